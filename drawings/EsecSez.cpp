@@ -11,6 +11,7 @@
 #include "engine/ImprontaRisultati.h"
 #include "engine/LetturaRisultati.h"
 #include "engine/RisulSez2.h"
+#include "foundations/ErroriSistema.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/Tela.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr int kMetodoTensioniAmmissibili = 0;
 
 constexpr int kChiaveRisultatiMancanti = 10343;  // "Risultati mancanti. Eseguire i calcoli."
+// The stirrups were to be designed and the section could not take them.
+constexpr int kChiaveStaffeNonProgettate = 32161;
 constexpr int kChiaveAreaStampabile = 10284;
 constexpr int kChiaveEsportaDxf = 10264;
 constexpr int kChiaveImpossibileStampare = 10333;
@@ -88,6 +91,17 @@ void EsecSez::diciSpilloneDegenere() {
     spilloneDegenereDetto = conImpronta ? std::optional(dati) : std::nullopt;
 }
 
+// A run that was to design the stirrups of a section that has them, and
+// found its concrete unfit for the shear or the torsion ("SEZIONE NON
+// ADATTA", or the loop stopped there): it designed none, and a construction
+// drawing of its bars would show them with no stirrups.
+bool EsecSez::staffeNonProgettate(const RisulSez2& r, const SceltaCalcolo& scelta) const {
+    const bool conStaffe = lavoro.datiArma && lavoro.datiArma->nonArmaTg == 0;
+    const bool inadatta = r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoTaglioTorsione < -1 ||
+                          r.combInterruzione() > 0;
+    return scelta.progettoStaffe != 0 && conStaffe && inadatta && !(r.passoStaffe > 0.0);
+}
+
 int EsecSez::esegui() {
     if (disegno == nullptr || !lavoro.formaSez || !lavoro.ferri || !lavoro.datiArma || !lavoro.datiCad) return 0;
     // The results of the last calculation: without them nothing is drawn.
@@ -101,6 +115,10 @@ int EsecSez::esegui() {
     // Results tied to the data do not make the data drawable: a job received
     // from elsewhere can carry matching stamps.
     if (controllaDati && !controllaDati()) return 0;
+    if (staffeNonProgettate(*risultati, scelta)) {
+        avviso(kChiaveStaffeNonProgettate);
+        return 0;
+    }
     Disegno& d = *disegno;
     const DatiCad& cad = *lavoro.datiCad;
     d.cancella();
@@ -382,7 +400,7 @@ EsitoStampa EsecBase::eseguiStampa() {
         return lavoro->fineDocumento() ? EsitoStampa::Completata : EsitoStampa::Fallita;
     } catch (const std::exception& e) {
         if (lavoro) lavoro->interrompiDocumento();
-        errore(kChiaveErroreStampa, e.what());
+        errore(kChiaveErroreStampa, testoEccezione(e).c_str());
         return EsitoStampa::Eccezione;
     }
 }

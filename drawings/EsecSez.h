@@ -156,13 +156,16 @@ class EsecSez : public EsecBase {
     }
     // The section with its stirrups, ties, legend and scale, on the eleven
     // layers of the construction drawing; 0 (10343 said, drawing untouched)
-    // when the results of the last calculation are missing. A bottom pin of
-    // the V left out for want of two bars is said once for the job data it
-    // was found in, not at every generation of the same drawing.
+    // when the results of the last calculation are missing, and 0 (32161
+    // said) when that calculation was to design the stirrups and found the
+    // section unfit for them. A bottom pin of the V left out for want of two
+    // bars is said once for the job data it was found in, not at every
+    // generation of the same drawing.
     int esegui() override;
 
   private:
     void diciSpilloneDegenere();
     // The stamp of the job data whose bottom pin was last said left out.
     std::optional<std::uint64_t> spilloneDegenereDetto;
+    bool staffeNonProgettate(const RisulSez2& r, const SceltaCalcolo& scelta) const;
 };

@@ -163,7 +163,7 @@ bool FDCDxf_dxflib::chiudi() {
 }
 
 void FDCDxf_dxflib::segnalaFallimento() {
-    errore(kChiaveScritturaImpossibile, testoDaPercorso(percorso).c_str());
+    segnalaFileNonScritto(percorso);
 }
 
 std::string FDCDxf_dxflib::layerEntita(const char* layer) const {

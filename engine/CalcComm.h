@@ -183,9 +183,15 @@ class CalcComm : public ParametriCalcComm {
     void memorizzaLato(int lato, const std::vector<double>& diametriLato, int conta, double d1, double d2,
                        double d);
     bool copriferroLati(double distanza, std::vector<PuntoSez>& punti) const;
-    // Where a bar of the given area laid near side lato (0-based) at p lies
-    // on that side's row; p itself when it lies on no row of the side.
-    PuntoSez sullaRiga(int lato, PuntoSez p, double area) const;
+    // The row of side lato (0-based) for a bar of the given area: the line
+    // a0 -> a1 its centre lies on; false when the side has no length.
+    bool rigaDelLato(int lato, double area, PuntoSez& a0, PuntoSez& a1) const;
+    // Where a bar of the given area laid near side lato (0-based) at p lies:
+    // on the rows of that side and of every other side it stands along
+    // (with oltre, a stirrup's corner, the sides' lines beyond their ends
+    // too), within a centimetre of the row, at their crossing when two meet
+    // there; p itself when it lies on no row.
+    PuntoSez sulleRighe(int lato, PuntoSez p, double area, bool oltre) const;
     void preparaTabelleLati();
     void schemaProgetto();
     void impostaDiametri();

@@ -17,6 +17,7 @@
 #include "model/Ferri.h"
 #include "model/FerriRighe.h"
 #include "model/FormaSez.h"
+#include "model/Interferro.h"
 #include "model/NumeriSezione.h"
 
 unsigned char avvisoDisposizioneBarre = 0;
@@ -57,6 +58,8 @@ constexpr double kInterasseMaxSismicoCm = 25.0;
 constexpr int kBarreMinimeCerchio = 6;
 // A clear distance short of the least by this much (cm) is the least.
 constexpr double kTolleranzaInterferro = 1e-9;
+// A bar of an inner row this much (cm) nearer a face than the cover is at the cover.
+constexpr double kTolleranzaCopriferro = 1e-6;
 
 double area(double d) {
     return areaDaDiametro(d);
@@ -383,13 +386,15 @@ int CalcComm::calcPosFerLatoProg(int k, std::vector<double>& lista, int& conta, 
                 slot[static_cast<std::size_t>(m)] = piu(q, sh);
             }
         };
-        // A row that would leave the concrete (rows far apart across a
-        // shallow section) is not laid: the side holds the rows before it,
-        // as when more than four rows are asked.
+        // A row that would leave the concrete, or come closer to a face than
+        // the cover (rows far apart across a shallow section, the third row
+        // of a box's wall against its hole), is not laid: the side holds the
+        // rows before it, as when more than four rows are asked.
         const auto posa = [&](int primo, int ultimo, double spost) {
             fila(primo, ultimo, spost);
             for (int m = primo; m < ultimo; ++m)
-                if (!barraNelCalcestruzzo(*formaSez, slot[static_cast<std::size_t>(m)], li(m) / 2.0)) {
+                if (!barraNelCalcestruzzo(*formaSez, slot[static_cast<std::size_t>(m)],
+                                          li(m) / 2.0 + copriferro - kTolleranzaCopriferro)) {
                     conta = primo;
                     r = 5;
                     return false;
@@ -498,38 +503,102 @@ int CalcComm::progettaCerchio() {
 namespace {
 // A bar this close (cm) to the line through its side's corner bars belongs to that row.
 constexpr double kScartoRiga = 1.0;
+// Two rows closer to parallel than this (sine of their angle) meet nowhere useful.
+constexpr double kRigheParallele = 1e-6;
+// A bar lies along a side when its foot on the side's line falls within the
+// side, or this much (cm) beyond an end.
+constexpr double kOltreLato = 1e-6;
 }  // namespace
 
 // The row of a side is the line through its corner bars as they end up (a
 // corner may have grown since the side was laid out): a bar no larger than
 // both corners lies on it, its cover then at least theirs. A larger bar, or a
 // side without both corner bars, lies on the line at the cover plus its own
-// radius from the side. A point farther than kScartoRiga from that row
-// belongs to an inner row or to another side and stays where it is.
-PuntoSez CalcComm::sullaRiga(int l, PuntoSez p, double a) const {
+// radius from the side. False when the side has no length.
+bool CalcComm::rigaDelLato(int l, double a, PuntoSez& a0, PuntoSez& a1) const {
     const auto k = static_cast<std::size_t>(l);
     const auto fine = static_cast<std::size_t>(fineLato(l + 1));
     const bool angoli = latoConFerri[k] != 0 && latoConFerri[fine] != 0 && areaArmLato2[k] > 0.01 &&
                         areaArmLato2[fine] > 0.01;
-    PuntoSez a0 = estremiLato[k], a1 = estremiLato[fine];
+    a0 = estremiLato[k];
+    a1 = estremiLato[fine];
     if (!angoli || a > std::min(areaArmLato2[k], areaArmLato2[fine]) + 1e-9) {
         // The line at the cover plus the bar's radius inside the side.
         const PuntoSez v0 = vertici[l], v1 = vertici[l + 1];
         const double lv = distanza(v0, v1);
-        if (!(lv > 0.0)) return p;
+        if (!(lv > 0.0)) return false;
         // The right-hand normal points into the section of the clockwise outer contour.
         const PuntoSez n{(v1.y - v0.y) / lv, -(v1.x - v0.x) / lv};
         const double c = copriferro + 0.05 * diametroDaArea(a);
         a0 = {v0.x + c * n.x, v0.y + c * n.y};
         a1 = {v1.x + c * n.x, v1.y + c * n.y};
     }
-    const double lunghezza = distanza(a0, a1);
-    if (!(lunghezza > 0.0)) return p;
-    // Moved across the row only, so that its place along the side stays
-    // exactly as laid (a bar at mid-side keeps its 0).
-    const PuntoSez n{-(a1.y - a0.y) / lunghezza, (a1.x - a0.x) / lunghezza};
-    const double scarto = (p.x - a0.x) * n.x + (p.y - a0.y) * n.y;
-    return std::fabs(scarto) < kScartoRiga ? PuntoSez{p.x - scarto * n.x, p.y - scarto * n.y} : p;
+    return distanza(a0, a1) > 0.0;
+}
+
+namespace {
+// Signed distance of p from the line a0 -> a1 (positive on its left) and the
+// line's unit normal on that side.
+double scartoDallaRiga(PuntoSez p, PuntoSez a0, PuntoSez a1, PuntoSez& n) {
+    const double l = distanza(a0, a1);
+    n = {-(a1.y - a0.y) / l, (a1.x - a0.x) / l};
+    return (p.x - a0.x) * n.x + (p.y - a0.y) * n.y;
+}
+}  // namespace
+
+// A bar laid for side l lies on that side's row, and on the row of every
+// other side along which it stands within kScartoRiga of that row: a bar
+// near a corner lies on both its sides' rows, each at the cover the rules
+// ask. A bar at the corner of a stirrup (oltre) takes the rows of the sides
+// that the stirrup's legs run along, beyond their ends too: the top corner
+// of a tee's web stirrup lies on the top face's row and on the web's, the
+// bottom corner of an angle's web stirrup on the bottom face's row and on
+// the line of the web's face, so that a bar larger than the one the
+// position was worked out for stays inside the stirrup. Two rows: their
+// crossing; more: the side's own and the nearest other.
+PuntoSez CalcComm::sulleRighe(int l, PuntoSez p, double a, bool oltre) const {
+    struct Riga {
+        PuntoSez a0, a1;
+        double scarto;
+    };
+    std::vector<Riga> righe;
+    for (int m = 0; m < numLati; ++m) {
+        PuntoSez a0, a1, n;
+        if (!rigaDelLato(m, a, a0, a1)) continue;
+        const double scarto = scartoDallaRiga(p, a0, a1, n);
+        if (!(std::fabs(scarto) < kScartoRiga)) continue;
+        if (m != l && !oltre) {
+            // Along the side, not beyond its ends.
+            const PuntoSez v0 = vertici[m], v1 = vertici[m + 1];
+            const double lv = distanza(v0, v1);
+            const double t = ((p.x - v0.x) * (v1.x - v0.x) + (p.y - v0.y) * (v1.y - v0.y)) / lv;
+            if (t < -kOltreLato || t > lv + kOltreLato) continue;
+        }
+        const Riga r{a0, a1, scarto};
+        if (m == l)
+            righe.insert(righe.begin(), r);
+        else
+            righe.push_back(r);
+    }
+    if (righe.empty()) return p;
+    const auto proietta = [&p](const Riga& r) {
+        PuntoSez n;
+        const double s = scartoDallaRiga(p, r.a0, r.a1, n);
+        return PuntoSez{p.x - s * n.x, p.y - s * n.y};
+    };
+    if (righe.size() == 1) return proietta(righe[0]);
+    // The side's own row (first when it holds the bar) and the nearest other.
+    std::size_t altra = 1;
+    for (std::size_t i = 2; i < righe.size(); ++i)
+        if (std::fabs(righe[i].scarto) < std::fabs(righe[altra].scarto)) altra = i;
+    const Riga& r1 = righe[0];
+    const Riga& r2 = righe[altra];
+    const PuntoSez d1 = meno(r1.a1, r1.a0), d2 = meno(r2.a1, r2.a0);
+    const double croce = d1.x * d2.y - d1.y * d2.x;
+    if (std::fabs(croce) < kRigheParallele * distanza(r1.a0, r1.a1) * distanza(r2.a0, r2.a1)) return proietta(r1);
+    const PuntoSez w = meno(r2.a0, r1.a0);
+    const double t = (w.x * d2.y - w.y * d2.x) / croce;
+    return piu(r1.a0, per(d1, t));
 }
 
 int CalcComm::assFerri() {
@@ -577,7 +646,7 @@ int CalcComm::assFerri() {
             const double a = tabLato2[k][static_cast<std::size_t>(m - 2)];
             if (a <= 0.01) continue;
             double dist;
-            const PuntoSez p = sullaRiga(l, tabLato[k][static_cast<std::size_t>(m)], a);
+            const PuntoSez p = sulleRighe(l, tabLato[k][static_cast<std::size_t>(m)], a, false);
             if (piuVicino(p, dist) >= 0 && dist < kStessoFerro) continue;
             if (aggiungi(p, a, 0)) valLato3[k] += a;
         }
@@ -592,25 +661,43 @@ int CalcComm::assFerri() {
                 if (const PuntoSez p = posizioni[k][static_cast<std::size_t>(i)]; p.x != kPosizioneVuota) fai(k, p);
         }
     };
-    // Holder bars, and the bars a holder position moves, lie on the row of
-    // their side as the bars laid along it do.
+    // Holder bars, and the bars a holder position moves, lie on the rows of
+    // the sides their stirrup's legs run along: the position was worked out
+    // for the least diameter, and a larger bar moved there would lose cover
+    // (a 20 mm corner bar of a tee 0.4 cm on its bottom face).
+    // A holder is added only where it keeps the least clear distance from
+    // every bar laid (one diameter, 2 cm and the rules'): a tie's corner 2 to
+    // 4 cm from a bar already laid is held by that bar (the seismic ties of a
+    // 40 x 40 column put a 12 mm holder at mid-side, 3.24 cm from the
+    // centres of the bars beside it, under 2 cm clear).
+    const double regole = std::min(distMinBarreLat, distMinBarreStrati);
+    const auto discosto = [&](PuntoSez q, double a) {
+        const double d = 0.1 * diametroDaArea(a);
+        for (int i = 0; i < n; ++i) {
+            const double di = 0.1 * diametroDaArea(areeFerri[i]);
+            if (distanza(q, posFerri[i]) - (d + di) / 2.0 < interferroMinimo(d, di, regole) - kTolleranzaNetta)
+                return false;
+        }
+        return true;
+    };
     if (diamReggiStaffe > 0.01) {
         ogniPosizione(nFerriLato, posFerriProg, kMaxPosizioniLato, [&](std::size_t k, PuntoSez p) {
             double dist;
             const int v = piuVicino(p, dist);
             const int l = static_cast<int>(k);
             if (v >= 0 && (dist < kStessoFerro || (dist < kSpostaReggi && segno[static_cast<std::size_t>(v)] == 0))) {
-                posFerri[v] = sullaRiga(l, p, areeFerri[v]);
+                posFerri[v] = sulleRighe(l, p, areeFerri[v], true);
                 segno[static_cast<std::size_t>(v)] = 1;
-            } else if (aggiungi(sullaRiga(l, p, aReggi), aReggi, 1)) {
-                valLato3[k] += aReggi;
+                return;
             }
+            const PuntoSez q = sulleRighe(l, p, aReggi, true);
+            if (discosto(q, aReggi) && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });
         ogniPosizione(nPosLegature, posLegature, kPosizioniLegature, [&](std::size_t k, PuntoSez p) {
             double dist;
-            const PuntoSez q = sullaRiga(static_cast<int>(k), p, aReggi);
+            const PuntoSez q = sulleRighe(static_cast<int>(k), p, aReggi, true);
             piuVicino(q, dist);
-            if (dist > distMinRSpi && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
+            if (dist > distMinRSpi && discosto(q, aReggi) && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });
     }
     *numFerri = n;

@@ -65,6 +65,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The verification of every ultimate combination: 1 when every
     // combination could be handled, 0 on a failure that stops the run.
     int _verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRichiesto);
+    // A design of the bars applies the minimum eccentricities whenever they
+    // are checked (the options' check, for this element).
+    bool eccentricitaMinimaDelProgetto() const;
 
     // Minimum eccentricities (cm) along the principal axes and the section's
     // depths in those directions.

@@ -155,7 +155,7 @@ void CalcSl::registraEccentricita(int i, double n, double mx, double my) {
     r.myiEccComb[k] = my;
     r.eccXiComb[k] = std::fabs(my / n);
     r.eccYiComb[k] = std::fabs(mx / n);
-    if (r.eccXiComb[k] < r.eccMinX || r.eccYiComb[k] < r.eccMinY) {
+    if (RisulSez2::sottoEccMinima(r.eccXiComb[k], r.eccMinX) || RisulSez2::sottoEccMinima(r.eccYiComb[k], r.eccMinY)) {
         r.eccOkComb[k] = 0;
         // Written only when it changes: the working copies that search a
         // set's combinations side by side meet it already cleared by the

@@ -340,9 +340,19 @@ int CalcSl::progettaSuCarichi() {
     return esito;
 }
 
+// Where the minimum eccentricities are checked, the design takes them: the
+// check holds the combination's own moments against the least the code
+// asks (NTC 2018 4.1.2.3.4: e >= max(0.005 l0, 2 cm)), which no steel can
+// raise, so a design that left them out would end with a failed check it
+// could have met. Its verification of the bars designed takes them too.
+bool CalcSl::eccentricitaMinimaDelProgetto() const {
+    return verifEcc != 0 && (verifEccSoloPil == 0 || elemCostr == 0);
+}
+
 int CalcSl::progettaArmatura() {
     RisulSez2& r = *risultati;
     verificheProgetto = verificheComplete = 0;
+    if (eccentricitaMinimaDelProgetto()) flagEccAgg = 1;
     regolaProgetto = RegolaProgetto::Lati;
     if (numDiametri <= 0) {
         errore(kChiaveSenzaDiametri);

@@ -6,9 +6,11 @@
 
 #include "engine/RisulSez2.h"
 #include "foundations/BaseFile.h"
+#include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Impronta.h"
+#include "foundations/Messaggi.h"
 #include "materials/DatiMate2.h"
 #include "model/DatiArma.h"
 #include "model/DatiLavoro.h"
@@ -126,6 +128,15 @@ std::uintmax_t massimoFileRisultati(const std::string& file) {
 // takes the record from the very bytes that were stamped.
 // A file larger than its layout allows is never read, and is said (naming
 // it) when segnala.
+// A results file that a link, a pipe, a folder or a device stands for is
+// said as such (29500 naming it), never as results not yet calculated; true
+// when it was.
+bool rifiutoNonRegolare(const std::string& percorso, bool nonRegolare) {
+    if (!nonRegolare) return false;
+    errore(kChiaveFileNonRegolare, testoDaPercorso(percorso).c_str());
+    return true;
+}
+
 const VoceImpronta* voceIntatta(const ImprontaRisultati& record, const std::string& cartella,
                                 const std::string& file, std::string* byte = nullptr, bool segnala = false,
                                 bool* detto = nullptr) {
@@ -136,7 +147,7 @@ const VoceImpronta* voceIntatta(const ImprontaRisultati& record, const std::stri
     bool troppoGrande = false;
     const bool letto =
         leggiFileRegolare(cartella + file, letti, nonRegolare, massimoFileRisultati(file), segnala, &troppoGrande);
-    if (detto) *detto = segnala && troppoGrande;
+    if (detto) *detto = segnala && (troppoGrande || rifiutoNonRegolare(cartella + file, nonRegolare));
     if (!letto ||
         improntaBytes(letti) != v->improntaFile)
         return nullptr;
@@ -228,7 +239,7 @@ bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* d
     bool nonRegolare = false;
     bool troppoGrande = false;
     if (!leggiFileRegolare(cartella + kNomeFile, byte, nonRegolare, kDimensioneMassima, segnala, &troppoGrande)) {
-        if (detto) *detto = segnala && troppoGrande;
+        if (detto) *detto = segnala && (troppoGrande || rifiutoNonRegolare(cartella + kNomeFile, nonRegolare));
         return false;
     }
     FileBinario f;

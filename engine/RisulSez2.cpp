@@ -5,6 +5,7 @@
 
 #include "engine/FlussoRisultati.h"
 #include "engine/TaglioComune.h"
+#include "foundations/FileBinario.h"
 #include "foundations/Cartelle.h"
 #include "foundations/Cp1252.h"
 #include "foundations/Messaggi.h"
@@ -137,7 +138,7 @@ int RisulSez2::scriviVettori(const std::string& cartella) {
         improntaVettori = f.improntaScritta();
         return 0;
     }
-    errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
+    segnalaFileNonScritto(percorso);
     return -1;
 }
 

@@ -558,6 +558,11 @@ public:
     double myiSEcc = 0;  // Myi of the governing combination after those rules
     double nLimite = 0;  // axial limit of the domain (Nrd or the seismic limit 0.55/0.65 fcd Ac)
     std::uint8_t conVerificaEcc = 0;  // the eccentricity checks along the principal axes were carried out
+    // An eccentricity e (cm) below the least one: not when it falls short
+    // by the rounding of a moment the least eccentricity itself gave
+    // (|e N| / |N| may come out one unit in the last place under e).
+    static bool sottoEccMinima(double e, double minima) { return e < minima * (1.0 - kRelativaEccMinima); }
+    static constexpr double kRelativaEccMinima = 1e-9;
     double eccMinX = 0;  // minimum eccentricity along xi (cm): max(0.05 Hxi, 2) or max(Hxi/30, 2)
     double eccMinY = 0;  // minimum eccentricity along yi (cm)
     double hXi = 0;  // depth of the section along xi (cm)

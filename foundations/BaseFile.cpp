@@ -1,3 +1,4 @@
+#include "foundations/FileBinario.h"
 #include "foundations/BaseFile.h"
 
 #include <cstdio>
@@ -28,7 +29,7 @@ bool BaseFile::salvaDef(const std::string& cartella, const std::string& nome, co
         ok = f.chiudi();
     }
     if (ok && tipoScrittura() == ScritturaFile::DiLavoro) improntaSalvata = f.improntaScritta();
-    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
+    if (!ok) segnalaFileNonScritto(percorso);
     return ok;
 }
 

@@ -2,9 +2,12 @@
 
 #include <cerrno>
 #include <initializer_list>
+#include <new>
+#include <system_error>
 #include <utility>
 
 #include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
 
 namespace {
 
@@ -25,4 +28,15 @@ std::string testoErroreSistema(int codice) {
     for (const auto& [numero, chiave] : kTesti)
         if (numero == codice) return leggiMessaggio(chiave);
     return leggiMessaggio(kChiaveErroreGenerico, codice);
+}
+
+std::string testoEccezione(const std::exception& e) {
+    constexpr int kChiaveMemoriaInsufficiente = 32270;
+    constexpr int kChiaveErroreImprevisto = 32271;
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return caricaStringa(kChiaveMemoriaInsufficiente);
+    if (const auto* s = dynamic_cast<const std::system_error*>(&e);
+        s != nullptr &&
+        (s->code().category() == std::generic_category() || s->code().category() == std::system_category()))
+        return testoErroreSistema(s->code().value());
+    return caricaStringa(kChiaveErroreImprevisto);
 }

@@ -18,6 +18,7 @@
 #include "foundations/Impronta.h"
 #include "foundations/LetturaDescrittore.h"
 #include "foundations/Messaggi.h"
+#include "foundations/TabellaStringhe.h"
 
 namespace {
 
@@ -119,6 +120,22 @@ int apriFileInScrittura(const std::string& percorso) {
         return -1;
     }
     return fd;
+}
+
+void segnalaFileNonScritto(const std::string& percorso) {
+    constexpr int kChiaveNonFileAlPosto = 32268;
+    constexpr int kChiaveNonScritto = 10317;
+    // What stands under the name: a folder, a named pipe, anything else a device.
+    constexpr int kChiaveUnaCartella = 32273;
+    constexpr int kChiaveUnaPipe = 32274;
+    constexpr int kChiaveUnDispositivo = 32275;
+    struct stat st;
+    if (::lstat(percorso.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
+        errore(kChiaveNonScritto, testoDaPercorso(percorso).c_str());
+        return;
+    }
+    const int cosa = S_ISDIR(st.st_mode) ? kChiaveUnaCartella : S_ISFIFO(st.st_mode) ? kChiaveUnaPipe : kChiaveUnDispositivo;
+    errore(kChiaveNonFileAlPosto, testoDaPercorso(percorso).c_str(), caricaStringa(cosa).c_str());
 }
 
 bool creaFileVuoto(const std::string& percorso) { return scriviFileDiretto(percorso, std::string_view()); }

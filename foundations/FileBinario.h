@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 // The one reader/writer of the program's binary files: fixed-width
@@ -85,6 +86,10 @@ public:
     // as it was. For files whose numbers must all be finite (the job, the
     // defaults files).
     void richiediValoriFiniti() { soloFiniti = true; }
+    // While set, the names of the values a reader took outside their range
+    // and replaced (avvisaFuoriCampo) are gathered here instead of said, so
+    // that the job data file says them in one message.
+    std::vector<std::string>* fuoriCampo = nullptr;
 
     // A read ran past the end of the file (and nothing refused the content).
     bool troncato() const { return fineRaggiunta && !rifiutato; }
@@ -204,6 +209,10 @@ int apriFileRegolare(const std::string& percorso, bool& nonRegolare, std::uintma
 // picture, a file going into a backup or an archive): far above any report
 // of the largest job, and the largest entry the open of an archive takes.
 constexpr std::uintmax_t kMassimoFileIntero = std::uintmax_t{256} << 20;  // 256 MiB
+// The largest text file an import reads (loads, vertices): far beyond the
+// 5000 rows of a load set or the 200 points of an outline in lines of 255
+// characters. A larger one is refused from its size, unread.
+constexpr std::uintmax_t kMassimoFileImport = std::uintmax_t{64} << 20;  // 64 MiB
 
 // A file larger than massimo (its layout's largest, or the cap stated for
 // its kind) is refused from its size before any byte is read, and said with
@@ -221,6 +230,11 @@ int apriFileInScrittura(const std::string& percorso);
 // Writes an empty regular file under the name (a marker, the job file),
 // replacing a symbolic link rather than writing through it.
 bool creaFileVuoto(const std::string& percorso);
+
+// Says why a file could not be written: a folder, a named pipe or a device
+// under its name (32268, naming which), which no write replaces, or else the reasons of
+// key 10317 (open elsewhere, a full disk, an antivirus).
+void segnalaFileNonScritto(const std::string& percorso);
 
 // Writes every byte to a descriptor (a short write goes on); false on an error.
 bool scriviTutto(int fd, const void* dati, std::size_t n);

@@ -155,6 +155,15 @@ std::size_t parolaNonNumero(const std::string& riga, std::size_t i) {
     return parola == "nan" || parola == "inf" || parola == "infinity" ? fine - i : 0;
 }
 
+bool estraneoNelNumero(const std::string& riga, std::size_t i, bool dentroNumero, const char* caratteriNumero) {
+    const auto delNumero = [caratteriNumero](char c) { return c != '\0' && std::strchr(caratteriNumero, c) != nullptr; };
+    if (i >= riga.size()) return false;
+    const char c = riga[i];
+    if (delNumero(c) || c == ' ' || c == '\t' || c == ';' || c == '\r' || c == '\n') return false;
+    if (i + 1 >= riga.size() || !delNumero(riga[i + 1])) return false;
+    return dentroNumero || c == ',';
+}
+
 bool numeroNelTesto(const std::string& riga, int n, double& valore) {
     std::string corsa;
     bool troppoLunga = false;

@@ -38,6 +38,14 @@ bool testoInReale(const std::string& testo, double& valore);
 // among letters); 0 otherwise. Readers of number files keep such a word as a
 // field, which is then refused, rather than pass over it.
 std::size_t parolaNonNumero(const std::string& riga, std::size_t i);
+// True when the character at riga[i] stands inside a number of an import
+// line though it is none of the number's characters (`caratteriNumero`):
+// between two of its characters ("1,5", "0x10"; dentroNumero says that
+// riga[i - 1] belongs to a number), or a comma just before the first (",5").
+// Readers of import files keep it in its field, which is then no number,
+// instead of splitting the field there or passing over it. Blanks, tabs,
+// ';' and line ends are never inside a number.
+bool estraneoNelNumero(const std::string& riga, std::size_t i, bool dentroNumero, const char* caratteriNumero);
 // The n-th (1-based) run of the characters "Ee-+1234567890." in a line,
 // converted strictly. A run at the very end of the text is not counted.
 bool numeroNelTesto(const std::string& riga, int n, double& valore);

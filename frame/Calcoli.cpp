@@ -48,6 +48,7 @@ constexpr int kChiaveEtichettaEpsCu = 11014;
 constexpr int kChiaveEtichettaEpsC0 = 11015;
 constexpr int kChiaveEtichettaEpsSu = 11023;
 constexpr int kChiaveTroppeBarreLato = 20159;
+constexpr int kChiavePassoProgettatoNonAmmesso = 32272;
 
 // The bars a design laid that no results may stand on: two in one place, or
 // one not wholly in the concrete (rules that ask more bars or rows than a
@@ -57,6 +58,21 @@ bool progettoNonPosabile(const Quarvo2Base& w) {
     if (!w.ferri || !w.formaSez) return false;
     if (barreSovrapposte(*w.ferri).empty() && barreFuoriDalCalcestruzzo(*w.formaSez, *w.ferri).empty()) return false;
     errore(kChiaveTroppeBarreLato);
+    return true;
+}
+
+// A design whose adopted pitch of stirrups or bent bars lies outside the
+// range the rules take (1-99 cm: a high shear on a wide section with thin
+// stirrups): the job could not keep it, since no run, drawing or report
+// takes it. Said with the pitch and its range.
+bool passiProgettatiNonAmmessi(const Quarvo2Base& w, const RisulSez2& r) {
+    ValoriArma regole = *w.datiArma;
+    if (r.passoStaffe > 0.0) regole.passoStaffe = r.passoStaffeProgettato();
+    if (regole.insPiegati != 0 && r.passoPiegati > 0.0 && r.passoPiegati < taglio::kPassoPiegatiNessuno)
+        regole.passoPiegati = r.passoPiegatiProgettato();
+    const std::string fuori = regolaFuoriLimite(regole);
+    if (fuori.empty()) return false;
+    errore(kChiavePassoProgettatoNonAmmesso, fuori.c_str());
     return true;
 }
 
@@ -248,6 +264,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
     if (metodoCalcolo == 1 && !deformazioniDelleLeggi(w)) return 0;
 
     bool verificaFallita = false;
+    bool passoNonAmmesso = false;  // the design adopted a pitch the rules do not take
     bool risultatiScritti = false;
     // The results files of the run with the stamps of the bytes written.
     std::vector<FileRisultati> scritti;
@@ -273,7 +290,13 @@ int eseguiCalcolo(Quarvo2Base& w) {
         else
             r = calcoloTensioniAmmissibili(w, *risultati, progetto, scelta);
         w.nascondiNotizia();
-        verificaFallita = r == 0 || (progetto && progettoNonPosabile(w));
+        // A design that asks to resize the section found no bars that serve:
+        // it has failed, as one that does not converge (the bars it left are
+        // the last ones it tried, on one side more than another).
+        verificaFallita = r == 0 || (progetto && r < 0) || (progetto && progettoNonPosabile(w));
+        // A pitch the rules do not take is said as such, not as "non converge".
+        if (!verificaFallita && progetto && scelta.progettoStaffe == 1 && passiProgettatiNonAmmessi(w, *risultati))
+            verificaFallita = passoNonAmmesso = true;
         risultati->metodo = metodoCalcolo;
         if (r < 0) {
             const RisulSez2& x = *risultati;
@@ -321,7 +344,9 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.ridisegna();
     }
     if (verificaFallita) {
-        avviso(kChiaveNonConverge);
+        // The boxes above said why the section must be resized, or the pitch
+        // the rules do not take.
+        if (!passoNonAmmesso) avviso(r < 0 ? kChiaveProgettoAnnullato : kChiaveNonConverge);
         return 1;
     }
     // Without its results file the run has nothing to report or show.
@@ -332,7 +357,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
     const bool dxf = w.datiCad && w.datiCad->creaSempreDxf;
     const bool serve = w.esecSez && (w.outSez || dxf);
     const int disegnato = serve ? w.esecSez->esegui() : 0;
-    if (w.outSez) w.outSez->outDistintaDalDisegno();
+    // The schedule takes its stirrups and ties from that drawing: without it
+    // (refused, its box said) none is written, rather than one with the
+    // stirrups of an earlier drawing.
+    if (w.outSez && (disegnato || !w.esecSez)) w.outSez->outDistintaDalDisegno();
     if (disegnato && dxf) w.esecSez->scriviDxf();
     if (serve) w.esecSez->cancellaDisegno();
     // The results and the reports hold every combination; the one that could

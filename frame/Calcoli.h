@@ -61,5 +61,7 @@ constexpr int kChiaveNonConverge = 20126;
 constexpr int kChiaveInadattaTaglio = 20127;
 // The seismic limit of a column's compression, nu = NEd / (Ac fcd), exceeded.
 constexpr int kChiaveInadattaSforzoSismico = 31740;
+// A design that asks to resize the section: its bars are not kept.
+constexpr int kChiaveProgettoAnnullato = 32160;
 constexpr int kChiaveVediRisultati = 20116;
 constexpr int kChiaveEquilibrioImpossibile = 20157;

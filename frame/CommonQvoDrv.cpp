@@ -62,6 +62,8 @@ bool azioniSignificative(const DatiSoll& s) {
 
 constexpr int kChiaveImportaDos = 20718;
 constexpr int kChiaveNonDos = 20158;
+constexpr int kChiaveFuoriCampo = 29503;
+constexpr int kChiaveDatiOltreLimiti = 32266;
 
 void applicaMaterialeDos(Materiale& m, const MaterialeDos& d) {
     m.Rck = d.Rck;
@@ -85,7 +87,10 @@ void applicaMaterialeDos(Materiale& m, const MaterialeDos& d) {
     m.valoriDaNormativa();
 }
 
-void applicaProgettoDos(Quarvo2Base& w, const ProgettoDos& p) {
+// Puts the project into the new job; the values it held outside the ranges
+// of the windows, which took their defaults, as the messages name them.
+std::vector<std::string> applicaProgettoDos(Quarvo2Base& w, const ProgettoDos& p) {
+    std::vector<std::string> fuoriCampo;
     Ferri& ferri = *w.ferri;
     ferri.numFerri = static_cast<std::int32_t>(p.aree.size());
     std::copy(p.posizioni.begin(), p.posizioni.end(), ferri.posizioni.begin());
@@ -101,7 +106,11 @@ void applicaProgettoDos(Quarvo2Base& w, const ProgettoDos& p) {
             std::copy(p.soll[k].colonne[c].begin(), p.soll[k].colonne[c].end(), colonne[c]->begin());
     }
     // Without the job's material in the archive the values are dropped.
-    if (Materiale* m = w.materialeLavoro()) applicaMaterialeDos(*m, p.materiale);
+    if (Materiale* m = w.materialeLavoro()) {
+        applicaMaterialeDos(*m, p.materiale);
+        if (const std::string campi = m->correggiFuoriCampo(); !campi.empty())
+            fuoriCampo.push_back("'" + m->nome + "': " + campi);
+    }
     DatiOpzioni& o = *w.datiOpzioni;
     o.elemCostr = p.elemCostr;
     o.posSez = p.posSez;
@@ -111,6 +120,7 @@ void applicaProgettoDos(Quarvo2Base& w, const ProgettoDos& p) {
     o.r3 = p.r3;
     o.r4 = p.r4;
     DatiArma& a = *w.datiArma;
+    const ValoriArma prima = a;
     a.numDiametri = p.numDiametri;
     a.diametri = p.diametri;
     a.copriferro = p.copriferro;
@@ -121,6 +131,8 @@ void applicaProgettoDos(Quarvo2Base& w, const ProgettoDos& p) {
     a.diamReggiStaffe = p.diamReggiStaffe;
     a.spessMinStaffe = p.spessMinStaffe;
     a.spesMinBarre = p.spesMinBarre;
+    if (const std::string regole = correggiRegoleFuoriLimite(a, prima); !regole.empty()) fuoriCampo.push_back(regole);
+    return fuoriCampo;
 }
 
 void applicaConfigDos(Quarvo2Base& w, const ConfigDos& c) {
@@ -168,10 +180,19 @@ void CommonQvoDrv::importaVecchioFormato() {
     // A new untitled job; the question to save the current one was answered above.
     w.cancellaModificato();
     w.nuovoLavoro();
-    applicaProgettoDos(w, progetto);
+    const std::vector<std::string> fuoriCampo = applicaProgettoDos(w, progetto);
     if (conConfig) applicaConfigDos(w, config);
     w.segnaModificato();
     if (!conConfig) errore(kChiaveNonDos);
+    // What the project held beyond what the windows take, named as for a job read.
+    const std::string progettoDos = testoDaPercorso(scelto);
+    if (!fuoriCampo.empty()) {
+        std::string elenco;
+        for (const std::string& v : fuoriCampo) elenco += (elenco.empty() ? "" : "; ") + v;
+        avviso(kChiaveFuoriCampo, progettoDos.c_str(), elenco.c_str());
+    }
+    if (const std::string oltre = datiOltreLimiti(w); !oltre.empty())
+        avviso(kChiaveDatiOltreLimiti, progettoDos.c_str(), oltre.c_str());
     w.lavoroPresente = 1;
     w.aggiornaComandi();
     w.ridisegna();
@@ -213,7 +234,7 @@ bool CommonQvoDrv::scriviFileDati() {
         ok = f.chiudi();
     }
     if (!ok) {
-        erroreTesto(leggiMessaggio(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str()).c_str());
+        segnalaFileNonScritto(percorso);
         return false;
     }
     datiSalvati = 1;
@@ -345,6 +366,8 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
     // Two bars in one place would count its steel twice, whatever made them.
     if (!controllaBarreSovrapposte(w)) return false;
     if (!controllaCopriferro(w)) return false;
+    // Stirrups or bent bars as the rules window takes them, shares adding up.
+    if (!controllaTrasversale(w)) return false;
     if (!azioniSignificative(s)) {
         avviso(kChiaveAzioniPiccole);
         return false;

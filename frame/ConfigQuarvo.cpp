@@ -280,7 +280,7 @@ bool ConfigQuarvo::scrivi(const std::string& percorso) {
         f.scriviInt16(kTrailer);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
+    if (!ok) segnalaFileNonScritto(percorso);
     return ok;
 }
 

@@ -20,18 +20,22 @@
 #include "frame/FileLavoro.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
+#include "materials/DialogoMateriale.h"
+#include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
 #include "model/ControlloContorno.h"
 #include "model/CopriferroMassimo.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/AzioniFuoriLimite.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 
 namespace {
 
 constexpr int kChiaveMaterialeMancante = 10386;
+constexpr int kChiaveMaterialeFuoriLimite = 32267;
 constexpr int kChiaveGammaC = 10423;
 constexpr int kChiaveClasseCls = 10424;
 constexpr int kChiaveAcciaio = 10425;
@@ -47,10 +51,13 @@ constexpr int kChiaveFuoriLimiti = 30540;
 constexpr int kChiaveContornoNonChiuso = 30541;
 constexpr int kChiaveNomeDimensioni = 30542;
 constexpr int kChiaveLimiteLunghezze = 30543;
-constexpr int kChiaveLimiteDiametri = 30544;
 constexpr int kChiaveLimiteAree = 30545;
-constexpr int kChiaveLimiteAzioni = 30546;
-constexpr int kChiaveLimiteStaffeCopriferro = 31980;
+// A bar beyond the bounds, the first load beyond its bound, the set names.
+constexpr int kChiaveBarraFuoriLimite = 32264;
+constexpr int kChiaveNomeInsiemeTA = 20519;
+constexpr int kChiaveNomeInsiemeSlu = 20520;  // then rare, frequent, quasi-permanent
+// Transverse reinforcement the rules window would refuse, before a calculation.
+constexpr int kChiaveTrasversaleCalcolo = 32265;
 constexpr int kChiaveContornoDegenere = 30785;
 constexpr int kChiaveBarreFuori = 30786;
 // The same refusals before a drawing, which is not a calculation.
@@ -206,38 +213,57 @@ int formaFuoriLimiti(const FormaSez& s) {
     return 0;
 }
 
-// The key of the bound a datum exceeds (0 when all are within).
-int limiteSuperato(Quarvo2Base& w, int& dato) {
-    if (const FormaSez* s = w.formaSez.get()) {
-        dato = formaFuoriLimiti(*s);
-        if (dato) return kChiaveLimiteLunghezze;
+// A datum beyond the bounds of a section: its name key and the bound, with
+// what exceeds it where the message can name it.
+struct FuoriLimite {
+    int dato = 0;
+    std::string limite;
+};
+
+// The first bar beyond the bounds of a section, as the messages name it
+// ("barra n. 3 (x = 10000.1 cm, ...): coordinate ... al massimo 10000 cm");
+// empty when none is.
+std::string barraFuoriLimite(const Ferri& f) {
+    const auto n = static_cast<std::size_t>(std::clamp(f.numFerri, 0, kMaxFerri));
+    for (std::size_t k = 0; k < n && k < f.posizioni.size() && k < f.aree.size(); ++k) {
+        const PuntoSez& p = f.posizioni[k];
+        std::string limite;
+        if (!tuttiEntro({p.x, p.y}, kLimiteLunghezza))
+            limite = leggiMessaggio(kChiaveLimiteLunghezze, kLimiteLunghezza);
+        else if (!(f.aree[k] >= 0.0 && f.aree[k] <= kLimiteAreaBarra))
+            limite = leggiMessaggio(kChiaveLimiteAree, kLimiteAreaBarra);
+        else
+            continue;
+        return leggiMessaggio(kChiaveBarraFuoriLimite, int(k + 1), p.x, p.y, f.aree[k], limite.c_str());
     }
-    if (const Ferri* f = w.ferri.get()) {
-        dato = kChiaveNomeBarre;
-        const auto n = static_cast<std::size_t>(std::clamp(f->numFerri, 0, kMaxFerri));
-        for (std::size_t k = 0; k < n && k < f->posizioni.size() && k < f->aree.size(); ++k) {
-            if (!tuttiEntro({f->posizioni[k].x, f->posizioni[k].y}, kLimiteLunghezza)) return kChiaveLimiteLunghezze;
-            if (!(f->aree[k] >= 0.0 && f->aree[k] <= kLimiteAreaBarra)) return kChiaveLimiteAree;
-        }
+    return {};
+}
+
+// The first load beyond the bound of the calculation, with its set, its
+// combination and its column, and the bound; empty when none is.
+std::string azioneOltreLimite(Quarvo2Base& w) {
+    const auto insiemi = w.insiemiSoll();
+    const int norma = w.datiOpzioni ? w.datiOpzioni->norma : 0;
+    const int sollNote = w.datiOpzioni ? w.datiOpzioni->sollNote : 0;
+    for (std::size_t k = 0; k < insiemi.size(); ++k) {
+        if (!insiemi[k]) continue;
+        const std::string d = descriviAzioneFuoriLimite(*insiemi[k], nomeInsiemeSoll(k), norma, sollNote);
+        if (!d.empty()) return d + "; " + testoLimiteAzioni();
     }
-    if (const DatiArma* a = w.datiArma.get()) {
-        dato = kChiaveNomeRegole;
-        for (int i = 0; i < std::clamp(a->numDiametri, 0, static_cast<int>(a->diametri.size())); ++i)
-            if (!(a->diametri[i] >= 0.0 && a->diametri[i] <= kLimiteDiametro)) return kChiaveLimiteDiametri;
-        if (!(a->diamStaffe >= kDiametroStaffaMinimo && a->diamStaffe <= kLimiteDiametro) ||
-            !(a->diamReggiStaffe >= 0.0 && a->diamReggiStaffe <= kLimiteDiametro) ||
-            !(a->copriferro >= 0.0 && a->copriferro <= kLimiteCopriferro))
-            return kChiaveLimiteStaffeCopriferro;
-        if (!tuttiEntro({a->copriferro, a->distMinBarreLat, a->distMinBarreStrati, a->spesMinBarre, a->spessMinStaffe,
-                         a->distSpillBase, a->distSpillAlt, a->distSpillLargAli, a->distSpillSpesAli, a->distMinRSpi,
-                         a->passoStaffe, a->passoPiegati},
-                        kLimiteLunghezza))
-            return kChiaveLimiteLunghezze;
-    }
-    dato = kChiaveNomeCombinazioni;
-    for (DatiSoll* s : w.insiemiSoll())
-        if (s && !ogniAzione(*s, [](double v) { return entro(v, kLimiteAzione); })) return kChiaveLimiteAzioni;
-    return 0;
+    return {};
+}
+
+// The data beyond the bounds of a section (dato 0 when all are within).
+FuoriLimite limiteSuperato(Quarvo2Base& w) {
+    if (const FormaSez* s = w.formaSez.get())
+        if (const int dato = formaFuoriLimiti(*s))
+            return {dato, leggiMessaggio(kChiaveLimiteLunghezze, kLimiteLunghezza)};
+    if (const Ferri* f = w.ferri.get())
+        if (std::string b = barraFuoriLimite(*f); !b.empty()) return {kChiaveNomeBarre, std::move(b)};
+    if (const DatiArma* a = w.datiArma.get())
+        if (std::string r = regolaFuoriLimite(*a); !r.empty()) return {kChiaveNomeRegole, std::move(r)};
+    if (std::string a = azioneOltreLimite(w); !a.empty()) return {kChiaveNomeCombinazioni, std::move(a)};
+    return {};
 }
 
 }  // namespace
@@ -250,9 +276,8 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
                w.formaSez->numLati);
         return false;
     }
-    int dato = 0;
-    const int limite = limiteSuperato(w, dato);
-    if (limite == 0) {
+    const FuoriLimite fuori = limiteSuperato(w);
+    if (fuori.dato == 0) {
         if (!w.formaSez) return true;
         std::string difetto = difettoConteggiForma(*w.formaSez);
         if (difetto.empty()) difetto = difettoContorno(*w.formaSez);
@@ -262,19 +287,32 @@ bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo) {
                difetto.c_str());
         return false;
     }
-    const double valore = limite == kChiaveLimiteDiametri ? kLimiteDiametro
-                          : limite == kChiaveLimiteAree   ? kLimiteAreaBarra
-                                                          : kLimiteLunghezza;
-    // The loads' limit in the units the user gives them.
-    const std::string azioni = testoPotenzaDieci(forzaUtenteBase(kLimiteAzione));
-    const std::string testoLimite =
-        limite == kChiaveLimiteAzioni
-            ? leggiMessaggio(limite, azioni.c_str(), umForzaBase, azioni.c_str(), umForzaBase)
-        : limite == kChiaveLimiteStaffeCopriferro
-            ? leggiMessaggio(limite, kDiametroStaffaMinimo, kLimiteDiametro, kLimiteDiametro, kLimiteCopriferro)
-            : leggiMessaggio(limite, valore);
-    errore(chiavePer(scopo, kChiaveFuoriLimiti, kChiaveFuoriLimitiDisegno, kChiaveFuoriLimitiRisultati, kChiaveFuoriLimitiDistinta),
-           caricaStringa(dato).c_str(), testoLimite.c_str());
+    errore(chiavePer(scopo, kChiaveFuoriLimiti, kChiaveFuoriLimitiDisegno, kChiaveFuoriLimitiRisultati,
+                     kChiaveFuoriLimitiDistinta),
+           caricaStringa(fuori.dato).c_str(), fuori.limite.c_str());
+    return false;
+}
+
+std::string nomeInsiemeSoll(std::size_t k) {
+    // Under allowable stresses the first set is the allowable-stress combinations.
+    if (k == 0 && metodoCalcolo == 0) return caricaStringa(kChiaveNomeInsiemeTA);
+    return caricaStringa(kChiaveNomeInsiemeSlu + static_cast<int>(k));
+}
+
+std::string datiOltreLimiti(Quarvo2Base& w) {
+    std::string testo;
+    for (std::string d : {w.ferri ? barraFuoriLimite(*w.ferri) : std::string(), azioneOltreLimite(w)}) {
+        if (d.empty()) continue;
+        if (!testo.empty()) testo += "; ";
+        testo += d;
+    }
+    return testo;
+}
+
+bool controllaTrasversale(Quarvo2Base& w) {
+    const int difetto = w.datiArma ? difettoTrasversale(*w.datiArma) : 0;
+    if (difetto == 0) return true;
+    errore(kChiaveTrasversaleCalcolo, caricaStringa(difetto).c_str());
     return false;
 }
 
@@ -413,6 +451,13 @@ bool controllaMateriale(Quarvo2Base& w) {
     const Materiale* m = w.materialeLavoro();
     if (!m) {
         errore(kChiaveMaterialeMancante, w.datiMate ? w.datiMate->nomeMateriale.c_str() : "");
+        return false;
+    }
+    // A value the material window refuses (received in an archive, or from
+    // an older program) never reaches a calculation.
+    const Materiale delCodice(w.materiali.get());
+    if (const std::string fuori = campoMaterialeFuoriLimite(*m, delCodice); !fuori.empty()) {
+        errore(kChiaveMaterialeFuoriLimite, m->nome.c_str(), fuori.c_str());
         return false;
     }
     const int c = w.codiceNormativa();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 class Quarvo2Base;
 struct RifiutoLegature;
 struct ValoriArma;
@@ -9,8 +12,10 @@ enum class ScopoControllo { Calcolo, Disegno, Risultati, Distinta };
 
 // Checks of the material and of the method before a calculation or a domain view.
 
-// The job's material exists (10386 otherwise) and, when its gammaC is the
-// value of the other code family, the user confirms it (10423).
+// The job's material exists (10386 otherwise), holds no value its window
+// refuses (32267 naming the material, the field, its value and the range)
+// and, when its gammaC is the value of the other code family, the user
+// confirms it (10423).
 bool controllaMateriale(Quarvo2Base& w);
 // Allowable stresses only with code 0 and without the 2003 ordinance in a
 // seismic zone (20162); with codes 2 and 3 in a seismic zone, the concrete
@@ -26,13 +31,28 @@ bool controllaValoriFiniti(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo
 // an outline that is a closed polygon (at least three sides, its outer contour
 // and its whole list closing on the first vertex within 0.1 cm, an outer
 // contour of non-zero area; 30541 otherwise), and coordinates, dimensions,
-// lengths, diameters, bar areas and loads within the bounds of a real section
-// (30540, naming the data and the bound), whose list has no side of no length,
+// lengths, diameters, bar areas and loads within the bounds of a real section,
+// and the rules within the ranges of the rules window (30540, naming the data,
+// the value, the bar or the combination and column, and the bound), whose list
+// has no side of no length,
 // no spike of no area and the vertex count of its shape (30785, naming the
 // vertices). Checked before any calculation, so that no strip count, memory
 // size or integer conversion grows without limit.
 // Then the ties of the reinforcement rules (controllaLegature).
 bool controllaContornoELimiti(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Calcolo);
+// The name of a load set (0 ultimate, 1 rare, 2 frequent, 3 quasi-permanent)
+// as the loads window's tab shows it.
+std::string nomeInsiemeSoll(std::size_t k);
+// The bars and the loads of the job beyond the bounds of a section, as the
+// messages name them (the bar and its values, the set, the combination and
+// the column, and each bound), separated by "; "; empty when all are within.
+// The job reader and the import of a DOS project say them when they open a
+// job that holds them, which the checks before a calculation then refuse.
+std::string datiOltreLimiti(Quarvo2Base& w);
+// The transverse reinforcement of the rules as a whole is what the rules
+// window takes (difettoTrasversale): otherwise an error box (32265) says what
+// is missing. Checked before every calculation.
+bool controllaTrasversale(Quarvo2Base& w);
 // The ties the rules ask along each dimension of the outline (by count, by
 // distance or by the seismic rule) are no more than one dimension takes
 // (kMaxLegatureLato); otherwise an error box (31971) names the rule, the

@@ -88,7 +88,7 @@ bool ProgGenBase::salvaInfoLavoro() {
         scriviInfoLavoro(f);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
+    if (!ok) segnalaFileNonScritto(percorso);
     return ok;
 }
 

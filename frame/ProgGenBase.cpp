@@ -113,7 +113,7 @@ constexpr int kChiaveInUsoInvariato = 31859;
 constexpr int kChiaveNuovoSenzanome = 31860;
 
 // Gathers the plain messages said while a job is read (questions are still
-// asked at once), so that a refused job is told in one box.
+// asked at once), so that a job, read or refused, is told in one box.
 class RaccoltaMessaggi : public Dialoghi {
 public:
     RaccoltaMessaggi() : reale(installaDialoghi(this)) {}
@@ -128,27 +128,18 @@ public:
     }
     void erroreInterno(int livello, const std::string& testo) override { reale->erroreInterno(livello, testo); }
 
-    // The messages of a job that was read, as they were said.
+    // The messages of a job that was read, in one box: each names the file
+    // and what was wrong with it, one after the other.
     void mostra() {
-        for (const RichiestaBox& r : raccolti) reale->box(r);
+        if (!raccolti.empty()) reale->box(raccolti.size() == 1 ? raccolti.front() : riunite());
         raccolti.clear();
     }
     // One box for a job that was refused: what its readers saw (or, when
     // none said it, what the version word tells) and what the program did.
     void mostraRifiuto(int r, const std::string& fileLavoro, int conseguenza) {
-        // The box takes the key of its first reason.
-        int chiave = raccolti.empty() ? 0 : raccolti.front().chiave;
-        std::string testo;
-        std::string titolo = titoloAvviso;
-        unsigned icona = Mb::IconExclamation;
-        for (const RichiestaBox& b : raccolti) {
-            if (!testo.empty()) testo += "\n";
-            testo += testoBox(b);
-            if ((b.flags & Mb::IconMask) == Mb::IconHand) {
-                icona = Mb::IconHand;
-                titolo = b.titolo;
-            }
-        }
+        RichiestaBox b = riunite();
+        int chiave = b.chiave;
+        std::string testo = b.testo;
         raccolti.clear();
         if (testo.empty()) {
             const float v = versioneDatiLetta;
@@ -159,10 +150,26 @@ public:
             testo = leggiMessaggio(chiave, testoDaPercorso(fileLavoro).c_str());
         }
         testo += "\n" + leggiMessaggio(conseguenza, testoDaPercorso(fileLavoro).c_str());
-        reale->box(RichiestaBox{chiave, titolo, testo, Mb::Ok | icona});
+        reale->box(RichiestaBox{chiave, b.titolo, testo, b.flags});
     }
 
 private:
+    // The messages gathered as one box: the key of the first, their texts a
+    // line each, an error's title and icon when one of them is an error.
+    RichiestaBox riunite() const {
+        RichiestaBox b{raccolti.empty() ? 0 : raccolti.front().chiave, titoloAvviso, "",
+                       Mb::Ok | Mb::IconExclamation};
+        for (const RichiestaBox& r : raccolti) {
+            if (!b.testo.empty()) b.testo += "\n";
+            b.testo += testoBox(r);
+            if ((r.flags & Mb::IconMask) == Mb::IconHand) {
+                b.flags = Mb::Ok | Mb::IconHand;
+                b.titolo = r.titolo;
+            }
+        }
+        return b;
+    }
+
     Dialoghi* reale;
     std::vector<RichiestaBox> raccolti;
 };

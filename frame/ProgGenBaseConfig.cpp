@@ -51,7 +51,7 @@ bool ProgGenBase::scriviConfig() {
         f.scriviInt16(kTrailerConfig);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(fileConfig).c_str());
+    if (!ok) segnalaFileNonScritto(fileConfig);
     return ok;
 }
 

@@ -62,6 +62,15 @@ std::string elenco(const std::vector<std::string>& voci) {
     return testo;
 }
 
+constexpr int kChiaveFuoriCampo = 29503;
+constexpr int kChiaveDatiOltreLimiti = 32266;
+
+std::string unisci(const std::vector<std::string>& voci, const char* separatore) {
+    std::string testo;
+    for (const std::string& v : voci) testo += (testo.empty() ? "" : separatore) + v;
+    return testo;
+}
+
 // A record's data that took their defaults, after the record's name:
 // "le opzioni di calcolo (normativa tecnica, tipo di trave)".
 void aggiungiPredefiniti(std::vector<std::string>& voci, int chiaveRecord, const std::vector<int>& nomi) {
@@ -208,6 +217,33 @@ void Quarvo2Base::scriviDati(FileBinario& f) { scriviDatiLavoro(lavoro, f); }
 // no tail marker, the options and rules their records' versions lacked) take
 // their defaults, and one box names them.
 int Quarvo2Base::leggiDati(FileBinario& f) {
+    // The values the readers replace are named once, for the whole file.
+    std::vector<std::string> fuoriCampo;
+    f.fuoriCampo = &fuoriCampo;
+    bool senzaMateriale = false;
+    const int letto = leggiRecordDati(f, senzaMateriale);
+    f.fuoriCampo = nullptr;
+    if (letto == 0) return 0;
+    const std::string file = testoDaPercorso(f.percorso());
+    if (!fuoriCampo.empty()) avviso(kChiaveFuoriCampo, file.c_str(), unisci(fuoriCampo, "; ").c_str());
+    // Bars and loads beyond the bounds of a section have no default: kept,
+    // so that they can be mended, they are named now and refused by the
+    // checks before a calculation until they are.
+    if (const std::string oltre = datiOltreLimiti(*this); !oltre.empty())
+        avviso(kChiaveDatiOltreLimiti, file.c_str(), oltre.c_str());
+    std::vector<std::string> predefiniti;
+    if (senzaMateriale) predefiniti.push_back(caricaStringa(kChiaveNomeMateriale));
+    aggiungiPredefiniti(predefiniti, kChiaveNomeOpzioni, datiOpzioni->predefinitiDaVersione);
+    aggiungiPredefiniti(predefiniti, kChiaveNomeRegole, datiArma->predefinitiDaVersione);
+    if (!predefiniti.empty()) avvisoCompleto(kChiaveVersionePrecedente, file.c_str(), elenco(predefiniti).c_str());
+    // The job opens, so that the cover can be mended; the calculation refuses it until then.
+    double massimo = 0.0;
+    if (!copriferroAmmesso(datiArma->copriferro, *formaSez, massimo))
+        avviso(kChiaveCopriferroTroppoGrandeLettura, datiArma->copriferro, massimo);
+    return 1;
+}
+
+int Quarvo2Base::leggiRecordDati(FileBinario& f, bool& senzaMateriale) {
     int dove = 0;  // the data the file ends inside (key of its name)
     const auto leggiRecord = [&f, &dove](int chiaveNome, const auto& leggi) {
         leggi();
@@ -220,7 +256,7 @@ int Quarvo2Base::leggiDati(FileBinario& f) {
     leggiRecord(kChiaveNomeOpzioni, [this, &f] { datiOpzioni->leggi(f); });
     leggiRecord(kChiaveNomeRegole, [this, &f] { datiArma->leggi(f); });
     leggiRecord(kChiaveNomePrezzi, [this, &f] { datiPrez->leggi(f); });
-    bool senzaMateriale = !dove && f.allaFine();
+    senzaMateriale = !dove && f.allaFine();
     if (!dove && !senzaMateriale) {
         double marca = 0;
         leggiRecord(kChiaveNomeMateriale, [&f, &marca] {
@@ -241,17 +277,6 @@ int Quarvo2Base::leggiDati(FileBinario& f) {
         errore(kChiaveFileDanneggiato, testoDaPercorso(f.percorso()).c_str(), caricaStringa(dove).c_str());
         return 0;
     }
-    std::vector<std::string> predefiniti;
-    if (senzaMateriale) predefiniti.push_back(caricaStringa(kChiaveNomeMateriale));
-    aggiungiPredefiniti(predefiniti, kChiaveNomeOpzioni, datiOpzioni->predefinitiDaVersione);
-    aggiungiPredefiniti(predefiniti, kChiaveNomeRegole, datiArma->predefinitiDaVersione);
-    if (!predefiniti.empty())
-        avvisoCompleto(kChiaveVersionePrecedente, testoDaPercorso(f.percorso()).c_str(),
-                       elenco(predefiniti).c_str());
-    // The job opens, so that the cover can be mended; the calculation refuses it until then.
-    double massimo = 0.0;
-    if (!copriferroAmmesso(datiArma->copriferro, *formaSez, massimo))
-        avviso(kChiaveCopriferroTroppoGrandeLettura, datiArma->copriferro, massimo);
     return 1;
 }
 
@@ -373,7 +398,7 @@ bool Quarvo2Base::salvaAzioni() {
         f.scriviInt32(kTrailerAzioni);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(percorso).c_str());
+    if (!ok) segnalaFileNonScritto(percorso);
     return ok;
 }
 

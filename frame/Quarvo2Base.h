@@ -114,6 +114,9 @@ public:
     int caricaLavoro() override;
     // Body of the job data file: every data object's record in the fixed order.
     void scriviDati(FileBinario& f) override;
+    // Reads the records and says, in the order of the file's faults, what
+    // took a default, what lies beyond the bounds, what an older version
+    // lacked and a cover the outline cannot hold.
     int leggiDati(FileBinario& f) override;
     void copiaLavoro(const std::string& cartellaOrigine, const std::string& nomeOrigine) override;
     void conservaDatiLavoro() override;
@@ -169,6 +172,10 @@ public:
 
 private:
     std::string fileAzioni() const;
+    // The records of the job data file in their order; 0 when one was
+    // refused or the file ends inside one (said). senzaMateriale: the file
+    // has no material choice, of an older layout.
+    int leggiRecordDati(FileBinario& f, bool& senzaMateriale);
     // Fits the window to the outline in memory and writes the job's view file.
     void scriviVistaSezione();
 

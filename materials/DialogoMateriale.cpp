@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstring>
 
 #include "foundations/ClasseCls.h"
 #include "foundations/Dialoghi.h"
@@ -175,6 +177,58 @@ double massimoMostrato(const CampoMateriale& c) {
 int decimaliCampo(const CampoMateriale& c) {
     if (c.campo == &ValoriMateriale::tauTorTA && !unitaTecniche) return kDecimaliTorsioneSI;
     return c.decimali;
+}
+
+namespace {
+
+constexpr int kChiaveCampoFuoriLimite = 32260;  // the rules' "%s = %g; valori ammessi da %s"
+
+// A value as the window shows it, within the field's range: the window
+// takes a value shown with its decimals, so a stored value that rounds to
+// the bound is one it takes. A strain of 0, which the window asks to mend on
+// OK, is left to the laws that divide by it: a material holding one opens,
+// and only a calculation by limit states refuses it (32030).
+bool campoEntro(const CampoMateriale& c, double interno) {
+    const double v = valoreMostrato(c, interno);
+    const double mezzoDecimale = 0.5 * std::pow(10.0, -decimaliCampo(c));
+    return v >= minimoMostrato(c) - mezzoDecimale && v <= massimoMostrato(c) + mezzoDecimale;
+}
+
+// The unit a field is shown in, after a blank ("" for a plain number).
+std::string unitaCampo(const CampoMateriale& c) {
+    switch (c.tipo) {
+        case TipoValore::Tensione: return std::string(" ") + umTensione;
+        case TipoValore::Forza: return std::string(" ") + umForzaBase + "/m\xb3";
+        case TipoValore::Semplice: break;
+    }
+    return c.campo == &ValoriMateriale::dimTr ? " cm" : "";
+}
+
+std::string nomeCampo(const CampoMateriale& c) { return std::string(c.nomeEdit).substr(std::strlen("Edit")); }
+
+std::string intervallo(const CampoMateriale& c, const char* formato) {
+    return formattaC(formato, minimoMostrato(c), massimoMostrato(c)) + unitaCampo(c);
+}
+
+}  // namespace
+
+std::string campoMaterialeFuoriLimite(const ValoriMateriale& m, const ValoriMateriale& delCodice) {
+    for (const CampoMateriale& c : campiMateriale(true))
+        if (campoEntro(c, delCodice.*c.campo) && !campoEntro(c, m.*c.campo))
+            return leggiMessaggio(kChiaveCampoFuoriLimite, nomeCampo(c).c_str(), valoreMostrato(c, m.*c.campo),
+                                  intervallo(c, "%g a %g").c_str());
+    return {};
+}
+
+std::string correggiMaterialeFuoriLimite(ValoriMateriale& m, const ValoriMateriale& delCodice) {
+    std::string nomi;
+    for (const CampoMateriale& c : campiMateriale(true)) {
+        double& v = m.*c.campo;
+        if (!campoEntro(c, delCodice.*c.campo) || campoEntro(c, v)) continue;
+        v = delCodice.*c.campo;
+        nomi += (nomi.empty() ? "" : ", ") + nomeCampo(c) + " (" + intervallo(c, "%g - %g") + ")";
+    }
+    return nomi;
 }
 
 const char* nomeVoceAcciaio(int posizione) {

@@ -49,6 +49,21 @@ double massimoMostrato(const CampoMateriale& c);
 // Decimals shown (the torsion limit shows 4 in SI).
 int decimaliCampo(const CampoMateriale& c);
 
+// The fields of a material held to the range its window takes, as the
+// windows show them (in the user's units): the fields of the NTC window,
+// which are the general window's and fcm, to which the design code gives a
+// value within that range (those of `delCodice`, a material with the code's
+// defaults: the American codes leave some at 0, Eurocode 2 all). The archive
+// reader, the import of a DOS project and the checks before a calculation
+// hold a material to them.
+// The first such field outside its range as the messages name it ("Fcd =
+// -1.37; valori ammessi da 0.49 a 980.67 N/mm²"), empty when all are within.
+std::string campoMaterialeFuoriLimite(const ValoriMateriale& m, const ValoriMateriale& delCodice);
+// Gives every such field that lies outside its range the value of
+// `delCodice`; the fields and their ranges, separated by commas ("Fcd (0.49 -
+// 980.67 N/mm²)"), empty when none.
+std::string correggiMaterialeFuoriLimite(ValoriMateriale& m, const ValoriMateriale& delCodice);
+
 // The six entries of the steel lists.
 constexpr int kVociAcciaio = 6;
 const char* nomeVoceAcciaio(int posizione);

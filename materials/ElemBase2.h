@@ -45,6 +45,10 @@ class ElemBase2 {
     virtual int leggiDatiElementoVarNew(FileBinario& f);
     // Run just before the element is unlinked and destroyed.
     virtual int preEliminazione();
+    // After an archive read: gives every value outside the range its window
+    // takes a default; the values and their ranges, empty when none (the
+    // base holds no such values).
+    virtual std::string correggiFuoriCampo() { return {}; }
     // Draws a new display colour; with a non-empty text, runs the hook and empties the text.
     virtual int nuovoColore(std::string& testo);
     virtual int dopoNuovoColore(int flag, std::string& testo);

@@ -18,7 +18,9 @@ namespace {
 constexpr int kChiaveNomeFileDati = 10579;
 constexpr int kChiaveArchivioDanneggiato = 11405;
 constexpr int kChiaveSovrascriviDanneggiato = 11406;
+constexpr int kChiaveSovrascriviNonLetto = 32269;
 constexpr int kChiaveArchivioNonFinito = 29680;
+constexpr int kChiaveFuoriCampo = 29503;
 
 constexpr std::uint32_t kBitTagCorrente = std::bit_cast<std::uint32_t>(kTagElementoCorrente);
 constexpr std::uint32_t kBitTagPrecedente = std::bit_cast<std::uint32_t>(kTagElementoPrecedente);
@@ -64,10 +66,11 @@ int GestElemBase2::salvaArchivio(const std::string& percorso) {
     ok = ok && f.chiudi();
     if (!ok) {
         f.abbandona();
-        errore(kChiaveFileNonScrivibile, testoDaPercorso(p).c_str());
+        segnalaFileNonScritto(p);
         return 0;
     }
     std::erase(archiviDanneggiati, p);
+    std::erase(archiviNonLetti, p);
     return 1;
 }
 
@@ -78,7 +81,10 @@ bool GestElemBase2::lettoPerIntero(const std::string& percorso) const {
 bool GestElemBase2::consensoSovrascrittura(const std::string& percorso) {
     if (std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), percorso) == archiviDanneggiati.end())
         return true;
-    return domandaErroreNo(kChiaveSovrascriviDanneggiato, testoDaPercorso(percorso).c_str()) == Id::Yes;
+    const bool nonLetto =
+        std::find(archiviNonLetti.begin(), archiviNonLetti.end(), percorso) != archiviNonLetti.end();
+    return domandaErroreNo(nonLetto ? kChiaveSovrascriviNonLetto : kChiaveSovrascriviDanneggiato,
+                           testoDaPercorso(percorso).c_str()) == Id::Yes;
 }
 
 int GestElemBase2::caricaArchivio(const std::string& percorso) {
@@ -88,10 +94,13 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
     // An archive larger than any the program writes is refused from its size
     // with the message that names it, and, like one a pipe or a link stands
     // for, is never overwritten without consent.
+    std::erase(archiviNonLetti, p);
     if (!f.apriLettura(p, kMassimoFileIntero)) {
-        if (f.rifiutatoContenuto() &&
-            std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), p) == archiviDanneggiati.end())
-            archiviDanneggiati.push_back(p);
+        if (f.rifiutatoContenuto()) {
+            if (std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), p) == archiviDanneggiati.end())
+                archiviDanneggiati.push_back(p);
+            archiviNonLetti.push_back(p);
+        }
         return -1;
     }
     // A material value that is not a number never enters the archive: the
@@ -99,6 +108,8 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
     f.richiediValoriFiniti();
     int risultato = -1;
     bool danneggiato = false;
+    // The elements whose values took a default, named in one message.
+    std::vector<std::string> fuoriCampo;
     for (;;) {
         ElemBase2* el = getNewPoint();
         if (!el) break;
@@ -121,9 +132,16 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
                 break;
             }
         }
+        if (const std::string campi = el->correggiFuoriCampo(); !campi.empty())
+            fuoriCampo.push_back("'" + el->nome + "': " + campi);
         inserisci(el);
     }
     f.chiudi();
+    if (!fuoriCampo.empty()) {
+        std::string elenco;
+        for (const std::string& e : fuoriCampo) elenco += (elenco.empty() ? "" : "; ") + e;
+        avviso(kChiaveFuoriCampo, testoDaPercorso(p).c_str(), elenco.c_str());
+    }
     if (danneggiato) {
         if (std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), p) == archiviDanneggiati.end())
             archiviDanneggiati.push_back(p);
@@ -179,7 +197,7 @@ int GestElemBase2::salvaFile(const std::string& percorso) {
     }
     if (!ok) {
         f.abbandona();
-        errore(kChiaveFileNonScrivibile, testoDaPercorso(p).c_str());
+        segnalaFileNonScritto(p);
         return 0;
     }
     return 1;

@@ -80,6 +80,9 @@ class GestElemBase2 {
     // Archive files that did not load cleanly: each is rewritten only with the
     // user's consent.
     std::vector<std::string> archiviDanneggiati;
+    // Those of them that were not read at all (too large, or a link, a pipe,
+    // a folder or a device in their place): their question says so.
+    std::vector<std::string> archiviNonLetti;
     // False when the last load of that file stopped at a damaged element.
     bool lettoPerIntero(const std::string& percorso) const;
 

@@ -1,8 +1,12 @@
 #include "materials/Materiale.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundations/Normativa.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TipiAcciaio.h"
+#include "materials/DialogoMateriale.h"
 #include "materials/EditorMateriale.h"
 #include "materials/GestElemBase2.h"
 #include "materials/GestMateriali.h"
@@ -39,6 +43,16 @@ int Materiale::copiaDatiElemento(const ElemBase2& altro) {
     descrizione = m->descrizione;
     colore = m->colore;
     return 1;
+}
+
+// The defaults of a material under the job's code: the values that code
+// gives, within the windows' ranges, which a value read outside them takes.
+std::string Materiale::correggiFuoriCampo() {
+    // Only the kinds the code windows edit: the others carry values of their own.
+    constexpr int kTipiCemento[] = {0, 6, 7};
+    if (std::find(std::begin(kTipiCemento), std::end(kTipiCemento), tipo) == std::end(kTipiCemento)) return {};
+    const Materiale delCodice(gestore);
+    return correggiMaterialeFuoriLimite(*this, delCodice);
 }
 
 bool Materiale::stessiDati(const Materiale& altro) const {

@@ -121,6 +121,9 @@ class Materiale : public ElemArcBaseNew, public ValoriMateriale {
     int leggiDatiElementoVar(FileBinario& f) override;
     int leggiDatiElementoVar(FileBinario& f, CorpoPrecedente) override;
     int preEliminazione() override { return 1; }
+    // Every field outside its window's range takes the default of the job's
+    // code, in a material of the kinds the code windows edit (0, 6, 7).
+    std::string correggiFuoriCampo() override;
     int impostaDatiDefault() override;
     int inputPropElemento(int esistente, std::string& nome, bool nomeModificabile) override;
 

@@ -15,5 +15,9 @@ bool controllaConteggio(FileBinario& f, std::int32_t conteggio, std::int32_t mas
 void avvisaFuoriCampo(const FileBinario& f, const std::string& nomi) {
     constexpr int kChiaveValoriFuoriCampo = 29503;
     if (nomi.empty() || f.rifiutatoContenuto()) return;
+    if (f.fuoriCampo) {
+        f.fuoriCampo->push_back(nomi);
+        return;
+    }
     avviso(kChiaveValoriFuoriCampo, testoDaPercorso(f.percorso()).c_str(), nomi.c_str());
 }

@@ -39,5 +39,6 @@ std::string correggiFuoriCampo(V& valori, const V& prima, const V& predefiniti,
 }
 
 // Says (key 29503, with the file's path) which members took their defaults;
-// nothing when none did or when the file was refused anyway.
+// nothing when none did or when the file was refused anyway. While the file
+// gathers them (FileBinario::fuoriCampo) the names are added there instead.
 void avvisaFuoriCampo(const FileBinario& f, const std::string& nomi);

@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "foundations/Globali.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/Globali.h"
 #include "foundations/LimitiSezione.h"
+#include "foundations/Messaggi.h"
 #include "model/ControlloConteggio.h"
 
 namespace {
@@ -48,55 +47,63 @@ constexpr double kDistMinRSpi = 3.0;
 // The tie distances that the rules' window accepts: the drawing lays a piece
 // every such distance, so a read beyond them would have it lay millions.
 constexpr double kMaxDistanzaLegature = 800.0;
+// The minimum distances and thicknesses of the bars' page and of the stirrups (cm).
+constexpr double kMaxDistanzaBarre = 300.0;
+// The pin holders' distance from the other bars (cm).
+constexpr double kMinDistanzaReggiLegature = 1.0;
+constexpr double kMaxDistanzaReggiLegature = 20.0;
+// Pitches (cm), inclinations (degrees) and shares (%) of the transverse reinforcement.
+constexpr double kPassoMinimoRegole = 1.0;
+constexpr double kInclinazioneMinima = 45.0;
+constexpr double kInclinazioneMassima = 90.0;
+constexpr double kPercentualeMassima = 100.0;
+constexpr double kMaxBracciPiegati = 10.0;
 
-// Gives every count or distance that a read brought outside those values the
-// default's value; their names, separated by commas.
-std::string correggiPezziTrasversali(ValoriArma& v, const ValoriArma& prima) {
-    const ValoriArma predefiniti;
-    std::string nomi;
-    const auto aggiungi = [&nomi](const char* nome) {
-        if (!nomi.empty()) nomi += ", ";
-        nomi += nome;
-    };
-    const std::pair<const char*, int ValoriArma::*> conteggi[] = {
-        {"nStaffeBase", &ValoriArma::nStaffeBase},     {"nStaffeAlt", &ValoriArma::nStaffeAlt},
-        {"nStaffeLargAli", &ValoriArma::nStaffeLargAli}, {"nStaffeSpesAli", &ValoriArma::nStaffeSpesAli},
-        {"nSpillBase", &ValoriArma::nSpillBase},       {"nSpillAlt", &ValoriArma::nSpillAlt},
-        {"nSpillLargAli", &ValoriArma::nSpillLargAli},   {"nSpillSpesAli", &ValoriArma::nSpillSpesAli}};
-    for (const auto& [nome, m] : conteggi) {
-        // Stirrups are bounded by the positions the bar design has on a side,
-        // ties by those the calculation keeps.
-        const bool staffe = std::string_view(nome).starts_with("nStaffe");
-        const int massimo = staffe ? kMaxStaffeLato : kMaxLegatureLato;
-        if (v.*m != prima.*m && (v.*m < 0 || v.*m > massimo)) {
-            v.*m = predefiniti.*m;
-            aggiungi((std::string(nome) + " (0 - " + std::to_string(massimo) + ")").c_str());
-        }
-    }
-    const std::pair<const char*, double ValoriArma::*> distanze[] = {
-        {"distSpillBase", &ValoriArma::distSpillBase}, {"distSpillAlt", &ValoriArma::distSpillAlt},
-        {"distSpillLargAli", &ValoriArma::distSpillLargAli}, {"distSpillSpesAli", &ValoriArma::distSpillSpesAli}};
-    for (const auto& [nome, m] : distanze)
-        if (v.*m != prima.*m && !(v.*m >= 0.0 && v.*m <= kMaxDistanzaLegature)) {
-            v.*m = predefiniti.*m;
-            aggiungi(nome);
-        }
-    // What a bar can be: the stirrups' and their holders' diameters and the cover.
-    const struct {
-        const char* nome;
-        double ValoriArma::*membro;
-        double minimo, massimo;
-        const char* unita;
-    } misure[] = {{"diamStaffe", &ValoriArma::diamStaffe, kDiametroStaffaMinimo, kLimiteDiametro, "mm"},
-                  {"diamReggiStaffe", &ValoriArma::diamReggiStaffe, 0.0, kLimiteDiametro, "mm"},
-                  {"copriferro", &ValoriArma::copriferro, 0.0, kLimiteCopriferro, "cm"}};
-    for (const auto& m : misure)
-        if (v.*m.membro != prima.*m.membro && !(v.*m.membro >= m.minimo && v.*m.membro <= m.massimo)) {
-            v.*m.membro = predefiniti.*m.membro;
-            aggiungi(formattaC("%s (%g - %g %s)", m.nome, m.minimo, m.massimo, m.unita).c_str());
-        }
-    return nomi;
+using V = ValoriArma;
+const LimiteRegola kLimitiRegole[] = {
+    {"copriferro", &V::copriferro, nullptr, 0.0, kLimiteCopriferro, "cm"},
+    {"distMinBarreLat", &V::distMinBarreLat, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
+    {"distMinBarreStrati", &V::distMinBarreStrati, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
+    {"spesMinBarre", &V::spesMinBarre, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
+    {"passoStaffe", &V::passoStaffe, nullptr, kPassoMinimoRegole, kPassoMassimoRegole, "cm"},
+    {"passoPiegati", &V::passoPiegati, nullptr, kPassoMinimoRegole, kPassoMassimoRegole, "cm"},
+    {"inclinStaffe", &V::inclinStaffe, nullptr, kInclinazioneMinima, kInclinazioneMassima, "gradi"},
+    {"inclinPiegati", &V::inclinPiegati, nullptr, kInclinazioneMinima, kInclinazioneMassima, "gradi"},
+    {"percStaffe", &V::percStaffe, nullptr, 0.0, kPercentualeMassima, "%"},
+    {"percPiegati", &V::percPiegati, nullptr, 0.0, kPercentualeMassima, "%"},
+    {"numBracciPiegati", nullptr, &V::numBracciPiegati, 1.0, kMaxBracciPiegati, ""},
+    {"diamStaffe", &V::diamStaffe, nullptr, kDiametroStaffaMinimo, kLimiteDiametro, "mm"},
+    {"diamReggiStaffe", &V::diamReggiStaffe, nullptr, 0.0, kLimiteDiametro, "mm"},
+    // Stirrups are bounded by the positions the bar design has on a side,
+    // ties by those the calculation keeps.
+    {"nStaffeBase", nullptr, &V::nStaffeBase, 0.0, kMaxStaffeLato, ""},
+    {"nStaffeAlt", nullptr, &V::nStaffeAlt, 0.0, kMaxStaffeLato, ""},
+    {"nStaffeLargAli", nullptr, &V::nStaffeLargAli, 0.0, kMaxStaffeLato, ""},
+    {"nStaffeSpesAli", nullptr, &V::nStaffeSpesAli, 0.0, kMaxStaffeLato, ""},
+    {"spessMinStaffe", &V::spessMinStaffe, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
+    {"nSpillBase", nullptr, &V::nSpillBase, 0.0, kMaxLegatureLato, "", true},
+    {"nSpillAlt", nullptr, &V::nSpillAlt, 0.0, kMaxLegatureLato, "", true},
+    {"nSpillLargAli", nullptr, &V::nSpillLargAli, 0.0, kMaxLegatureLato, "", true},
+    {"nSpillSpesAli", nullptr, &V::nSpillSpesAli, 0.0, kMaxLegatureLato, "", true},
+    {"distSpillBase", &V::distSpillBase, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
+    {"distSpillAlt", &V::distSpillAlt, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
+    {"distSpillLargAli", &V::distSpillLargAli, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
+    {"distSpillSpesAli", &V::distSpillSpesAli, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
+    {"distMinRSpi", &V::distMinRSpi, nullptr, kMinDistanzaReggiLegature, kMaxDistanzaReggiLegature, "cm"},
+};
+
+constexpr int kChiaveRegolaFuoriLimite = 32260;
+constexpr int kChiaveSenzaTrasversale = 20476;
+constexpr int kChiaveSommaPercentuali = 20477;
+// The two shares of the shear must add up to 100 %, within this.
+constexpr double kTolleranzaPercentuale = 1e-9;
+
+std::string conUnita(const char* formato, double minimo, double massimo, const char* unita) {
+    const std::string u = *unita == '\0' ? std::string() : std::string(" ") + unita;
+    return formattaC(formato, minimo, massimo) + u;
 }
+
+bool diametroEntro(double d) { return d >= kMinDiametroDisponibile && d <= kLimiteDiametro; }
 
 void scriviInteri(FileBinario& f, std::initializer_list<int> v) {
     for (int x : v) f.scriviInt32(x);
@@ -107,6 +114,75 @@ void scriviReali(FileBinario& f, std::initializer_list<double> v) {
 }
 
 }  // namespace
+
+std::span<const LimiteRegola> limitiRegole() { return kLimitiRegole; }
+
+const LimiteRegola* limiteRegola(double ValoriArma::*reale) {
+    for (const LimiteRegola& l : kLimitiRegole)
+        if (l.reale == reale) return &l;
+    return nullptr;
+}
+
+const LimiteRegola* limiteRegola(int ValoriArma::*intero) {
+    for (const LimiteRegola& l : kLimitiRegole)
+        if (l.intero == intero) return &l;
+    return nullptr;
+}
+
+double valoreRegola(const ValoriArma& v, const LimiteRegola& l) {
+    return l.reale ? v.*l.reale : static_cast<double>(v.*l.intero);
+}
+
+bool regolaEntro(const ValoriArma& v, const LimiteRegola& l) {
+    const double x = valoreRegola(v, l);
+    return x >= l.minimo && x <= l.massimo;
+}
+
+std::string testoLimiteRegola(const LimiteRegola& l) {
+    return std::string(l.nome) + " (" + conUnita("%g - %g", l.minimo, l.massimo, l.unita) + ")";
+}
+
+std::string testoLimiteDiametro(int k) {
+    return formattaC("diametri[%d] (", k + 1) + conUnita("%g - %g", kMinDiametroDisponibile, kLimiteDiametro, "mm") +
+           ")";
+}
+
+std::string regolaFuoriLimite(const ValoriArma& v) {
+    for (std::size_t k = 0; k < v.diametri.size(); ++k)
+        if (!diametroEntro(v.diametri[k]))
+            return leggiMessaggio(kChiaveRegolaFuoriLimite, formattaC("diametri[%d]", int(k + 1)).c_str(),
+                                  v.diametri[k],
+                                  conUnita("%g a %g", kMinDiametroDisponibile, kLimiteDiametro, "mm").c_str());
+    for (const LimiteRegola& l : kLimitiRegole)
+        if (!l.conteggioLegature && !regolaEntro(v, l))
+            return leggiMessaggio(kChiaveRegolaFuoriLimite, l.nome, valoreRegola(v, l),
+                                  conUnita("%g a %g", l.minimo, l.massimo, l.unita).c_str());
+    return {};
+}
+
+std::string correggiRegoleFuoriLimite(ValoriArma& v, const ValoriArma& prima) {
+    const ValoriArma predefiniti;
+    std::string nomi;
+    const auto aggiungi = [&nomi](const std::string& nome) {
+        if (!nomi.empty()) nomi += ", ";
+        nomi += nome;
+    };
+    for (std::size_t k = 0; k < v.diametri.size(); ++k) {
+        double& d = v.diametri[k];
+        if (d == prima.diametri[k] || diametroEntro(d)) continue;
+        d = predefiniti.diametri[k];
+        aggiungi(testoLimiteDiametro(static_cast<int>(k)));
+    }
+    for (const LimiteRegola& l : kLimitiRegole) {
+        if (valoreRegola(v, l) == valoreRegola(prima, l) || regolaEntro(v, l)) continue;
+        if (l.reale)
+            v.*l.reale = predefiniti.*l.reale;
+        else
+            v.*l.intero = predefiniti.*l.intero;
+        aggiungi(testoLimiteRegola(l));
+    }
+    return nomi;
+}
 
 DatiArma::DatiArma(ServiziProgramma* proprietario) : BaseFileDef(proprietario, kFileDefArma) {
     inizializza();
@@ -180,7 +256,7 @@ int DatiArma::leggi(FileBinario& f) {
     valoriVersioniPrecedenti(versione);
     nominaPredefiniti(marcatore == kMarcatoreArma, versione);
     std::string nomi = correggiFuoriCampo<ValoriArma>(*this, prima, ValoriArma{}, kCampiEnumeratiArma);
-    const std::string pezzi = correggiPezziTrasversali(*this, prima);
+    const std::string pezzi = correggiRegoleFuoriLimite(*this, prima);
     if (!pezzi.empty()) nomi += (nomi.empty() ? "" : ", ") + pezzi;
     avvisaFuoriCampo(f, nomi);
     return 1;
@@ -250,6 +326,14 @@ void DatiArma::valoriVersioniPrecedenti(int versione) {
         percStaffe = predefiniti.percStaffe;
         percPiegati = predefiniti.percPiegati;
     }
+}
+
+int difettoTrasversale(const ValoriArma& v) {
+    if (!v.nonArmaTg && !v.insStaffe && !v.insPiegati) return kChiaveSenzaTrasversale;
+    if (v.insStaffe && v.insPiegati &&
+        !(std::fabs(v.percStaffe + v.percPiegati - kPercentualeMassima) <= kTolleranzaPercentuale))
+        return kChiaveSommaPercentuali;
+    return 0;
 }
 
 double passoStaffeInDecimi(double passo) {

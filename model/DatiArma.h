@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,56 @@ constexpr std::int32_t kVersioneArma = 133;
 // The sparsest pitch of stirrups and of bent bars that the rules take (cm):
 // a design adopts none sparser.
 constexpr double kPassoMassimoRegole = 99.0;
+
+// The range of a numeric rule: what the rules window takes, what the job
+// reader keeps (a value read outside it takes the default, named with its
+// range in one message) and what the checks before a calculation, a drawing
+// or a results view accept. One of `reale` and `intero` is set.
+struct LimiteRegola {
+    const char* nome;  // the member, as the messages name it
+    double ValoriArma::*reale;
+    int ValoriArma::*intero;
+    double minimo;
+    double massimo;
+    const char* unita;  // "cm", "mm", "gradi", "%" or empty
+    // A tie count: before a calculation its bound is named by the ties' own
+    // check, with the dimension it is counted along (controllaLegature).
+    bool conteggioLegature = false;
+};
+
+// Every numeric rule but the available diameters and their count, in the
+// order of the rules window's pages.
+std::span<const LimiteRegola> limitiRegole();
+// The range of one rule (nullptr for a member the table does not hold).
+const LimiteRegola* limiteRegola(double ValoriArma::*reale);
+const LimiteRegola* limiteRegola(int ValoriArma::*intero);
+double valoreRegola(const ValoriArma& v, const LimiteRegola& l);
+bool regolaEntro(const ValoriArma& v, const LimiteRegola& l);
+// The rule and its range as the messages name them: "passoStaffe (1 - 99 cm)".
+std::string testoLimiteRegola(const LimiteRegola& l);
+
+// The available diameters (mm) of a job: up to the largest bar, which the
+// bar sizes of the American systems pass the window's 50 mm by.
+constexpr double kMinDiametroDisponibile = 0.0;
+// The available diameter k (from 0) and its range: "diametri[3] (0 - 100 mm)".
+std::string testoLimiteDiametro(int k);
+
+// A rule of the values outside its range, as the messages name it with its
+// value ("passoStaffe = -25; valori ammessi da 1 a 99 cm"), the available
+// diameters included and the tie counts left to the ties' check; empty when
+// every rule is within.
+std::string regolaFuoriLimite(const ValoriArma& v);
+
+// Gives every numeric rule that a read or an import changed (it differs
+// from `prima`) to a value outside its range the default's value; the rules
+// and their ranges, separated by commas (empty when none).
+std::string correggiRegoleFuoriLimite(ValoriArma& v, const ValoriArma& prima);
+
+// What the rules window asks of the transverse reinforcement as a whole,
+// which the checks before a calculation ask as well: with transverse
+// reinforcement, stirrups or bent bars (else key 20476), and with both their
+// shares adding up to 100 % (else key 20477); 0 when the rules give it.
+int difettoTrasversale(const ValoriArma& v);
 
 // A calculated pitch of stirrups or of bent bars (cm) as the job and the
 // drawing hold it: in tenths of a centimetre, rounded down, so that it never

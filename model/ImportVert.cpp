@@ -69,7 +69,10 @@ void campiRiga(const std::string& riga, std::string campi[2]) {
     for (std::size_t i = 0; i < riga.size() && campo < 2; ++i) {
         const char c = riga[i];
         const bool numeroSegue = i + 1 < riga.size() && carattereNumero(riga[i + 1]);
-        if (carattereNumero(c) || (esponente(c) && iniziato && !inSeparatori && numeroSegue)) {
+        // A character inside a number ("12,5", ",5", "0x10") stays in its
+        // field, which is then refused, instead of splitting the number.
+        if (carattereNumero(c) || (esponente(c) && iniziato && !inSeparatori && numeroSegue) ||
+            estraneoNelNumero(riga, i, iniziato && !inSeparatori, kCaratteriNumeroVert)) {
             apri();
             if (campo < 2) campi[campo] += c;
             continue;
@@ -122,7 +125,16 @@ int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& 
     std::error_code ec;
     std::ifstream in;
     // A folder or a device is never read as a vertex file.
-    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    if (std::filesystem::is_regular_file(file, ec)) {
+        // Nor is one far larger than any list of points: refused from its size, unread.
+        const std::uintmax_t dimensione = std::filesystem::file_size(file, ec);
+        if (!ec && dimensione > kMassimoFileImport) {
+            errore(kChiaveFileTroppoGrande, testoDaPercorso(file).c_str(), static_cast<unsigned long long>(dimensione),
+                   static_cast<unsigned long long>(kMassimoFileImport));
+            return 0;
+        }
+        in.open(file, std::ios::binary);
+    }
     if (!in.is_open()) {
         errore(kChiaveFileVertNonLeggibile, testoDaPercorso(file).c_str());
         return 0;

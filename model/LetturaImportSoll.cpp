@@ -8,12 +8,14 @@
 
 #include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
+#include "foundations/FormatoNumeri.h"
+#include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
+#include "foundations/Unita.h"
 #include "foundations/UtilFile.h"
 
 namespace {
 
-constexpr int kChiaveValoreNonValido = 10387;
 constexpr int kChiaveValoreNonValidoRiga = 30601;
 // The text of a refused line is shown up to this many characters.
 constexpr std::size_t kMaxTestoRiga = 80;
@@ -28,7 +30,6 @@ bool carattereNumero(char c) { return c != '\0' && std::strchr(kCaratteriNumero,
 // The longest line of a load file, its line end not counted, and the
 // largest file: far beyond the grid's 5000 rows of such lines.
 constexpr std::size_t kMaxCaratteriRiga = 255;
-constexpr std::uintmax_t kMassimoFileImport = std::uintmax_t{64} << 20;  // 64 MiB
 constexpr int kChiaveRigaTroppoLunga = 31983;
 
 // Reads the next line of a file without its line feed (a carriage return
@@ -68,6 +69,27 @@ RigaSoll rigaDaPosizioni(const ImpostazioniImportSoll& imp, Numero numero) {
     const auto pos = imp.posizioni();
     for (std::size_t q = 0; q < r.size(); ++q) r[q] = numero(pos[q]);
     return r;
+}
+
+// Names of the quantities of an imported row, as the import settings name them.
+const char* const kNomiQuantita[kQuantitaImport] = {"N", "Mx", "My", "Tx", "Ty", "Mt"};
+constexpr int kChiaveImportOltreLimite = 32262;
+
+// A converted row within the bound the calculation takes (kLimiteAzione, in
+// the user's base unit); false after the box that names the line, the
+// quantity, its value and the bound: the file is then refused whole.
+bool rigaEntroLimite(const RigaSoll& r, const std::string& percorso, int numeroRiga, int tecniche) {
+    const double limite = tecniche ? kLimiteAzione : kLimiteAzione * kNPerKg;
+    for (std::size_t q = 0; q < r.size(); ++q) {
+        if (std::fabs(r[q]) <= limite) continue;
+        const char* unita = tecniche ? "Kg" : "N";
+        const bool momento = q == 1 || q == 2 || q == 5;
+        errore(kChiaveImportOltreLimite, numeroRiga, testoDaPercorso(percorso).c_str(), kNomiQuantita[q],
+               (formattaC("%.15g ", r[q]) + unita + (momento ? " x m" : "")).c_str(),
+               (testoPotenzaDieci(limite) + " " + unita + (momento ? " x m" : "")).c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -177,15 +199,16 @@ EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniI
             esito.eccedenti = true;
             continue;
         }
-        esito.righe.push_back(
-            rigaDaPosizioni(imp, [&valori](int p) { return valori[static_cast<std::size_t>(p)]; }));
+        RigaSoll r = rigaDaPosizioni(imp, [&valori](int p) { return valori[static_cast<std::size_t>(p)]; });
+        convertiUnita(imp.unitaForze, imp.unitaLunghezze, r, tecniche);
+        if (!rigaEntroLimite(r, percorso, numeroRiga, tecniche)) return EsitoImportTesto{};
+        esito.righe.push_back(r);
     }
     if (righe.troppoLunga) {
         esito.righe.clear();
         esito.eccedenti = false;
         return esito;
     }
-    for (RigaSoll& r : esito.righe) convertiUnita(imp.unitaForze, imp.unitaLunghezze, r, tecniche);
     esito.esito = 1;
     return esito;
 }
@@ -203,7 +226,9 @@ std::vector<NumeroRiga> numeriRigaCsp(const std::string& riga) {
         corsa.clear();
     };
     for (std::size_t i = 0; i < riga.size(); ++i) {
-        if (carattereNumero(riga[i])) {
+        // A character inside a number ("12,5", ",5", "0x10") stays in it,
+        // which is then refused, instead of splitting it into two numbers.
+        if (carattereNumero(riga[i]) || estraneoNelNumero(riga, i, !corsa.empty(), kCaratteriNumero)) {
             corsa += riga[i];
             continue;
         }
@@ -221,13 +246,27 @@ std::vector<NumeroRiga> numeriRigaCsp(const std::string& riga) {
 
 namespace {
 
-// The first number of a count line, truncated; false without one.
-bool contoRiga(const std::string& riga, double& conto, std::string& testo) {
+enum class Conto { Assente, Valido, NonValido };
+
+// A number of a line that was written as one: with a digit, or a word that
+// names no number ("nan"); not the letters of a word ("e" of "nessuno") or a
+// sign standing alone.
+bool scrittoComeNumero(const NumeroRiga& n) {
+    return n.testo.find_first_of("0123456789") != std::string::npos ||
+           parolaNonNumero(n.testo, 0) == n.testo.size();
+}
+
+// The first number of a count line, truncated: absent from a line without a
+// number written as one; not valid when it is no number ("nan", "1e400",
+// "1,5") or below 0.
+Conto contoRiga(const std::string& riga, double& conto, std::string& testo) {
     const auto numeri = numeriRigaCsp(riga);
-    if (numeri.empty() || !numeri.front().valido) return false;
-    conto = std::trunc(numeri.front().valore);
-    testo = numeri.front().testo;
-    return true;
+    const auto primo = std::find_if(numeri.begin(), numeri.end(), scrittoComeNumero);
+    if (primo == numeri.end()) return Conto::Assente;
+    testo = primo->testo;
+    if (!primo->valido || primo->valore < 0.0) return Conto::NonValido;
+    conto = std::trunc(primo->valore);
+    return Conto::Valido;
 }
 
 }  // namespace
@@ -237,27 +276,37 @@ EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImpor
     EsitoImportCsp esito;
     std::ifstream in;
     if (!apriFileImport(percorso, in)) return esito;
-    auto rifiuta = [&esito](const std::string& testo) {
-        errore(kChiaveValoreNonValido, testo.c_str());
-        esito = EsitoImportCsp{};
-        return esito;
-    };
     std::string riga;
+    LettoreRighe righe{in, percorso};
+    // A value that is no number refuses the file, naming its line: read as 0
+    // or as the end of a set it would be a load never given, or loads lost.
+    const auto rifiuta = [&righe, &riga](const std::string& testo) {
+        errore(kChiaveValoreNonValidoRiga, righe.numero, testo.c_str(), testoRigaMostrato(riga).c_str());
+        return EsitoImportCsp{};
+    };
     double numeriPerRiga = 0.0;
     std::string testo;
-    LettoreRighe righe{in, percorso};
-    if (!righe.leggi(riga) || !contoRiga(riga, numeriPerRiga, testo)) {
+    if (!righe.leggi(riga)) {
         if (righe.troppoLunga) return EsitoImportCsp{};
         esito.esito = 1;
         return esito;
     }
-    if (numeriPerRiga < 0.0) return rifiuta(testo);
+    switch (contoRiga(riga, numeriPerRiga, testo)) {
+        case Conto::Assente:
+            esito.esito = 1;
+            return esito;
+        case Conto::NonValido:
+            return rifiuta(testo);
+        case Conto::Valido:
+            break;
+    }
     const int quanti = static_cast<int>(std::min(numeriPerRiga, static_cast<double>(kQuantitaImport)));
     const int n = std::min(std::max(insiemi, 0), static_cast<int>(esito.insiemi.size()));
     for (int s = 0; s < n && righe.leggi(riga); ++s) {
         double conto = 0.0;
-        if (!contoRiga(riga, conto, testo)) continue;
-        if (conto < 0.0) return rifiuta(testo);
+        const Conto c = contoRiga(riga, conto, testo);
+        if (c == Conto::NonValido) return rifiuta(testo);
+        if (c == Conto::Assente) continue;
         auto& insieme = esito.insiemi[static_cast<std::size_t>(s)];
         for (double j = 0.0; j < conto && righe.leggi(riga); j += 1.0) {
             if (insieme.size() >= static_cast<std::size_t>(kMaxRigheImport)) {
@@ -265,20 +314,16 @@ EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImpor
                 continue;
             }
             const auto numeri = numeriRigaCsp(riga);
-            // A value of the row that is not a number refuses the file, as
-            // in the text import: read as 0 it would be a load never given.
             for (std::size_t k = 0; k < numeri.size() && k < static_cast<std::size_t>(quanti); ++k)
-                if (!numeri[k].valido) {
-                    errore(kChiaveValoreNonValidoRiga, righe.numero, numeri[k].testo.c_str(),
-                           testoRigaMostrato(riga).c_str());
-                    return EsitoImportCsp{};
-                }
-            insieme.push_back(rigaDaPosizioni(imp, [&numeri, quanti](int p) {
+                if (!numeri[k].valido) return rifiuta(numeri[k].testo);
+            RigaSoll r = rigaDaPosizioni(imp, [&numeri, quanti](int p) {
                 const auto i = static_cast<std::size_t>(p);
                 return p < quanti && i < numeri.size() ? numeri[i].valore : 0.0;
-            }));
+            });
+            convertiUnita(imp.unitaForze, imp.unitaLunghezze, r, tecniche);
+            if (!rigaEntroLimite(r, percorso, righe.numero, tecniche)) return EsitoImportCsp{};
+            insieme.push_back(r);
         }
-        for (RigaSoll& r : insieme) convertiUnita(imp.unitaForze, imp.unitaLunghezze, r, tecniche);
     }
     if (righe.troppoLunga) return EsitoImportCsp{};
     esito.esito = 1;

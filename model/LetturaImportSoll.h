@@ -35,13 +35,17 @@ struct EsitoImportTesto {
 
 // Reads a text file and converts its rows into the user's base units.
 // A field that is not a number refuses the whole file (message 30601 with the
-// line number, the field and the line's text), as does a file that cannot be opened (10318).
+// line number, the field and the line's text), as do a load beyond the bound
+// of the calculation (32262 naming the line and the quantity) and a file that
+// cannot be opened (10318).
 EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniImportSoll& imp, int tecniche);
 
 // --- Combination files (".csp") ---------------------------------------------
 
 // A number of a line: a maximal run of "Ee-+1234567890."; the end of the line
-// ends a run as any other character does.
+// ends a run as any other character does, but for one that stands inside a
+// number (estraneoNelNumero: "12,5", ",5", "0x10"), which stays in the run
+// and makes it no number.
 struct NumeroRiga {
     std::string testo;
     bool valido = false;
@@ -59,8 +63,11 @@ struct EsitoImportCsp {
 };
 
 // Reads the first `insiemi` sets of a combination file. A file that cannot be
-// opened (10318) or a negative count (10387 with the count) refuses the file.
-// The end of the file ends the sets silently; a count line without a number
-// leaves its set empty; a set whose rows end early keeps the rows it has.
+// opened (10318) is refused; so is one whose count or row holds a value that
+// is no number ("nan", "1e400", "12,5") or a negative count (30601 naming the
+// line), or a load beyond the bound of the calculation (32262 naming the line
+// and the quantity). The end of the file ends the sets silently; a count line
+// without a number leaves its set empty; a set whose rows end early keeps
+// the rows it has.
 EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImportSoll& imp, int insiemi,
                             int tecniche);

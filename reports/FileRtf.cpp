@@ -301,7 +301,7 @@ int FileRtf::salva() {
         nomeFile, [this](const std::function<bool(std::string_view)>& scrivi) { return scriviTestoRtf(*documento, scrivi); });
     documento->pulisci();
     if (!ok) {
-        errore(kChiaveFileNonScrivibile, testoDaPercorso(nomeFile).c_str());
+        segnalaFileNonScritto(nomeFile);
         return 0;
     }
     return 1;

@@ -370,6 +370,10 @@ class OutSezRtfS : public OutputBase {
     void limitiSismici(FileRtf& f);
     // Limit-state part: eccentricities, verdict and the two strain tables.
     void verificaEccentricita(FileRtf& f);
+    // The minimum eccentricities the moments took: asked by the options, or
+    // taken by a design of the bars because they are checked.
+    bool eccentricitaMinimaApplicata() const;
+    bool eccentricitaMinimaDelProgetto() const;
     bool blocchiSl(FileRtf& f);
     bool blocchiSlu(FileRtf& f);
     void verdettoFinale(FileRtf& f);

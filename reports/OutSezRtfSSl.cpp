@@ -201,8 +201,12 @@ int OutSezRtfS::verificaFlessione(FileRtf& f) {
     f.scrivi(1, "NS=%.2f; MxiS=%.2f; MyiS=%.2f; TxiS=%.2f; TyiS=%.2f", forzaUtenteBase(-r.nS),
              momentoUtente(-r.mxiS), momentoUtente(r.myiS), forzaUtenteBase(r.txiS), forzaUtenteBase(r.tyiS));
 
-    const bool eccAgg = op && op->flagEccAgg && (!op->verifEccSoloPil || op->elemCostr == kElementoPilastro);
-    if (eccAgg)
+    const bool eccAgg = eccentricitaMinimaApplicata();
+    if (eccAgg && eccentricitaMinimaDelProgetto())
+        f.scrivi(1, "Ecc. aggiuntiva minima considerata dal progetto (verifica delle eccentricit\xE0): eccxi=%.2f cm; "
+                 "eccyi=%.2f cm ",
+                 r.eccMinX, r.eccMinY);
+    else if (eccAgg)
         f.scrivi(1, "Ecc. aggiuntiva minima considerata: eccxi=%.2f cm; eccyi=%.2f cm ", r.eccMinX,
                  r.eccMinY);
     else
@@ -296,6 +300,19 @@ int OutSezRtfS::verificaFlessione(FileRtf& f) {
     return 1;
 }
 
+// A design of the bars under the eccentricity check took the minimum
+// eccentricities (whatever the options' own switch says): the check's
+// combination moments are then at least those.
+bool OutSezRtfS::eccentricitaMinimaDelProgetto() const {
+    return scelta.regolaBarre != SceltaCalcolo::kBarreDisegnate && risultati->conVerificaEcc != 0;
+}
+
+bool OutSezRtfS::eccentricitaMinimaApplicata() const {
+    const DatiOpzioni* op = datiOpzioni;
+    const bool opzione = op && op->flagEccAgg && (!op->verifEccSoloPil || op->elemCostr == kElementoPilastro);
+    return opzione || eccentricitaMinimaDelProgetto();
+}
+
 void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     const RisulSez2& r = *risultati;
     f.scrivi(2,
@@ -318,34 +335,39 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
         rigaRossa(f, 1, msg(kMsgRisultatiMancanti));
         return;
     }
-    double minX = kEccIniziale, minY = kEccIniziale;
-    int combX = 0, combY = 0;
-    for (int i = 0; i < r.nComb; ++i) {
-        // A combination the stopped loop never reached was not checked.
-        if (r.combNonRaggiunta(i)) break;
-        if (i < int(r.eccXiComb.size()) && r.eccXiComb[i] < minX) minX = r.eccXiComb[i], combX = i + 1;
-        if (i < int(r.eccYiComb.size()) && r.eccYiComb[i] < minY) minY = r.eccYiComb[i], combY = i + 1;
-    }
-    // An axis is written only when some combination was checked on it (a
-    // combination in tension has no eccentricity to check).
-    const auto riga = [&](int comb, double minimo, double limite, const char* asse,
+    // The combinations the loop reached (a stopped loop never checked the others).
+    int raggiunte = 0;
+    while (raggiunte < r.nComb && !r.combNonRaggiunta(raggiunte)) ++raggiunte;
+    // One axis: every combination below the limit, each on its line with the
+    // negative mark; when none is, the least eccentric one. An axis is
+    // written only when some combination was checked on it (a combination in
+    // tension has no eccentricity to check).
+    bool scritta = false;
+    const auto asse = [&](const std::vector<double>& ecc, double limite, const char* nome,
                           const std::string& testo) {
-        if (comb == 0) return;
-        if (minimo >= limite) {
-            f.scrivi(1, "comb. %d  %s: %.2f cm  >= %s", comb, asse, minimo, testo.c_str());
-        } else {
-            f.scrivi(1, "comb. %d  %s: %.2f cm  < %s", comb, asse, minimo, testo.c_str());
+        const int n = std::min(raggiunte, int(ecc.size()));
+        double minimo = kEccIniziale;
+        int comb = 0;
+        bool negativa = false;
+        for (int i = 0; i < n; ++i) {
+            if (ecc[i] < minimo) minimo = ecc[i], comb = i + 1;
+            if (!RisulSez2::sottoEccMinima(ecc[i], limite)) continue;
+            f.scrivi(1, "comb. %d  %s: %.2f cm  < %s", i + 1, nome, ecc[i], testo.c_str());
             marcaNegativa(f, 0);
+            negativa = true;
         }
+        if (comb == 0) return;
+        scritta = true;
+        if (!negativa) f.scrivi(1, "comb. %d  %s: %.2f cm  >= %s", comb, nome, minimo, testo.c_str());
     };
+    asse(r.eccXiComb, r.eccMinX, "eccxi=MyiS/NS", limX);
+    asse(r.eccYiComb, r.eccMinY, "eccyi=MxiS/NS", limY);
     // No combination compressed: the heading says why nothing follows.
-    if (combX == 0 && combY == 0) {
+    if (!scritta) {
         f.scrivi(1, "%s", msg(kMsgEccentricitaNonEseguita).c_str());
         return;
     }
-    riga(combX, minX, r.eccMinX, "eccxi=MyiS/NS", limX);
-    riga(combY, minY, r.eccMinY, "eccyi=MxiS/NS", limY);
-    if (r.eccentricitaOk && (combX != 0 || combY != 0)) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+    if (r.eccentricitaOk) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
 }
 
 bool OutSezRtfS::eccentricitaVerificata() const {

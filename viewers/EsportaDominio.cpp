@@ -341,7 +341,7 @@ bool scriviTestoVisualizzatore(const std::string& percorso, const std::string& t
 bool VistaDominio::scriviFileTesto(const std::string& nome, int tipo) {
     const std::string percorso = cartellaLavoro() + nome + ".txt";
     if (scriviTestoVisualizzatore(percorso, testoTabella(tipo))) return true;
-    errore(kChiaveScritturaImpossibile, testoDaPercorso(percorso).c_str());
+    segnalaFileNonScritto(percorso);
     return false;
 }
 
@@ -459,7 +459,7 @@ bool scriviExcelDaModello(const std::string& modello, const std::string& destina
         uscita += fogli;
     }
     if (scriviFile(destinazione, uscita)) return true;
-    errore(VistaDominio::kChiaveScritturaImpossibile, testoDaPercorso(destinazione).c_str());
+    segnalaFileNonScritto(destinazione);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawings/FDCDxf_dxflib.h"
+#include "foundations/FileBinario.h"
 #include "foundations/Cp1252.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
@@ -72,7 +73,7 @@ bool VistaMomCurv::esportaTesto() {
     }
     const std::string percorso = cartellaLavoro() + kNomeFile + ".txt";
     if (!scriviTestoVisualizzatore(percorso, testoTabella())) {
-        errore(kChiaveScritturaImpossibile, testoDaPercorso(percorso).c_str());
+        segnalaFileNonScritto(percorso);
         return false;
     }
     if (domanda(kChiaveFileCreati, "txt") == kSi) proprietario->apriCartellaLavoro();

@@ -178,7 +178,7 @@ bool ImpostazioniDominio::scriviImpostazioni() const {
         f.scriviInt16(kTrailerFile);
         ok = f.chiudi();
     }
-    if (!ok) errore(kChiaveFileNonScrivibile, testoDaPercorso(fileImpostazioni).c_str());
+    if (!ok) segnalaFileNonScritto(fileImpostazioni);
     return ok;
 }
 

@@ -61,16 +61,11 @@ constexpr int kChiaveNSpill1 = 20462;     // minimum counts, four keys
 constexpr int kChiaveDistSpill1 = 20466;  // maximum distances, four keys
 constexpr int kChiaveMetSpi = 20470;      // then its two items
 constexpr int kChiaveFormaLeg = 20473;    // then its two items
-constexpr int kChiaveSenzaTrasversale = 20476;
-constexpr int kChiaveSommaPercentuali = 20477;
 constexpr int kChiaveDiametriNonValidi = 10329;
 constexpr int kContestoAiuto = 101;
 
 // Diameters below this (mm) are dropped from the available ones.
 constexpr double kDiametroMinimoUtile = 5.0;
-// The two shares of the shear must add up to this (%), within the tolerance.
-constexpr double kPercentualeTotale = 100.0;
-constexpr double kTolleranzaPercentuale = 1e-9;
 
 // Pin rule items.
 constexpr int kMetodoNumero = 0;
@@ -86,6 +81,13 @@ const std::array<int ValoriArma::*, 4> kNumeriStaffe{&ValoriArma::nStaffeBase, &
 
 QString testo(int chiave) {
     return qs(testoMessaggio(chiave));
+}
+
+// The range of a rule, from the table that the job reader and the checks
+// before a calculation hold it to as well.
+template <class T>
+const LimiteRegola& limite(T ValoriArma::*membro) {
+    return *limiteRegola(membro);
 }
 
 QCheckBox* nuovaCasella(int chiave, std::uint8_t valore, QWidget* genitore) {
@@ -193,10 +195,15 @@ QLineEdit* TDlgDatiArma::nuovoCampo(QLabel* etichetta, T ValoriArma::*membro, do
     return edit;
 }
 
+template <class T>
+QLineEdit* TDlgDatiArma::nuovoCampo(QLabel* etichetta, T ValoriArma::*membro, int lunghezza, int decimali) {
+    const LimiteRegola& l = limite(membro);
+    return nuovoCampo(etichetta, membro, l.minimo, l.massimo, lunghezza, decimali);
+}
+
 // The diameter fields: 6 characters, 3 decimals, up to the largest bar.
-QLineEdit* TDlgDatiArma::nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro,
-                                       double minimo) {
-    QLineEdit* edit = nuovoCampo(etichetta, membro, minimo, kLimiteDiametro, 6, 3);
+QLineEdit* TDlgDatiArma::nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro) {
+    QLineEdit* edit = nuovoCampo(etichetta, membro, 6, 3);
     campi.back().lista = lista;
     return edit;
 }
@@ -215,19 +222,19 @@ QWidget* TDlgDatiArma::creaPaginaBarre() {
     }
 
     auto* griglia = new QGridLayout;
-    auto riga = [&](int chiave, double ValoriArma::*membro, double massimo, int lunghezza, int decimali,
-                    bool zeroEscluso = false) {
+    auto riga = [&](int chiave, double ValoriArma::*membro, int lunghezza, int decimali, bool zeroEscluso = false) {
         auto* etichetta = new QLabel(testo(chiave), pagina);
-        QLineEdit* edit = nuovoCampo(etichetta, membro, 0.0, massimo, lunghezza, decimali, zeroEscluso);
+        const LimiteRegola& l = limite(membro);
+        QLineEdit* edit = nuovoCampo(etichetta, membro, l.minimo, l.massimo, lunghezza, decimali, zeroEscluso);
         aggiungiRiga(griglia, etichetta, edit);
         return edit;
     };
     // No cover at all lays the designed bars on the faces, and beyond the
     // sides of a circle's polygon.
-    EditCopriferro = riga(kChiaveCopriferro, &ValoriArma::copriferro, kLimiteCopriferro, 4, 1, true);
-    EditDistMinBarreLat = riga(kChiaveDistMinBarreLat, &ValoriArma::distMinBarreLat, 300.0, 4, 1);
-    EditDistMinBarreStrati = riga(kChiaveDistMinBarreStrati, &ValoriArma::distMinBarreStrati, 300.0, 4, 1);
-    EditSpesMinBarre = riga(kChiaveSpesMinBarre, &ValoriArma::spesMinBarre, 300.0, 3, 0);
+    EditCopriferro = riga(kChiaveCopriferro, &ValoriArma::copriferro, 4, 1, true);
+    EditDistMinBarreLat = riga(kChiaveDistMinBarreLat, &ValoriArma::distMinBarreLat, 4, 1);
+    EditDistMinBarreStrati = riga(kChiaveDistMinBarreStrati, &ValoriArma::distMinBarreStrati, 4, 1);
+    EditSpesMinBarre = riga(kChiaveSpesMinBarre, &ValoriArma::spesMinBarre, 3, 0);
 
     CheckBoxArmSimmX = nuovaCasella(kChiaveArmSimmX, copia.armSimmX, pagina);
     CheckBoxArmSimmY = nuovaCasella(kChiaveArmSimmY, copia.armSimmY, pagina);
@@ -269,13 +276,13 @@ QGroupBox* TDlgDatiArma::creaGruppoTrasversale() {
     auto* bracci = new QLabel(testo(kChiaveColonnaBracci), gruppo);
     CheckBoxInsStaffe = nuovaCasella(kChiaveInsStaffe, copia.insStaffe, gruppo);
     CheckBoxInsPiegati = nuovaCasella(kChiaveInsPiegati, copia.insPiegati, gruppo);
-    EditPassoStaffe = nuovoCampo(passo, &ValoriArma::passoStaffe, 1.0, kPassoMassimoRegole, 4, 1);
-    EditPassoPiegati = nuovoCampo(passo, &ValoriArma::passoPiegati, 1.0, kPassoMassimoRegole, 4, 1);
-    EditInclinStaffe = nuovoCampo(inclin, &ValoriArma::inclinStaffe, 45.0, 90.0, 4, 1);
-    EditInclinPiegati = nuovoCampo(inclin, &ValoriArma::inclinPiegati, 45.0, 90.0, 4, 1);
-    EditPercStaffe = nuovoCampo(perc, &ValoriArma::percStaffe, 0.0, 100.0, 5, 1);
-    EditPercPiegati = nuovoCampo(perc, &ValoriArma::percPiegati, 0.0, 100.0, 5, 1);
-    EditNumBracciPiegati = nuovoCampo(bracci, &ValoriArma::numBracciPiegati, 1.0, 10.0, 2, 0);
+    EditPassoStaffe = nuovoCampo(passo, &ValoriArma::passoStaffe, 4, 1);
+    EditPassoPiegati = nuovoCampo(passo, &ValoriArma::passoPiegati, 4, 1);
+    EditInclinStaffe = nuovoCampo(inclin, &ValoriArma::inclinStaffe, 4, 1);
+    EditInclinPiegati = nuovoCampo(inclin, &ValoriArma::inclinPiegati, 4, 1);
+    EditPercStaffe = nuovoCampo(perc, &ValoriArma::percStaffe, 5, 1);
+    EditPercPiegati = nuovoCampo(perc, &ValoriArma::percPiegati, 5, 1);
+    EditNumBracciPiegati = nuovoCampo(bracci, &ValoriArma::numBracciPiegati, 2, 0);
 
     griglia->addWidget(passo, 0, 1);
     griglia->addWidget(inclin, 0, 2);
@@ -300,10 +307,8 @@ QGroupBox* TDlgDatiArma::creaGruppoStaffe() {
     LabelDiamReggiStaffe = new QLabel(gruppo);
     ComboBoxDiamStaffe = new QComboBox(gruppo);
     ComboBoxDiamReggiStaffe = new QComboBox(gruppo);
-    EditDiamStaffe =
-        nuovoDiametro(LabelDiamStaffe, ComboBoxDiamStaffe, &ValoriArma::diamStaffe, kDiametroStaffaMinimo);
-    EditDiamReggiStaffe =
-        nuovoDiametro(LabelDiamReggiStaffe, ComboBoxDiamReggiStaffe, &ValoriArma::diamReggiStaffe, 0.0);
+    EditDiamStaffe = nuovoDiametro(LabelDiamStaffe, ComboBoxDiamStaffe, &ValoriArma::diamStaffe);
+    EditDiamReggiStaffe = nuovoDiametro(LabelDiamReggiStaffe, ComboBoxDiamReggiStaffe, &ValoriArma::diamReggiStaffe);
     aggiungiRiga(griglia, LabelDiamStaffe, EditDiamStaffe);
     griglia->addWidget(ComboBoxDiamStaffe, griglia->rowCount() - 1, 1);
     aggiungiRiga(griglia, LabelDiamReggiStaffe, EditDiamReggiStaffe);
@@ -311,11 +316,11 @@ QGroupBox* TDlgDatiArma::creaGruppoStaffe() {
     for (std::size_t k = 0; k < EditNStaffe.size(); ++k) {
         auto* etichetta = new QLabel(testo(kChiaveNStaffe1 + static_cast<int>(k)), gruppo);
         // No more stirrups than the bar design has positions for on a side.
-        EditNStaffe[k] = nuovoCampo(etichetta, kNumeriStaffe[k], 0.0, kMaxStaffeLato, 3, 0);
+        EditNStaffe[k] = nuovoCampo(etichetta, kNumeriStaffe[k], 3, 0);
         aggiungiRiga(griglia, etichetta, EditNStaffe[k]);
     }
     auto* etichetta = new QLabel(testo(kChiaveSpessMinStaffe), gruppo);
-    EditSpessMinStaffe = nuovoCampo(etichetta, &ValoriArma::spessMinStaffe, 0.0, 300.0, 3, 0);
+    EditSpessMinStaffe = nuovoCampo(etichetta, &ValoriArma::spessMinStaffe, 3, 0);
     aggiungiRiga(griglia, etichetta, EditSpessMinStaffe);
 
     RadioGroupSov = nuovoGruppo(kChiaveDispStaffe, copia.dispStaffe, gruppo);
@@ -335,7 +340,7 @@ QGroupBox* TDlgDatiArma::creaGruppoLegature() {
         aggiungiRiga(griglia, LabelNSpill[k], EditNSpill[k]);
     }
     auto* etichetta = new QLabel(testo(kChiaveDistMinRSpi), gruppo);
-    EditDistMinRSpi = nuovoCampo(etichetta, &ValoriArma::distMinRSpi, 1.0, 20.0, 6, 0);
+    EditDistMinRSpi = nuovoCampo(etichetta, &ValoriArma::distMinRSpi, 6, 0);
     aggiungiRiga(griglia, etichetta, EditDistMinRSpi);
     impila(gruppo, affianca(RadioGroupMetSpi, RadioGroupFormaLeg), griglia);
     return gruppo;
@@ -404,11 +409,13 @@ void TDlgDatiArma::impostaCampiPin() {
     for (std::size_t k = 0; k < campiPin.size(); ++k) {
         const int i = static_cast<int>(k);
         LabelNSpill[k]->setText(testo(numero ? kChiaveNSpill1 + i : kChiaveDistSpill1 + i));
-        if (numero)
-            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kNumeriPin[k], 0.0, kMaxLegatureLato, 3,
-                                    0);
-        else
-            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kDistanzePin[k], 0.0, 800.0, 6, 2);
+        if (numero) {
+            const LimiteRegola& l = limite(kNumeriPin[k]);
+            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kNumeriPin[k], l.minimo, l.massimo, 3, 0);
+        } else {
+            const LimiteRegola& l = limite(kDistanzePin[k]);
+            campiPin[k].inizializza(EditNSpill[k], LabelNSpill[k], copia.*kDistanzePin[k], l.minimo, l.massimo, 6, 2);
+        }
     }
     metodoPinMostrato = metodo;
 }
@@ -481,13 +488,8 @@ bool TDlgDatiArma::convalida() {
         EditCopriferro->setFocus();
         return false;
     }
-    if (!copia.nonArmaTg && !copia.insStaffe && !copia.insPiegati) {
-        errore(kChiaveSenzaTrasversale);
-        return false;
-    }
-    if (copia.insStaffe && copia.insPiegati &&
-        std::fabs(copia.percStaffe + copia.percPiegati - kPercentualeTotale) > kTolleranzaPercentuale) {
-        errore(kChiaveSommaPercentuali);
+    if (const int difetto = difettoTrasversale(copia); difetto != 0) {
+        errore(difetto);
         return false;
     }
     return true;

@@ -115,7 +115,10 @@ class TDlgDatiArma : public DialogoDati {
     template <class T>
     QLineEdit* nuovoCampo(QLabel* etichetta, T ValoriArma::*membro, double minimo, double massimo,
                           int lunghezza, int decimali, bool zeroEscluso = false);
-    QLineEdit* nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro, double minimo);
+    // The same with the rule's range (limitiRegole).
+    template <class T>
+    QLineEdit* nuovoCampo(QLabel* etichetta, T ValoriArma::*membro, int lunghezza, int decimali);
+    QLineEdit* nuovoDiametro(QLabel* etichetta, QComboBox* lista, double ValoriArma::*membro);
     void impostaDiametri();
     void impostaCampiPin();
     // The pin fields into the counts or the distances of the working copy.

@@ -25,6 +25,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/Testo.h"
+#include "model/AzioniFuoriLimite.h"
 #include "model/DatiOpzioni.h"
 #include "model/LetturaImportSoll.h"
 #include "model/gui/TDlgImportSoll.h"
@@ -50,7 +51,6 @@ constexpr int kChiaveEtichettaSlu = 20526;  // then rare, frequent, quasi-perman
 constexpr int kChiaveDomandaSelezionate = 20130;
 constexpr int kChiaveValoreNonNumerico = 29420;
 constexpr int kChiaveValoreFuoriLimiti = 31687;
-constexpr int kChiaveLimiteAzioni = 30546;
 constexpr int kChiaveTroppeCombinazioni = 29421;
 constexpr int kContestoAiuto = 104;
 constexpr int kChiaveTitoloTesto = 20524;
@@ -93,13 +93,6 @@ const char* const kMarcaTorsioneAmericana =
 const char* const kMarcaRiga = "<P align=\"left\"> <FONT  color=\"clGreen\">%10d</P></FONT>";
 
 const char* const kColoriEtichette[TDlgSollec2::kInsiemi] = {"#808000", "#008000", "#000080", "#800080"};
-
-// Names of N, Mx, My, Tx, Ty by the axes of the loads (1 principal, 2 geometric, 3 centroidal).
-const char* const kNomiItaliani[3][5] = {
-    {"Ni", "Mxi", "Myi", "Txi", "Tyi"}, {"N", "Mx", "My", "Tx", "Ty"}, {"Ng", "Mxg", "Myg", "Txg", "Tyg"}};
-const char* const kNomiAmericani[3][5] = {{"Niu", "Mxiu", "Myiu", "Vxiu", "Vyiu"},
-                                          {"Nu", "Mxu", "Myu", "Vxu", "Vyu"},
-                                          {"Ngu", "Mxgu", "Mygu", "Vxgu", "Vygu"}};
 
 QString formato(const char* f, const char* a, const char* b = "") {
     char buf[256];
@@ -300,8 +293,7 @@ void TDlgSollec2::posizionaFinestra() {
 
 void TDlgSollec2::riempiGriglia(GrigliaStringhe* g, const DatiSoll& s) {
     const bool americana = opzioni.norma > kSogliaNormeAmericane;
-    const int assi = opzioni.sollNote >= 1 && opzioni.sollNote <= 3 ? opzioni.sollNote - 1 : 1;
-    const char* const* nomi = americana ? kNomiAmericani[assi] : kNomiItaliani[assi];
+    const auto nomi = nomiColonneAzioni(opzioni.norma, opzioni.sollNote);
     const char* unita = loadsInT() ? umForza : umForzaBase;
     for (int c = 0; c < kColonne; ++c) g->impostaCella(c, 0, QString());
     g->impostaCella(0, 0, formato(kMarcaNumeroComb, testoMessaggio(kChiaveNumeroComb)));
@@ -348,32 +340,28 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
         for (int c = kColN; c < kColonne; ++c) {
             if (!colonnaLetta(s, c)) continue;
             const auto ci = static_cast<std::size_t>(c);
-            if (g->valoreCella(c, r, v[ci])) {
-                piena = piena || v[ci] != 0.0;
-                continue;
-            }
-            intatta = false;
             const QString testo = g->cella(c, r).trimmed();
-            double numero = 0.0;
-            if (!testoInReale(cp(testo), numero)) {
-                PageControl1->setCurrentWidget(g->parentWidget());
-                g->setCurrentCell(r - 1, c);
-                errore(kChiaveValoreNonNumerico, r, cp(testo).c_str());
-                return false;
+            if (!g->valoreCella(c, r, v[ci])) {
+                intatta = false;
+                double numero = 0.0;
+                if (!testoInReale(cp(testo), numero)) {
+                    PageControl1->setCurrentWidget(g->parentWidget());
+                    g->setCurrentCell(r - 1, c);
+                    errore(kChiaveValoreNonNumerico, r, cp(testo).c_str());
+                    return false;
+                }
+                v[ci] = segnoColonna(c) * valoreInterno(numero);
             }
-            v[ci] = segnoColonna(c) * valoreInterno(numero);
-            // What the calculation would refuse is refused here.
+            // What the calculation would refuse is refused here, typed or
+            // imported alike (a cell holding an imported value keeps it).
             if (!(std::fabs(v[ci]) <= kLimiteAzione)) {
                 PageControl1->setCurrentWidget(g->parentWidget());
                 g->setCurrentCell(r - 1, c);
-                // The limit in the grid's own units, as the values are typed.
-                const std::string n = testoPotenzaDieci(valoreMostrato(kLimiteAzione));
-                const char* unita = loadsInT() ? umForza : umForzaBase;
-                const std::string limite = leggiMessaggio(kChiaveLimiteAzioni, n.c_str(), unita, n.c_str(), unita);
-                errore(kChiaveValoreFuoriLimiti, r, cp(testo).c_str(), limite.c_str());
+                errore(kChiaveValoreFuoriLimiti, r, nomiColonneAzioni(opzioni.norma, opzioni.sollNote)[ci - kColN],
+                       cp(testo).c_str(), testoLimiteAzioni().c_str());
                 return false;
             }
-            piena = piena || numero != 0.0;
+            piena = piena || v[ci] != 0.0;
         }
         if (!piena && !intatta) continue;
         if (++righePiene > s.capacita) continue;

@@ -18,6 +18,9 @@
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/support/TestEnv.h"
 
+// A folder, a pipe or a device in place of a file the program writes.
+constexpr int kChiaveNonFileAlPosto = 32268;
+
 namespace {
 
 std::string leggiTesto(const std::string& percorso) {
@@ -571,7 +574,7 @@ TEST(FDCDxf_dxflib, FileThatCannotBePutInPlaceGivesOneMessage) {
             EXPECT_FALSE(w.chiudi());  // said once
         }
         EXPECT_EQ(r.boxes.size(), 1u) << versione;
-        EXPECT_TRUE(r.mostrata(FDCDxf_dxflib::kChiaveScritturaImpossibile));
+        EXPECT_TRUE(r.mostrata(kChiaveNonFileAlPosto));  // the folder named as what is in the way
         EXPECT_EQ(contenuto(c.percorso()), std::set<std::string>{"disegno.dxf"});
         EXPECT_TRUE(std::filesystem::is_directory(c.file("disegno.dxf")));
     }
@@ -644,7 +647,11 @@ TEST(FDCDxf_dxflib, WorkFolderDrawingThatCannotBeWrittenGivesOneMessage) {
         }
         const int caso = static_cast<int>(k.ostacolo);
         ASSERT_EQ(r.boxes.size(), 1u) << k.versione << " " << caso;
-        EXPECT_EQ(r.boxes[0].chiave, FDCDxf_dxflib::kChiaveScritturaImpossibile);
+        // A folder or a pipe in the way is named as such; a missing folder
+        // leaves the reasons of 10317.
+        EXPECT_EQ(r.boxes[0].chiave, k.ostacolo == Ostacolo::NessunaCartella
+                                         ? FDCDxf_dxflib::kChiaveScritturaImpossibile
+                                         : kChiaveNonFileAlPosto);
         EXPECT_NE(r.boxes[0].testo.find(nome), std::string::npos) << r.boxes[0].testo;
         if (k.ostacolo == Ostacolo::NessunaCartella) {
             EXPECT_TRUE(contenuto(c.percorso()).empty()) << k.versione;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "drawings/Disegno.h"
@@ -17,6 +20,7 @@
 #include "drawings/StampaEsecutivo.h"
 #include "drawings/VistaEsecutivo.h"
 #include "frame/Calcoli.h"
+#include "foundations/ErroriSistema.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "foundations/VistaOGL.h"
@@ -53,6 +57,8 @@ struct LavoroFinto : LavoroStampa {
     int interrompiDopoPagina = 0;  // the user stops while this page prints
     int falliscePagina = 0;
     int eccezionePagina = 0;
+    // What the printer's library throws on that page.
+    std::function<void()> lancia = [] { throw std::runtime_error("paper jam"); };
     std::vector<std::string>* registro;
     CartaRegistra carta;
     int pagine = 0;
@@ -74,7 +80,7 @@ struct LavoroFinto : LavoroStampa {
     bool iniziaPagina() override {
         ++pagine;
         registro->push_back("pagina");
-        if (pagine == eccezionePagina) throw std::runtime_error("carta inceppata");
+        if (pagine == eccezionePagina) lancia();
         return pagine != falliscePagina;
     }
     SuperficieStampa& pagina() override {
@@ -326,13 +332,28 @@ TEST_F(PaginaStampa, FailedPageSaysImpossibleToPrint) {
     EXPECT_TRUE(stampanti.boxChiuso);
 }
 
-TEST_F(PaginaStampa, ExceptionIsReportedAndTheWindowEnabledAgain) {
-    stampanti.modello.eccezionePagina = 1;
-    EXPECT_EQ(e().eseguiStampa(), EsitoStampa::Eccezione);
-    EXPECT_TRUE(stampanti.boxChiuso);
-    ASSERT_EQ(r.boxes.size(), 1u);
-    EXPECT_EQ(r.boxes[0].chiave, 29900);
-    EXPECT_NE(r.boxes[0].testo.find("carta inceppata"), std::string::npos);
+// The exception is said in Italian: the library's own text ("paper jam") is
+// English and was put into the message as it was.
+TEST_F(PaginaStampa, ExceptionIsReportedInItalianAndTheWindowEnabledAgain) {
+    const std::pair<std::function<void()>, std::string> casi[] = {
+        {[] { throw std::runtime_error("paper jam"); }, "Errore durante la stampa: errore interno imprevisto"},
+        {[] { throw std::bad_alloc(); }, "Errore durante la stampa: memoria insufficiente"},
+        {[] { throw std::system_error(ENOSPC, std::generic_category(), "write"); },
+         "Errore durante la stampa: " + testoErroreSistema(ENOSPC)},
+    };
+    for (const auto& [lancia, testo] : casi) {
+        SCOPED_TRACE(testo);
+        r.boxes.clear();
+        stampanti.boxChiuso = false;
+        stampanti.modello.eccezionePagina = 1;
+        stampanti.modello.lancia = lancia;
+        EXPECT_EQ(e().eseguiStampa(), EsitoStampa::Eccezione);
+        EXPECT_TRUE(stampanti.boxChiuso);
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(r.boxes[0].chiave, 29900);
+        EXPECT_EQ(r.boxes[0].testo, testo);
+    }
+    stampanti.modello.lancia = [] { throw std::runtime_error("paper jam"); };
     r.boxes.clear();
     stampanti.boxChiuso = false;
     e().stampaDisegno();

@@ -9,6 +9,7 @@
 #include "foundations/Normativa.h"
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
+#include "drawings/EsecSez.h"
 #include "model/DatiCad.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -19,6 +20,7 @@
 #include "tests/reports/TokenRtf.h"
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/support/LavoroTrave.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 
 // The stirrup pitch the calculation designed, on the construction drawing the
@@ -27,11 +29,30 @@
 
 namespace {
 
+// "Disegno esecutivo non disponibile: il calcolo doveva progettare le staffe, ..."
+constexpr int kChiaveStaffeNonProgettate = 32161;
+
 struct FinestraCalcolo : Quarvo2Base {
     void mostraNotizia(int, int) override {}
     void nascondiNotizia() override {}
     void ridisegna() override {}
 };
+
+// Saves w, opens it again in l through the job reader and verifies it with
+// the calculation command, the stirrups designed and the DXF of the drawing
+// asked for.
+void verificaProgettandoStaffe(FinestraCalcolo& w, FinestraCalcolo& l) {
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    l.impostaAmbiente();
+    l.datiCad->creaSempreDxf = 1;
+    l.metodoSL = 1;
+    l.progettoBarre = 0;
+    l.progettoStaffe = 1;
+    l.partiRelazione.fill(1);
+    ASSERT_EQ(eseguiCalcolo(l), 1);
+}
 
 // A 40 x 40 column with eight bars under NTC 2018: its stirrups are designed
 // at the column limit 12 phi (NTC 2018 4.1.6.1.2), 12 x 1.4 = 16.8 cm for
@@ -75,16 +96,8 @@ TEST(StradaPassoStaffe, TheDrawnPitchIsTheDesignedOneNeverRoundedUp) {
     s.n[0] = 100000;  // kg, compression positive
     s.mx[0] = 5000;   // kg*m
     s.my[0] = 0;
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
     FinestraCalcolo l;
-    ASSERT_EQ(riapriLavoro(w, l), 1);
-    l.impostaAmbiente();
-    l.datiCad->creaSempreDxf = 1;
-    l.metodoSL = 1;
-    l.progettoBarre = 0;
-    l.progettoStaffe = 1;
-    ASSERT_EQ(eseguiCalcolo(l), 1);
+    ASSERT_NO_FATAL_FAILURE(verificaProgettandoStaffe(w, l));
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
     EXPECT_NEAR(ris.passoStaffe, 12 * c.diametro / 10, 1e-9);
@@ -107,6 +120,58 @@ TEST(StradaPassoStaffe, TheDrawnPitchIsTheDesignedOneNeverRoundedUp) {
     EXPECT_NE(distinta.find(c.distinta), std::string::npos) << distinta;
     EXPECT_EQ(distinta.find(c.distintaArrotondata), std::string::npos) << distinta;
     metodoCalcolo = metodo;
+    }
+}
+
+// The stirrups designed for a section whose concrete cannot take the shear
+// (the beam "Trave", 30 x 50 with its eight bars of 16 mm, under N = 10 t,
+// Mx = 5 t m): in limit states (NTC 2018) Ty = 500 t crushes the struts,
+// far beyond VRcd of some 54 t ("SEZIONE NON ADATTA"); in allowable stresses
+// (D.M. 1996) Ty = 40 t gives tau = 40 000 / (0.9 x 46 x 30) = 32.2 kg/cm2
+// above tau c1 = 18.3 kg/cm2. The verification writes its results and its
+// report, which says the section unfit; it designed no stirrups. Its
+// construction drawing would show the bars with none: it is neither
+// written to the DXF nor offered, and the bar schedule, which counts the
+// drawing's stirrups, is not written either; each says why (32161), in the
+// run and at the Results menu's commands.
+TEST(StradaPassoStaffe, StirrupsNotDesignedForAnUnfitSectionAreNotDrawn) {
+    struct Caso {
+        const char* nome;
+        int metodo, norma;
+        double ty;  // kg
+    };
+    for (const Caso c : {Caso{"limit states", 1, kNormaNTC2018, 500000}, Caso{"allowable stresses", 0, kNormaDM96, 40000}}) {
+        SCOPED_TRACE(c.nome);
+        TestCartella t;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::No;  // no results window afterwards
+        const Ripristina<int> metodo{metodoCalcolo, c.metodo};
+        FinestraCalcolo w;
+        preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->norma = c.norma;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 1;
+        s.n[0] = 10000;  // kg, compression positive
+        s.mx[0] = 5000;  // kg*m
+        s.ty[0] = c.ty;
+        r.risposte = {Id::Yes};  // the material's gammaC under the D.M. 1996
+        FinestraCalcolo l;
+        ASSERT_NO_FATAL_FAILURE(verificaProgettandoStaffe(w, l));
+        RisulSez2 ris;
+        ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_LT(ris.esitoTaglio, -1);
+        EXPECT_DOUBLE_EQ(ris.passoStaffe, 0.0);
+        EXPECT_TRUE(std::filesystem::exists(l.cartellaLavoro + "Relaz.rtf"));
+        EXPECT_TRUE(r.mostrata(kChiaveStaffeNonProgettate));
+        EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + l.nomeLavoro + ".dxf"));
+        EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + "Distinta.rtf"));
+        r.boxes.clear();
+        EXPECT_EQ(l.esecSez->esegui(), 0);
+        EXPECT_TRUE(r.mostrata(kChiaveStaffeNonProgettate));
+        r.boxes.clear();
+        EXPECT_EQ(l.outSez->outDistinta(), 0);
+        EXPECT_TRUE(r.mostrata(kChiaveStaffeNonProgettate));
+        EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + "Distinta.rtf"));
     }
 }
 

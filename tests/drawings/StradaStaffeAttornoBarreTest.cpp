@@ -19,6 +19,7 @@
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/drawings/LetturaDxf.h"
+#include "tests/drawings/SezioneDxf.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kTolleranza = 0.02;  // cm: the DXF holds the figures as floats
+constexpr double kTolleranza = kTolleranzaDxf;
 
 struct Finestra : Quarvo2Base {
     void mostraNotizia(int, int) override {}
@@ -38,30 +39,10 @@ struct Finestra : Quarvo2Base {
     void ridisegna() override {}
 };
 
-struct Punto {
-    double x, y;
-};
-double distanza(Punto a, Punto b) { return std::hypot(b.x - a.x, b.y - a.y); }
-double distanzaDaSegmento(Punto p, Punto a, Punto b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return distanza(p, {a.x + t * dx, a.y + t * dy});
-}
-// The arc's points, counter-clockwise from angle1 to angle2 (degrees), one a
-// tenth of a degree.
-std::vector<Punto> puntiArco(const DL_ArcData& a) {
-    double fine = a.angle2;
-    while (fine < a.angle1) fine += 360.0;
-    std::vector<Punto> p;
-    for (double g = a.angle1; g <= fine + 1e-9; g += 0.1)
-        p.push_back({a.cx + a.radius * std::cos(g * kPi / 180.0), a.cy + a.radius * std::sin(g * kPi / 180.0)});
-    return p;
-}
-
-struct Barra {
-    Punto c;
-    double r;
-};
+using Punto = PuntoDxf;
+using Barra = SezioneDxf::Barra;
+double distanza(Punto a, Punto b) { return distanzaDxf(a, b); }
+std::vector<Punto> puntiArco(const DL_ArcData& a) { return puntiArcoDxf(a); }
 
 // The section's corner bars: at each convex corner of the outline, touching
 // the stirrup's inner face (cover c from both sides), of diameter d (mm).
@@ -196,63 +177,23 @@ TEST_P(StradaStaffeAttornoBarre, BendsHoldTheBarsAndNoLineCrossesOne) {
     ASSERT_TRUE(x.leggi(dxf));
     EXPECT_TRUE(r.erroriInterni.empty());
 
-    // The section: the outline's extents (its lines, or its circle).
-    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-    const auto allarga = [&](double px, double py) {
-        x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
-    };
-    for (std::size_t i = 0; i < x.linee.size(); ++i)
-        if (x.layerLinee[i] == "CLS") allarga(x.linee[i].x1, x.linee[i].y1), allarga(x.linee[i].x2, x.linee[i].y2);
-    for (std::size_t i = 0; i < x.cerchi.size(); ++i)
-        if (x.layerCerchi[i] == "CLS") {
-            const DL_CircleData& c = x.cerchi[i];
-            allarga(c.cx - c.radius, c.cy - c.radius), allarga(c.cx + c.radius, c.cy + c.radius);
-        }
-    ASSERT_LT(x0, x1);
-    const auto nellaSezione = [&](Punto p) {
-        return p.x >= x0 - kTolleranza && p.x <= x1 + kTolleranza && p.y >= y0 - kTolleranza && p.y <= y1 + kTolleranza;
-    };
-    std::vector<Barra> b;
-    for (std::size_t i = 0; i < x.cerchi.size(); ++i)
-        if (x.layerCerchi[i] == "BARRE") b.push_back({{x.cerchi[i].cx, x.cerchi[i].cy}, x.cerchi[i].radius});
+    const SezioneDxf sezione(x);
+    ASSERT_LT(sezione.x0, sezione.x1);
+    const std::vector<Barra>& b = sezione.barre;
     ASSERT_EQ(int(b.size()), l.ferri->numFerri);
     const double ds = 0.1 * l.datiArma->diamStaffe;
-
-    // Stirrups and ties in the section (their details stand right of it).
-    struct Tratto {
-        Punto a, b;
-    };
-    std::vector<Tratto> tratti;
-    std::vector<DL_ArcData> pieghe;
-    for (std::size_t i = 0; i < x.linee.size(); ++i) {
-        const DL_LineData& d = x.linee[i];
-        if (x.layerLinee[i] == "STAFFE" && nellaSezione({d.x1, d.y1}) && nellaSezione({d.x2, d.y2}))
-            tratti.push_back({{d.x1, d.y1}, {d.x2, d.y2}});
-    }
-    for (std::size_t i = 0; i < x.archi.size(); ++i)
-        if (x.layerArchi[i] == "STAFFE" && nellaSezione({x.archi[i].cx, x.archi[i].cy})) pieghe.push_back(x.archi[i]);
+    const auto& tratti = sezione.tratti;
+    const auto& pieghe = sezione.pieghe;
     ASSERT_FALSE(tratti.empty());
 
     // No line or bend runs through a bar: the stirrup's axis stays half its
     // diameter off the bar's surface.
-    for (const Barra& s : b) {
-        const double minimo = s.r + ds / 2 - kTolleranza;
-        for (const Tratto& q : tratti)
-            EXPECT_GE(distanzaDaSegmento(s.c, q.a, q.b), minimo)
-                << "line (" << q.a.x << ", " << q.a.y << ")-(" << q.b.x << ", " << q.b.y << ") through the bar at ("
-                << s.c.x << ", " << s.c.y << ")";
-        for (const DL_ArcData& a : pieghe) {
-            double d = 1e9;
-            for (const Punto p : puntiArco(a)) d = std::min(d, distanza(s.c, p));
-            EXPECT_GE(d, minimo) << "bend centred at (" << a.cx << ", " << a.cy << ") R " << a.radius
-                                 << " through the bar at (" << s.c.x << ", " << s.c.y << ")";
-        }
-    }
+    for (const std::string& a : sezione.attraversamenti(ds)) ADD_FAILURE() << a;
     if (caso.assePerimetrale > 0.0) {
         ASSERT_DOUBLE_EQ(l.datiArma->copriferro, 2.8);
         ASSERT_DOUBLE_EQ(ds, 0.8);
         const double limite = caso.assePerimetrale + kTolleranza;
-        for (const Tratto& q : tratti)
+        for (const SezioneDxf::Tratto& q : tratti)
             for (const Punto p : {q.a, q.b})
                 EXPECT_TRUE(std::fabs(p.x) <= limite && std::fabs(p.y) <= limite)
                     << "(" << p.x << ", " << p.y << ") outside the stirrup";

@@ -836,21 +836,28 @@ TEST_F(ProgettoBarre, BarListStopsAtItsCapacity) {
 
 // --- rebuilding the bars: stirrup holders ---
 
+constexpr int kReggiAggiunto = -1;  // a holder bar added at the position
+constexpr int kNessunReggi = -2;    // neither moved nor added
+
 struct CasoReggi {
     const char* nome;
     PuntoSez posizione;
     int numFerri;  // after the rebuild
-    int spostato;  // bar moved onto the position, -1 none
+    int spostato;  // bar moved onto the position, or kReggiAggiunto, kNessunReggi
 };
 
 // A holder position near a side bar (under 4 cm) moves that bar; near a
-// corner bar it adds a holder bar, unless within 2 cm, where the corner moves.
+// corner bar it adds a holder bar, unless within 2 cm, where the corner
+// moves, or where the holder would stand closer to the corner than the
+// least clear distance: 3 cm between the centres of two 12 mm bars is 3 -
+// 1.2 = 1.8 cm clear, under one diameter and 2 cm; at 4 cm, 2.8 cm clear.
 TEST_F(ProgettoBarre, HolderMovesOrAddsABar) {
     const CasoReggi casi[] = {
         {"3 cm from a side bar", {0.0, 18.4}, 5, 4},
-        {"3 cm from a corner bar", {-11.4, 18.4}, 6, -1},
+        {"4 cm from a corner bar", {-11.4, 17.4}, 6, kReggiAggiunto},
+        {"3 cm from a corner bar", {-11.4, 18.4}, 5, kNessunReggi},
         {"1.5 cm from a corner bar", {-11.4, 19.9}, 5, 1},
-        {"far from every bar", {0.0, 0.0}, 6, -1},
+        {"far from every bar", {0.0, 0.0}, 6, kReggiAggiunto},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -875,9 +882,12 @@ TEST_F(ProgettoBarre, HolderMovesOrAddsABar) {
         ASSERT_EQ(job.ferri.numFerri, k.numFerri);
         if (k.spostato >= 0) {
             EXPECT_EQ(job.ferri.posizioni[static_cast<std::size_t>(k.spostato)], k.posizione);
-        } else {
+        } else if (k.spostato == kReggiAggiunto) {
             EXPECT_EQ(job.ferri.posizioni[5], k.posizione);
             EXPECT_NEAR(job.ferri.aree[5], area(12), 1e-12);
+        } else {
+            for (int i = 0; i < job.ferri.numFerri; ++i)
+                EXPECT_FALSE(job.ferri.posizioni[static_cast<std::size_t>(i)] == k.posizione) << i;
         }
     }
 }

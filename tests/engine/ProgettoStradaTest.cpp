@@ -17,6 +17,7 @@
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "tests/support/BarreUguali.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -120,28 +121,50 @@ TEST_F(ProgettoStrada, DuctilityFailureIsFoundAndTheDesignRepairsIt) {
     EXPECT_EQ(ancora.esitoTranciamento, 1);
 }
 
-// A beam whose concrete strut cannot carry the shear (500 t on 30 x 50): the
-// design says the section must be resized (20127), leaves the empty marker
-// "ridimens.ver" in the current folder and still writes its results.
+// A beam whose concrete cannot carry the shear, designed in limit states
+// (NTC 2008: 500 t on its strut) and in allowable stresses (D.M. 1996: 40 t,
+// tau = 40 000 / (0.9 x 46 x 30) = 32.2 kg/cm2 above tau c1 = 18.3 kg/cm2
+// of its concrete): the design says the section must be resized
+// (20127) and that it was given up (32160), leaves the empty marker
+// "ridimens.ver" in the current folder, writes no results and puts back the
+// bars the job had (the eight of the beam), not the last ones it tried.
 TEST_F(ProgettoStrada, ASectionThatMustBeResized) {
     namespace fs = std::filesystem;
     const fs::path prima = fs::current_path();
     fs::current_path(t.percorso());
-    w.datiOpzioni->norma = kNormaNTC2008;
-    DatiSoll& s = *w.sollSlu;
-    s.numComb = 1;
-    s.n[0] = 10000.0;
-    s.mx[0] = 5000.0;
-    s.ty[0] = 500000.0;
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-    FinestraCalcolo l;
-    ASSERT_EQ(riapriLavoro(w, l), 1);
-    const RisulSez2 ris = calcola(l, 1);
-    EXPECT_TRUE(r.mostrata(kChiaveInadattaTaglio));
-    EXPECT_LT(ris.esitoTaglio, -1);
-    EXPECT_TRUE(fs::exists("ridimens.ver"));
-    if (fs::exists("ridimens.ver")) EXPECT_EQ(fs::file_size("ridimens.ver"), 0u);
+    struct Caso {
+        int norma, metodo;
+        double ty;  // kg
+    };
+    for (const Caso c : {Caso{kNormaNTC2008, 1, 500000.0}, Caso{kNormaDM96, 0, 40000.0}}) {
+        SCOPED_TRACE(c.metodo == 1 ? "limit states" : "allowable stresses");
+        fs::remove("ridimens.ver");
+        metodoCalcolo = c.metodo;
+        w.datiOpzioni->norma = c.norma;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 1;
+        s.n[0] = 10000.0;
+        s.mx[0] = 5000.0;
+        s.ty[0] = c.ty;
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        FinestraCalcolo l;
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        l.progettoBarre = 1;
+        l.progettoStaffe = 0;
+        r.boxes.clear();
+        r.risposte = {Id::Yes};  // go on with the material's gammaC under code 0
+        EXPECT_EQ(eseguiCalcolo(l), 1);
+        EXPECT_TRUE(r.mostrata(kChiaveInadattaTaglio));
+        EXPECT_TRUE(r.mostrata(kChiaveProgettoAnnullato));
+        EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+        EXPECT_TRUE(fs::exists("ridimens.ver"));
+        if (fs::exists("ridimens.ver")) EXPECT_EQ(fs::file_size("ridimens.ver"), 0u);
+        RisulSez2 ris;
+        EXPECT_NE(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_TRUE(stesseBarre(*l.ferri, *w.ferri));
+    }
+    metodoCalcolo = 1;
     fs::current_path(prima);
 }
 

@@ -28,6 +28,9 @@
 
 namespace fs = std::filesystem;
 
+// A folder, a pipe or a device in place of a file the program writes.
+constexpr int kChiaveNonFileAlPosto = 32268;
+
 namespace {
 
 // A job with a scripted window: records the notice box and the repaints.
@@ -380,12 +383,13 @@ TEST_F(Calcoli, LoadsAreIdenticalAfterEveryPath) {
     ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_EQ(immagineCarichi(w, "dopo"), prima);
 
-    // A snapshot that cannot be written: refused, reported, loads untouched.
+    // A snapshot that cannot be written (a folder in its place): refused,
+    // reported with the true reason, loads untouched.
     fs::remove(w.cartellaLavoro + "dati.az_");
     fs::create_directories(w.cartellaLavoro + "dati.az_");
     r.boxes.clear();
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_TRUE(r.mostrata(10317));
+    EXPECT_TRUE(r.mostrata(kChiaveNonFileAlPosto));
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
     EXPECT_EQ(immagineCarichi(w, "dopo"), prima);
 }
@@ -517,14 +521,14 @@ TEST_F(Calcoli, ViewerRunnerRefusesAMissingMaterial) {
 
 namespace {
 
-// A results file that cannot be written is said (10317) and the run stops
-// there: no report and no "Calcoli eseguiti", which the same job gets once
-// the file can be written.
+// A results file that cannot be written is said (a folder in its place:
+// 32268) and the run stops there: no report and no "Calcoli eseguiti", which
+// the same job gets once the file can be written.
 TEST_F(Calcoli, ResultsFileThatCannotBeWrittenEndsTheRunWithItsMessage) {
     aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
     fs::create_directories(w.cartellaLavoro + "risult.ris/occupato");
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_TRUE(r.mostrata(10317));
+    EXPECT_TRUE(r.mostrata(kChiaveNonFileAlPosto));
     EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "Relaz.rtf"));
 
@@ -541,11 +545,11 @@ TEST_F(Calcoli, VectorsFileThatCannotBeWrittenIsSaid) {
     aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
     fs::create_directories(w.cartellaLavoro + "VettRisult.ris/occupato");
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    ASSERT_TRUE(r.mostrata(10317));
+    ASSERT_TRUE(r.mostrata(kChiaveNonFileAlPosto));
     bool conPercorso = false;
     for (const auto& b : r.boxes)
-        conPercorso =
-            conPercorso || (b.chiave == 10317 && b.testo.find("VettRisult.ris") != std::string::npos);
+        conPercorso = conPercorso ||
+                      (b.chiave == kChiaveNonFileAlPosto && b.testo.find("VettRisult.ris") != std::string::npos);
     EXPECT_TRUE(conPercorso);
 }
 

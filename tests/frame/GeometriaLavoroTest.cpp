@@ -25,6 +25,7 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/RelazioneTrave.h"
 #include "tests/support/RisultatiProva.h"
+#include "tests/frame/LavoroRicevuto.h"
 #include "tests/support/TestEnv.h"
 
 // The geometry of a job on the user's road: outlines and bars that no
@@ -45,16 +46,8 @@ constexpr int kChiaveBarreFuoriDisegno = 30795;
 constexpr int kChiaveBarreFuoriDistinta = 31995;
 constexpr int kChiaveFuoriCampo = 29503;
 
-struct Finestra : Quarvo2Base {
-    void mostraNotizia(int, int) override {}
-    void nascondiNotizia() override {}
-    void ridisegna() override {}
-};
+struct GeometriaLavoro : LavoroRicevuto {};
 
-struct MetodoSalvato {
-    int prima = metodoCalcolo;
-    ~MetodoSalvato() { metodoCalcolo = prima; }
-};
 
 void generica(FormaSez& f, std::initializer_list<PuntoSez> punti) {
     f.tipoForma = TipoForma::Generica;
@@ -64,36 +57,7 @@ void generica(FormaSez& f, std::initializer_list<PuntoSez> punti) {
     f.numLati = f.contaLati();
 }
 
-std::string testoDi(const RisponditoreTest& r, int chiave) {
-    for (const auto& b : r.boxes)
-        if (b.chiave == chiave) return b.testo;
-    return {};
-}
 
-struct GeometriaLavoro : ::testing::Test {
-    TestCartella t;
-    RisponditoreTest r;
-    MetodoSalvato m;
-    Finestra w;
-
-    void SetUp() override {
-        metodoCalcolo = 1;
-        ASSERT_TRUE(salvaTraveInFlessione(w, t.percorso()));
-        r.rispostaPredefinita = Id::No;  // no results window, no save of the job in use
-    }
-    // The job saved with the change, as a colleague would send it; the
-    // path of its job file.
-    std::string salvaCome(const std::function<void(Quarvo2Base&)>& cambia) {
-        Finestra altro;
-        preparaLavoroTrave(altro, t.file("ricevuti/"));
-        altro.sollSlu->numComb = 1;
-        altro.sollSlu->mx[0] = -5000.0;
-        cambia(altro);
-        altro.segnaModificato();
-        EXPECT_TRUE(altro.salvaLavoro());
-        return altro.fileLavoro;
-    }
-};
 
 // Jobs whose outline no section has, opened through the real open: each is
 // refused with a message that names the vertices and what is wrong, and the
@@ -253,7 +217,7 @@ TEST_F(GeometriaLavoro, TheResultsMenuDrawsNothingOfAJobTheCalculationWouldRefus
     w.ferri->posizioni[1] = {40.0, -21.0};
     ASSERT_TRUE(w.salvaLavoro());
     ASSERT_TRUE(registraRisultatiProva(w));
-    Finestra l;
+    FinestraSenzaSchermo l;
     ASSERT_EQ(riapriLavoro(w, l), 1);
     l.impostaAmbiente();
     ASSERT_EQ(l.ferri->posizioni[1].x, 40.0);
@@ -295,7 +259,7 @@ TEST_F(GeometriaLavoro, TheReportAndTheResultsViewShowNothingOfAJobTheCalculatio
     w.ferri->posizioni[1] = {40.0, -21.0};
     ASSERT_TRUE(w.salvaLavoro());
     ASSERT_TRUE(registraRisultatiProva(w));
-    Finestra l;
+    FinestraSenzaSchermo l;
     ASSERT_EQ(riapriLavoro(w, l), 1);
     l.impostaAmbiente();
     const std::string relazione = l.cartellaLavoro + "Relaz.rtf";
@@ -502,7 +466,8 @@ TEST_F(GeometriaLavoro, AStirrupDiameterOrACoverNoBarHasIsRefusedWithItsBound) {
     w.apriLavoro(&job);
     ASSERT_EQ(w.fileLavoro, job);
     const std::string testo = testoDi(r, kChiaveFuoriCampo);
-    EXPECT_NE(testo.find("diamStaffe (4 - 100 mm), copriferro (0 - 50 cm)"), std::string::npos) << testo;
+    for (const char* nome : {"diamStaffe (4 - 100 mm)", "copriferro (0 - 50 cm)"})
+        EXPECT_NE(testo.find(nome), std::string::npos) << testo;
     const ValoriArma predefiniti;
     EXPECT_EQ(w.datiArma->diamStaffe, predefiniti.diamStaffe);
     EXPECT_EQ(w.datiArma->copriferro, predefiniti.copriferro);
@@ -511,9 +476,12 @@ TEST_F(GeometriaLavoro, AStirrupDiameterOrACoverNoBarHasIsRefusedWithItsBound) {
     EXPECT_TRUE(r.erroriInterni.empty());
 
     constexpr int kChiaveFuoriLimitiCalcolo = 30540;
-    const std::string limite = "diametro delle staffe da 4 a 100 mm, dei reggistaffe da 0 a 100 mm, copriferro da 0 a 50 cm";
-    for (auto cambia : {+[](DatiArma& a) { a.diamStaffe = 1e-300; }, +[](DatiArma& a) { a.diamStaffe = 3.9; },
-                        +[](DatiArma& a) { a.copriferro = -0.1; }, +[](DatiArma& a) { a.copriferro = 50.5; }}) {
+    const std::pair<void (*)(DatiArma&), const char*> casi[] = {
+        {+[](DatiArma& a) { a.diamStaffe = 1e-300; }, "diamStaffe = 1e-300; valori ammessi da 4 a 100 mm"},
+        {+[](DatiArma& a) { a.diamStaffe = 3.9; }, "diamStaffe = 3.9; valori ammessi da 4 a 100 mm"},
+        {+[](DatiArma& a) { a.copriferro = -0.1; }, "copriferro = -0.1; valori ammessi da 0 a 50 cm"},
+        {+[](DatiArma& a) { a.copriferro = 50.5; }, "copriferro = 50.5; valori ammessi da 0 a 50 cm"}};
+    for (const auto& [cambia, limite] : casi) {
         const ValoriArma prima = *w.datiArma;
         cambia(*w.datiArma);
         r.boxes.clear();
@@ -533,17 +501,7 @@ TEST_F(GeometriaLavoro, AStirrupDiameterOrACoverNoBarHasIsRefusedWithItsBound) {
 // Eseguire i calcoli.", and the record's head was accepted.
 TEST_F(GeometriaLavoro, AnOversizeResultsFileIsRefusedOnceNamingIt) {
     constexpr int kChiaveFileTroppoGrande = 30640;
-    w.progettoBarre = 0;
-    w.progettoStaffe = 0;
-    w.impostaAmbiente();
-    bool finestraMostrata = false;
-    w.outSez->mostraFinestraRisultati = [&] { finestraMostrata = true; };
-    const std::pair<const char*, std::function<int()>> comandi[] = {
-        {"report", [&] { return w.outSez->outRelazione(0); }},
-        {"results view", [&] { return w.outSez->vediRisultati(); }},
-        {"construction drawing", [&] { return w.esecSez->esegui(); }},
-        {"bar schedule", [&] { return w.outSez->outDistinta(); }},
-    };
+    const auto comandi = comandiRisultati();
     for (const char* nome : {"risult.ris", "risult.imp"}) {
         SCOPED_TRACE(nome);
         ASSERT_EQ(eseguiCalcolo(w), 1);

@@ -165,7 +165,7 @@ TEST_F(InfoLavoro, ARecordThatCannotBeWrittenFailsTheSave) {
     q.autore = "Ing. Gialli";
     q.segnaModificato();
     EXPECT_FALSE(q.salvaLavoro());
-    EXPECT_TRUE(r.mostrata(10317));
+    EXPECT_TRUE(r.mostrata(32268));  // a folder in the record's place
     EXPECT_TRUE(q.controllaModificato());
 }
 

@@ -551,7 +551,7 @@ TEST_F(LavoroDanneggiato, AnOlderJobNamesEveryDataThatTookItsDefaults) {
     }
 }
 
-// Options out of their values fall back to the defaults, with a message.
+// Options out of their values fall back to the defaults, with one message.
 TEST_F(LavoroDanneggiato, OptionsOutOfRangeTakeTheirDefaults) {
     auto b = buono;
     scriviIn(b, m.opzioni + 0, std::int32_t{7});   // elemCostr
@@ -578,7 +578,12 @@ TEST_F(LavoroDanneggiato, OptionsOutOfRangeTakeTheirDefaults) {
             ++messaggi;
             testi += box.testo + "\n";
         }
-    EXPECT_EQ(messaggi, 3) << testi;  // one each for the outline, the options, the rules
+    // One message for the file, naming what the outline, the options and
+    // the rules held (it was one box for each).
+    EXPECT_EQ(messaggi, 1) << testi;
+    const auto avvisi = std::count_if(r.boxes.begin(), r.boxes.end(),
+                                      [](const auto& b) { return (b.flags & Mb::ButtonsMask) == Mb::Ok; });
+    EXPECT_EQ(avvisi, 1) << testi;
     for (const char* nome : {"tipoForma", "elemCostr", "posSez", "sollNote", "diamMaggiori"})
         EXPECT_NE(testi.find(nome), std::string::npos) << nome;
 }
@@ -732,7 +737,7 @@ TEST_F(LavoroDanneggiato, ValuesNoSectionCanHoldAreRefusedBeforeTheCalculation) 
         {"negative bar area", [](Quarvo2Base& w) { w.ferri->aree[1] = -2.0; }, "1000 cm"},
         {"bar diameter 1e5 mm in the rules", [](Quarvo2Base& w) { w.datiArma->diametri[0] = 1e5; }, "100 mm"},
         {"stirrup diameter 1e9 mm", [](Quarvo2Base& w) { w.datiArma->diamStaffe = 1e9; }, "100 mm"},
-        {"cover 1e8 cm", [](Quarvo2Base& w) { w.datiArma->copriferro = 1e8; }, "copriferro da 0 a 50 cm"},
+        {"cover 1e8 cm", [](Quarvo2Base& w) { w.datiArma->copriferro = 1e8; }, "copriferro = 1e+08; valori ammessi da 0 a 50 cm"},
         {"axial load 1e20 kg", [](Quarvo2Base& w) { w.sollSlu->n[0] = 1e20; }, "10^9"},
         {"rare moment -1e14 kg m", [](Quarvo2Base& w) { w.sollRare->my[0] = -1e14; }, "10^9"},
         {"shear 2e9 kg", [](Quarvo2Base& w) { w.sollSlu->ty[0] = 2e9; }, "10^9"},
@@ -805,9 +810,17 @@ TEST_F(LavoroDanneggiato, AnOversizeMaterialsArchiveIsRefusedFromItsSizeOnce) {
     EXPECT_TRUE(r.mostrata(30640));
     EXPECT_FALSE(r.mostrata(11405));
     EXPECT_NE(q.materiali->cercaMateriale(q.datiMate->nomeMateriale), nullptr);  // the default is there
+    // The question says the archive was not read at all (it said "not read
+    // whole", 11406, of a file of which nothing was read).
     r.boxes.clear();
     EXPECT_EQ(q.materiali->salvaArchivio(archivio), 0);
-    EXPECT_TRUE(r.mostrata(11406));
+    EXPECT_TRUE(r.mostrata(32269));
+    EXPECT_FALSE(r.mostrata(11406));
+    for (const auto& b : r.boxes) {
+        if (b.chiave == 32269) {
+            EXPECT_NE(b.testo.find(archivio + " non \xE8 stato letto:"), std::string::npos) << b.testo;
+        }
+    }
     EXPECT_EQ(fs::file_size(archivio), 60'000'000'000ull);
     fs::remove(archivio);
 }

@@ -3,6 +3,7 @@
 // file of both kinds (one combination a line, and the ".csp" sets). The
 // typed text is read as the cells read it and must agree with the check of
 // the numeric fields: a text the fields refuse ("+-8") is never a number.
+// What the imports accept lies within the bounds of the calculation.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundations/LimitiSezione.h"
 #include "foundations/TestoNumerico.h"
 #include "foundations/UtilFile.h"
 #include "model/ImportSoll.h"
@@ -32,6 +34,15 @@ void leggiComeCella(const std::string& testo) {
     for (int n = 1; n <= 3; ++n) numeroNelTesto(testo, n, valore);
 }
 
+// What an import accepts the calculation takes: every coordinate finite
+// within 10000 cm, every load finite within its bound (in kg, the settings
+// being technical units). Anything else is a finding.
+void righeNeiLimiti(const std::vector<RigaSoll>& righe) {
+    for (const RigaSoll& r : righe)
+        for (double v : r)
+            if (!(std::fabs(v) <= kLimiteAzione)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
@@ -41,9 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (n <= kMaxTestoCella) leggiComeCella(testo);
     scriviInput(file, dati, n);
     std::vector<PuntoSez> punti;
-    leggiFileVertici(file, 1, punti);
+    if (leggiFileVertici(file, 1, punti) == 1)
+        for (const PuntoSez& p : punti)
+            if (!(std::fabs(p.x) <= kLimiteLunghezza && std::fabs(p.y) <= kLimiteLunghezza)) std::abort();
     const ImpostazioniImportSoll imp = ImpostazioniImportSoll::predefinite(1);
-    leggiFileTesto(file, imp, 1);
-    leggiFileCsp(file, imp, 4, 1);
+    righeNeiLimiti(leggiFileTesto(file, imp, 1).righe);
+    for (const auto& insieme : leggiFileCsp(file, imp, 4, 1).insiemi) righeNeiLimiti(insieme);
     return 0;
 }

@@ -315,7 +315,7 @@ TEST_F(ComandiArchivioTest, MoveExchangesNeighboursAndFollowsTheElement) {
 }
 
 TEST_F(ComandiArchivioTest, ExportCopiesTheSelectedMaterialsAskingANewNameForATakenOne) {
-    const std::string p = archivioFile("altro.mtr", {{"Alfa", 1.0}, {"Omega", 2.0}});
+    const std::string p = archivioFile("altro.mtr", {{"Alfa", 101.0}, {"Omega", 102.0}});
     ComandiArchivio c(materiali, rispondente);
     rispondente.file = {p};
     rispondente.nomi = {"Alfa bis"};
@@ -324,7 +324,7 @@ TEST_F(ComandiArchivioTest, ExportCopiesTheSelectedMaterialsAskingANewNameForATa
     ArchivioMateriali letto(&frame);
     letto.caricaArchivio(p);
     EXPECT_EQ(letto.nomiElementi(), (std::vector<std::string>{"Alfa", "Alfa bis", "Gamma", "Omega"}));
-    EXPECT_DOUBLE_EQ(letto.cercaMateriale("Alfa")->fck, 1.0);
+    EXPECT_DOUBLE_EQ(letto.cercaMateriale("Alfa")->fck, 101.0);
     EXPECT_DOUBLE_EQ(letto.cercaMateriale("Alfa bis")->fck, 111.0);
     EXPECT_DOUBLE_EQ(letto.cercaMateriale("Gamma")->fck, 333.0);
     EXPECT_EQ(rispondente.titoli, std::vector<int>{11363});
@@ -333,7 +333,7 @@ TEST_F(ComandiArchivioTest, ExportCopiesTheSelectedMaterialsAskingANewNameForATa
 // Regression: export and import wrote back an archive file that had been
 // read only in part, losing every element after the damage.
 TEST_F(ComandiArchivioTest, ImportAndExportNeverRewriteAnArchiveNotReadWhole) {
-    const std::string p = archivioFile("rotto.mtr", {{"Uno", 1.0}, {"Due", 2.0}});
+    const std::string p = archivioFile("rotto.mtr", {{"Uno", 101.0}, {"Due", 102.0}});
     auto byte = leggiByteFile(p);
     // A damaged element after the two: neither tag, and no body to read.
     byte.insert(byte.end(), {0x01, 0x02, 0x03, 0x04, 0, 0, 0, 0, 0, 0});

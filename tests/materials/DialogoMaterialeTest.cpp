@@ -11,6 +11,7 @@
 #include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
 #include "tests/materials/SupportoMateriali.h"
+#include "tests/support/ImpostaUnita.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -303,6 +304,45 @@ TEST_F(DialogoMaterialeTest, TheRunRederivesOnlyAMaterialDerivedFromACode) {
     Materiale& ec = nuovo(kNormaNTC2008);
     EXPECT_FALSE(ec.valoriPerNormaLavoro(kNormaEurocodice2));
     EXPECT_TRUE(risponditore.erroriInterni.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The bounds that the archive reader and the checks before a calculation
+// hold a material to are its window's: under the Italian codes the default
+// material of the code lies within every field's range (so every field is
+// held), in either unit system; a value the window refuses is named with its
+// range in the units shown, and replaced by the code's own value. The
+// American codes leave fbd, fcfm, fctm and the bent-bar stress at 0, which
+// the window refuses: those are not held (their code gives them no value).
+TEST_F(DialogoMaterialeTest, AMaterialIsHeldToItsWindowsRanges) {
+    for (int tecniche : {kUnitaTecniche, kUnitaSI}) {
+        UnitaProva unita(tecniche);
+        for (int codice : {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018}) {
+            SCOPED_TRACE(std::to_string(codice) + (tecniche ? " tecniche" : " SI"));
+            const Materiale& m = nuovo(codice);
+            for (const CampoMateriale& c : campiMateriale(codice >= kNormaNTC2008)) {
+                const double v = valoreMostrato(c, m.*c.campo);
+                EXPECT_TRUE(v >= minimoMostrato(c) && v <= massimoMostrato(c)) << c.nomeEdit << " = " << v;
+            }
+            auto guasto = copia(m);
+            guasto->fcd = -14.0;  // kg/cm2: -1.3734 N/mm2 (x 0.0981)
+            const std::string testo = campoMaterialeFuoriLimite(*guasto, m);
+            EXPECT_EQ(testo, tecniche ? "Fcd = -14; valori ammessi da 5 a 10000 Kg/cm\xB2"
+                                      : "Fcd = -1.3734; valori ammessi da 0.4905 a 981 N/mm\xB2");
+            EXPECT_EQ(correggiMaterialeFuoriLimite(*guasto, m),
+                      tecniche ? "Fcd (5 - 10000 Kg/cm\xB2)" : "Fcd (0.4905 - 981 N/mm\xB2)");
+            EXPECT_EQ(guasto->fcd, m.fcd);
+            EXPECT_EQ(campoMaterialeFuoriLimite(*guasto, m), "");
+        }
+        Materiale& aci = nuovo(kNormaACI318_08);
+        EXPECT_EQ(aci.fbd, 0.0);
+        EXPECT_EQ(campoMaterialeFuoriLimite(aci, aci), "");
+        aci.fyd = 1e9;
+        EXPECT_NE(campoMaterialeFuoriLimite(aci, *copia(nuovo(kNormaACI318_08))).find("Fyd = "), std::string::npos);
+    }
 }
 
 }  // namespace

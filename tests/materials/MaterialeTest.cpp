@@ -9,6 +9,7 @@
 #include "foundations/TipiAcciaio.h"
 #include "foundations/Unita.h"
 #include "materials/EditorMateriale.h"
+#include "materials/DialogoMateriale.h"
 #include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
 #include "tests/materials/SupportoMateriali.h"
@@ -163,6 +164,14 @@ std::vector<unsigned char> immagine(const Materiale& m) {
 // Every field a value of its own, so that a field written at the wrong place shows.
 void valoriDistinti(Materiale& m) {
     for (const auto& c : kReali) m.*c.campo = 1000.0 + static_cast<double>(c.offset) + 0.25;
+    // The fields the material window shows lie within its ranges, each at
+    // its own share of the range, since the reader holds a material to them.
+    const auto& campi = campiMateriale(true);
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        const CampoMateriale& c = campi[i];
+        const double quota = 0.05 + 0.8 * static_cast<double>(i + 1) / static_cast<double>(campi.size() + 1);
+        m.*c.campo = valoreInterno(c, minimoMostrato(c) + quota * (massimoMostrato(c) - minimoMostrato(c)));
+    }
     for (const auto& c : kInteri) m.*c.campo = static_cast<std::int32_t>(c.offset);
     for (const auto& c : kByte) m.*c.campo = static_cast<std::uint8_t>(c.offset & 0xFF);
     for (std::size_t t = 0; t < 4; ++t)

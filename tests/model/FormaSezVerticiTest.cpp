@@ -161,6 +161,12 @@ TEST(LetturaFileVertici, TableOfFiles) {
         {"nan", "nan 0 5\n", 0, 0, {}, 30601, "Riga 1 del file: il valore 'nan'"},
         {"an exponent", "1e2 -2.5E1\n", 0, 1, {{100, -25}}, 0, ""},
         {"a word after a number", "5 7 fine\n5e 7\n", 0, 1, {{5, 7}, {5, 7}}, 0, ""},
+        // A character inside a number keeps it one value, which is refused:
+        // it was split into two coordinates ("-12,5 25,0" gave (-12; 5)).
+        {"a decimal comma", "0 0\n-12,5 25,0\n", 0, 0, {}, 30601, "Riga 2 del file: il valore '-12,5'"},
+        {"a comma before the digits", ",5 0\n", 0, 0, {}, 30601, "Riga 1 del file: il valore ',5'"},
+        {"a letter inside a number", "0x10 0\n", 0, 0, {}, 30601, "Riga 1 del file: il valore '0x10'"},
+        {"a comma after a number", "10, 20\n30 ,40\n", 0, 0, {}, 30601, "Riga 2 del file: il valore ',40'"},
         // The bound of every outline the program reads, with its message.
         {"a vertex beyond 10000 cm", "-15 -25\n15 -25\n15 25\n100000000000000 25\n", 0, 0, {}, 30784,
          "la coordinata x del vertice 4 (1e+14 cm) supera 10000 cm in valore assoluto"},
@@ -197,6 +203,21 @@ TEST(LetturaFileVertici, TableOfFiles) {
             EXPECT_NE(testo.find(c.valore), std::string::npos) << testo;
         }
     }
+}
+
+// A vertex file larger than any list of points (60 GB, sparse) is refused
+// from its size, unread, naming the file; before, it was read piece by piece
+// and refused as "Riga 1 del file: il valore '' ... non e' valido".
+TEST(LetturaFileVertici, AnOversizeFileIsRefusedFromItsSizeNamingIt) {
+    Banco b;
+    const std::string file = b.scrivi("enorme.txt", "0 0\n");
+    fs::resize_file(file, 60'000'000'000ull);
+    Punti letti{{99, 99}};
+    EXPECT_EQ(leggiFileVertici(file, 0, letti), 0);
+    EXPECT_TRUE(letti.empty());
+    ASSERT_EQ(b.r.boxes.size(), 1u);
+    EXPECT_EQ(b.r.boxes[0].chiave, 30640);
+    EXPECT_NE(b.r.boxes[0].testo.find(file + " \xE8 di 60000000000 byte"), std::string::npos) << b.r.boxes[0].testo;
 }
 
 TEST(LetturaFileVertici, AFolderOrAMissingFileIsReportedAndNotRead) {

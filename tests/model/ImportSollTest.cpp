@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kChiaveValoreNonValido = 10387;
 constexpr int kChiaveValoreNonValidoRiga = 30601;
 constexpr int kChiaveFileNonAperto = 10318;
 constexpr int kTecniche = 1;
@@ -326,16 +325,97 @@ TEST_F(ImportSollCspFile, ConvertsUnits) {
     EXPECT_DOUBLE_EQ(e.insiemi[0][0][5], 100.0 * 0.01 * 1000.0 / 9.81);
 }
 
-TEST_F(ImportSollCspFile, NegativeCountsRefuseTheFile) {
-    for (const char* testo : {"3\n1\n1 2 3\n-2\n1 2 3\n", "-3\n1\n1 2 3\n"}) {
+// A count that is negative or no number refuses the file naming its line
+// and its text; before, "nan" and "1e400" ended the import with success and
+// no rows, and a negative count was named without its line.
+TEST_F(ImportSollCspFile, CountsThatAreNegativeOrNoNumberRefuseTheFileNamingTheLine) {
+    const struct {
+        const char* testo;
+        const char* riga;  // the start of the message
+    } casi[] = {
+        {"3\n1\n1 2 3\n-2\n1 2 3\n", "Riga 4 del file: il valore '-2'"},
+        {"-3\n1\n1 2 3\n", "Riga 1 del file: il valore '-3'"},
+        {"nan\n1\n1 2 3\n", "Riga 1 del file: il valore 'nan'"},
+        {"1e400\n1\n1 2 3\n", "Riga 1 del file: il valore '1e400'"},
+        {"3\nnan\n1 2 3\n", "Riga 2 del file: il valore 'nan'"},
+        {"3\n1e400\n1 2 3\n", "Riga 2 del file: il valore '1e400'"},
+        {"3\n1,5\n1 2 3\n", "Riga 2 del file: il valore '1,5'"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
         RisponditoreTest r2;
-        scriviTesto(csp, testo);
+        scriviTesto(csp, c.testo);
         const EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
-        EXPECT_EQ(e.esito, 0) << testo;
+        EXPECT_EQ(e.esito, 0);
         for (const auto& s : e.insiemi) EXPECT_TRUE(s.empty());
         ASSERT_EQ(r2.boxes.size(), 1u);
-        EXPECT_EQ(r2.boxes[0].chiave, kChiaveValoreNonValido);
+        EXPECT_EQ(r2.boxes[0].chiave, kChiaveValoreNonValidoRiga);
+        EXPECT_EQ(r2.boxes[0].testo.rfind(c.riga, 0), 0u) << r2.boxes[0].testo;
     }
+}
+
+// A value with a character inside it ("12,5", ",5", "0x10") is one value that
+// is no number: the file is refused naming the line, where it was split into
+// two numbers that took the places of the next quantities ("12,5 2 3 4 5 6"
+// gave N 12, Mx 5, My 2, Tx 3, Ty 4, Mt 5).
+TEST_F(ImportSollCspFile, ACharacterInsideANumberRefusesTheFileNamingTheLine) {
+    const struct {
+        const char* riga;
+        const char* valore;
+    } casi[] = {{"12,5 2 3 4 5 6", "12,5"}, {",5 2 3 4 5 6", ",5"}, {"0x10 2 3 4 5 6", "0x10"},
+                {"1 2 3 4 5 1;5", ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        RisponditoreTest r2;
+        scriviTesto(csp, std::string("6\n1\n") + c.riga + "\n");
+        const EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
+        if (*c.valore == '\0') {
+            // ';' separates: six numbers and a seventh passed over.
+            EXPECT_EQ(e.esito, 1);
+            ASSERT_EQ(e.insiemi[0].size(), 1u);
+            EXPECT_EQ(e.insiemi[0][0], (RigaSoll{1, 2, 3, 4, 5, 1}));
+            continue;
+        }
+        EXPECT_EQ(e.esito, 0);
+        EXPECT_TRUE(e.insiemi[0].empty());
+        ASSERT_EQ(r2.boxes.size(), 1u);
+        EXPECT_EQ(r2.boxes[0].testo.rfind("Riga 3 del file: il valore '" + std::string(c.valore) + "'", 0), 0u)
+            << r2.boxes[0].testo;
+    }
+}
+
+// A load beyond what the calculation takes (10^9 kg, or kg*m) refuses the
+// file naming the line, the quantity, the value and the bound, in the text
+// import and in the combination file alike; at the bound it is read.
+TEST_F(ImportSollCspFile, ALoadBeyondTheBoundRefusesTheFileNamingLineAndQuantity) {
+    RisponditoreTest r2;
+    scriviTesto(csp, "3\n2\n1 2 3\n1 1000000001 3\n");
+    EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
+    EXPECT_EQ(e.esito, 0);
+    EXPECT_TRUE(e.insiemi[0].empty());
+    ASSERT_EQ(r2.boxes.size(), 1u);
+    EXPECT_EQ(r2.boxes[0].chiave, 32262);
+    EXPECT_NE(r2.boxes[0].testo.find("Riga 4 del file "), std::string::npos) << r2.boxes[0].testo;
+    EXPECT_NE(r2.boxes[0].testo.find(": Mx = 1000000001 Kg x m supera il limite che il calcolo accetta (10^9 Kg x m"),
+              std::string::npos)
+        << r2.boxes[0].testo;
+    const std::string testoFile = csp + ".txt";
+    for (const char* riga : {"1e10 0 0\n", "0 0 0 0 -1.5e9 0\n"}) {
+        r2.boxes.clear();
+        scriviTesto(testoFile, std::string("1 2 3\n") + riga);
+        const EsitoImportTesto t = leggiFileTesto(testoFile, imp, kTecniche);
+        EXPECT_EQ(t.esito, 0) << riga;
+        EXPECT_TRUE(t.righe.empty());
+        ASSERT_EQ(r2.boxes.size(), 1u);
+        EXPECT_NE(r2.boxes[0].testo.find("Riga 2 del file "), std::string::npos) << r2.boxes[0].testo;
+    }
+    r2.boxes.clear();
+    scriviTesto(csp, "3\n1\n1000000000 -1000000000 3\n");
+    e = leggiFileCsp(csp, imp, 4, kTecniche);
+    EXPECT_EQ(e.esito, 1);
+    ASSERT_EQ(e.insiemi[0].size(), 1u);
+    EXPECT_EQ(e.insiemi[0][0][0], 1e9);
+    EXPECT_TRUE(r2.boxes.empty());
 }
 
 TEST_F(ImportSollCspFile, AnnouncedRowsBeyondTheFileOrTheRoomAreNotInvented) {

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr Verifica kNessuna = Verifica::Numero;
+// The results window's label of the eccentricity check ("Eccentricità M/N").
+constexpr int kEtichettaEccentricita = 21159;
 
 void viola(std::vector<Violazione>& v, const std::string& regola, const std::string& dettaglio) {
     v.push_back({regola, dettaglio});
@@ -532,11 +534,12 @@ void barreDelloStrumento(const EsitoCalcolo& e, std::vector<Violazione>& v) {
 void verificaInvarianti(const EsitoCalcolo& e, std::vector<Violazione>& v) {
     if (std::getenv("QUARVO_RASSEGNA_STAMPA")) stampa(e);
     if (!e.progetto) barreDelloStrumento(e, v);
-    // The bars a design laid (a design that failed put the job's back).
-    const bool fallito = std::find(e.box.begin(), e.box.end(), kChiaveNonConverge) != e.box.end();
+    // The bars a design laid (a design that failed, or was given up for a
+    // section to resize, put the job's back).
+    const auto detta = [&e](int k) { return std::find(e.box.begin(), e.box.end(), k) != e.box.end(); };
+    const bool fallito = detta(kChiaveNonConverge) || detta(kChiaveProgettoAnnullato);
     if (e.progetto && !fallito) verificaBarreProgettate(e, v);
     // A design that failed, or asked to resize the section, puts the job's bars back.
-    const auto detta = [&e](int k) { return std::find(e.box.begin(), e.box.end(), k) != e.box.end(); };
     const bool ridimensiona = detta(kChiaveInadattaTaglio) || detta(kChiaveInadattaSforzoSismico);
     if (e.progetto && (fallito || ridimensiona) && !stesseBarre(e.prima, e.dopo))
         viola(v, "progetto non riuscito che lascia le sue barre",
@@ -566,7 +569,21 @@ void verificaProgettoRiverificato(const EsitoCalcolo& progetto, const EsitoCalco
     const FinestraLetta f = leggiFinestra(verifica.finestra);
     std::string rosse;
     for (const std::string& t : f.rosse) rosse += (rosse.empty() ? "" : ", ") + t;
-    viola(v, "progetto che non passa le proprie verifiche", rosse);
+    // The eccentricity of the loads below the least one is a check no steel
+    // meets: a verification that does not add the least eccentricity fails
+    // it whatever the bars. It is not held against a design whose own run
+    // took the least eccentricity and met it, when it is the only check the
+    // verification fails, in the report and in the window.
+    const bool sl = verifica.metodoCalcolo == 1;
+    const auto eccentricita = static_cast<std::size_t>(Verifica::Eccentricita);
+    const RelazioneLetta l = leggiVerificheRelazione(verifica.relazione, sl);
+    bool soloEccentricita = l.esiti[eccentricita] == Esito::Negativo &&
+                            leggiVerificheRelazione(progetto.relazione, sl).esiti[eccentricita] == Esito::Positivo;
+    for (std::size_t i = 0; i < l.esiti.size(); ++i)
+        if (i != eccentricita && l.esiti[i] == Esito::Negativo) soloEccentricita = false;
+    for (const std::string& t : f.rosse)
+        if (t != testoChiave(kEtichettaEccentricita)) soloEccentricita = false;
+    if (!soloEccentricita) viola(v, "progetto che non passa le proprie verifiche", rosse);
 }
 
 void verificaGemelli(const EsitoCalcolo& generica, const EsitoCalcolo& forma, std::vector<Violazione>& v) {

@@ -143,7 +143,7 @@ TEST_F(OutSezRtfSTest, UnwritableReportGivesFailure) {
     ASSERT_TRUE(registraRisultatiProva(q));
     RelazioneProva rel(q);
     EXPECT_EQ(rel.outRelazione(0), 0);
-    ASSERT_TRUE(risponditore.mostrata(10317));
+    ASSERT_TRUE(risponditore.mostrata(32268));  // a folder in the report's place, said as such
     rel.vediRelazione();
     EXPECT_TRUE(q.aperti.empty());
 }

@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "drawings/EsecSez.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiCad.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
+#include "model/Ferri.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/support/BarreUguali.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/RelazioneTrave.h"
@@ -46,6 +51,8 @@ namespace {
 constexpr const char* kInterrotto =
     "Calcolo interrotto alla comb. n.ro 2: verifica a taglio, SEZIONE NON ADATTA";
 constexpr const char* kNonEseguite = "Comb. n.ro 3 - 4: verifiche SLU non eseguite";
+// "Risultati mancanti. Eseguire i calcoli." (the drawing without results).
+constexpr int kChiaveRisultatiMancanti = 10343;
 constexpr const char* kRosso =
     "*** Non tutte le combinazioni sono verificate a sforzo normale e flessione SLU";
 
@@ -81,16 +88,22 @@ class StradaCalcoloInterrotto : public ::testing::Test {
     void TearDown() override { metodoCalcolo = metodo; }
 
     // Saves w, opens it in l and runs the calculation command with every
-    // report part; reads the results file, the vectors and the report.
-    void calcola(int progetto) {
+    // report part (and, with dxf, the drawing's DXF asked for).
+    void esegui(int progetto, bool dxf = false) {
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);
+        l.impostaAmbiente();
+        l.datiCad->creaSempreDxf = dxf ? 1 : 0;
         l.metodoSL = w.metodoSL;
         l.progettoBarre = progetto;
         l.progettoStaffe = 1;
         l.partiRelazione.fill(1);
         ASSERT_EQ(eseguiCalcolo(l), 1);
+    }
+    // The same, then reads the results file, the vectors and the report.
+    void calcola(int progetto) {
+        ASSERT_NO_FATAL_FAILURE(esegui(progetto));
         leggi(l.cartellaLavoro);
     }
     void leggi(const std::string& cartella) {
@@ -226,16 +239,26 @@ TEST_F(StradaCalcoloInterrotto, TheStopIsReadBackFromTheStoredResults) {
     EXPECT_EQ(riaperto.outSez->testiInterruzione(), (std::vector<std::string>{kInterrotto, kNonEseguite}));
 }
 
-// The design of the bars stops at the same struts: the section must be
-// resized, and the report written after it says the same stop.
-TEST_F(StradaCalcoloInterrotto, TheDesignStopsAtTheSameStruts) {
-    calcola(1);
-    EXPECT_EQ(ris.esitoTaglio, -3);
-    EXPECT_EQ(ris.combInterruzione(), 2);
-    EXPECT_TRUE(contiene(kInterrotto)) << testo;
-    EXPECT_TRUE(contiene(kNonEseguite));
-    EXPECT_EQ(rigaRiepilogo(3)[11], "I");
-    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+// The design of the bars stops at the same struts ("SEZIONE NON ADATTA"):
+// the section must be resized and no bars can serve it. The design has
+// failed: the boxes say why and that it was given up, no results are
+// written, the job keeps its eight bars; the construction drawing (bars
+// and, the stirrups never designed, none of them) is neither written to the
+// DXF nor offered: the drawing command says the results are missing, as
+// before any calculation.
+TEST_F(StradaCalcoloInterrotto, TheDesignStoppedAtTheStrutsLeavesNothingToDraw) {
+    ASSERT_NO_FATAL_FAILURE(esegui(1, true));
+    EXPECT_TRUE(r.mostrata(kChiaveInadattaTaglio));
+    EXPECT_TRUE(r.mostrata(kChiaveProgettoAnnullato));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+    RisulSez2 letti;
+    EXPECT_NE(letti.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + l.nomeLavoro + ".dxf"));
+    EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + "Relaz.rtf"));
+    EXPECT_TRUE(stesseBarre(*l.ferri, *w.ferri));
+    r.boxes.clear();
+    EXPECT_EQ(l.esecSez->esegui(), 0);
+    EXPECT_TRUE(r.mostrata(kChiaveRisultatiMancanti));
 }
 
 // The minimum eccentricities are checked over the combinations the loop

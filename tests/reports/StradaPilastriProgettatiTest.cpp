@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
@@ -19,6 +20,7 @@
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/support/BarreUguali.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -30,10 +32,13 @@
 namespace {
 
 // A 40 x 40 NTC 2018 column under N (kN), Mx = 150 kN m and My = 80 kN m,
-// with the seismic rules of ductility class B or none, saved, opened again in
-// l through the job reader and designed by the calculation command.
+// with the seismic rules of ductility class B or none, with the bars of 20 mm
+// given (none by default), saved, opened again in l through the job reader
+// and designed by the calculation command (or, with progetto 0, verified with
+// its stirrups designed).
 void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo2Base& l, double mxKN = 150,
-                      double myKN = 80, double tyKN = 0, double mtKN = 0) {
+                      double myKN = 80, double tyKN = 0, double mtKN = 0, const std::vector<PuntoSez>& barre = {},
+                      int progetto = 1) {
     const int metodo = metodoCalcolo;
     metodoCalcolo = 1;
     Quarvo2Base w;
@@ -46,7 +51,7 @@ void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo
     w.formaSez->base = 40;
     w.formaSez->altezza = 40;
     generaRettangolo(*w.formaSez);
-    w.ferri->numFerri = 0;
+    barreDate(w, barre, 20);
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
     const double kg = 1000.0 * kKgPerN;  // kN -> kg
@@ -58,7 +63,7 @@ void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
     ASSERT_EQ(riapriLavoro(w, l), 1);
-    l.progettoBarre = 1;
+    l.progettoBarre = progetto;
     l.progettoStaffe = 1;
     l.partiRelazione.fill(1);
     EXPECT_EQ(eseguiCalcolo(l), 1);
@@ -68,17 +73,18 @@ void progettaPilastro(const TestCartella& t, double nKN, int tipoAnalisi, Quarvo
 // A 40 x 40 NTC 2018 column under N = 2500 kN, Mx = 150 kN m, My = 80 kN m,
 // designed with the seismic rules of ductility class B: nu = NEd / (Ac fcd) =
 // 2500 / (1600 x 1.417) = 1.10 > 0.65 (NTC 2018 7.4.4.2.2.1). No shear acts:
-// the one box names the axial limit, with its 0.65, never shear or torsion.
+// the box names the axial limit, with its 0.65, never shear or torsion; then
+// the box says the design was given up. No steel can make the section serve:
+// the design has failed, it writes no results and the job keeps the eight
+// bars of 20 mm it had, not the last layout the design tried (ten bars, the
+// bottom side heavier than the top).
 TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
     TestCartella t;
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;
     Quarvo2Base l;
-    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l));
-    RisulSez2 ris;
-    ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-    ASSERT_EQ(ris.esitoSforzoSismico, 0);
-    ASSERT_GE(ris.esitoTaglio, -1);
+    const std::vector<PuntoSez> barre = ottoFerri20Pilastro40();
+    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l, 150, 80, 0, 0, barre));
     EXPECT_FALSE(r.mostrata(kChiaveInadattaTaglio));
     ASSERT_TRUE(r.mostrata(kChiaveInadattaSforzoSismico));
     std::string testo;
@@ -87,6 +93,19 @@ TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
     EXPECT_NE(testo.find("sforzo normale"), std::string::npos) << testo;
     EXPECT_NE(testo.find("= 0.65"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("taglio"), std::string::npos) << testo;
+    EXPECT_TRUE(r.mostrata(kChiaveProgettoAnnullato));
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
+
+    RisulSez2 ris;
+    EXPECT_NE(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_TRUE(stesseBarre(*l.ferri, barre, std::vector<double>(8, std::numbers::pi)));
+    // Opened again, the job holds the same bars: the design changed nothing
+    // that is saved.
+    EXPECT_TRUE(l.salvaLavoro());
+    Quarvo2Base riaperto;
+    ASSERT_EQ(riapriLavoro(l, riaperto), 1);
+    EXPECT_EQ(riaperto.ferri->numFerri, 8);
 }
 
 // The designs of 40 x 40 columns (NTC 2018) under N of 1500 to 2500 kN
@@ -118,6 +137,19 @@ TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
             const double raggio = std::sqrt(f.aree[i] / std::numbers::pi);
             const double copri = 20 - std::max(std::fabs(p.x), std::fabs(p.y)) - raggio;
             EXPECT_GE(copri, 2.8 - 1e-9) << "bar " << i + 1 << " (" << p.x << ", " << p.y << ")";
+            // The least clear distance of the Italian codes: one diameter,
+            // 2 cm at least. A tie's position 2 to 4 cm from a bar already
+            // laid is held by that bar: the seismic ties (1200 kN) put a
+            // 12 mm holder at the middle of the top row, at (0, 16.20), 3.24
+            // cm from the centres of the bars beside it, under 2 cm clear.
+            for (int j = 0; j < i; ++j) {
+                const PuntoSez q = f.posizioni[j];
+                const double rj = std::sqrt(f.aree[j] / std::numbers::pi);
+                const double netto = std::hypot(p.x - q.x, p.y - q.y) - raggio - rj;
+                EXPECT_GE(netto, std::max({2.0, 2 * raggio, 2 * rj}) - 1e-6)
+                    << "bars " << j + 1 << " (" << q.x << ", " << q.y << ") and " << i + 1 << " (" << p.x << ", "
+                    << p.y << ")";
+            }
         }
         const auto vicino = [&](double x, double y) {
             int k = 0;
@@ -147,17 +179,18 @@ TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
     }
 }
 
-// The column of the first test under N = 2500 kN with Ty = 100 kN and Mt =
-// 10 kN m: the design stops at the seismic axial limit (nu = 1.10 > 0.65)
-// before any combination reaches the shear or the torsion. The report says
-// each of them, and their interaction, not performed, once each; the results
-// stored carry no shear or torsion combination.
+// The column of the first test with eight bars of 20 mm, under N = 2500 kN
+// with Ty = 100 kN and Mt = 10 kN m, verified with its stirrups designed: the
+// run stops at the seismic axial limit (nu = 1.10 > 0.65) before any
+// combination reaches the shear or the torsion. The report says each of
+// them, and their interaction, not performed, once each; the results stored
+// carry no shear or torsion combination.
 TEST(StradaPilastriProgettati, ShearAndTorsionNotReachedAreSaidNotPerformed) {
     TestCartella t;
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;
     Quarvo2Base l;
-    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l, 150, 80, 100, 10));
+    ASSERT_NO_FATAL_FAILURE(progettaPilastro(t, 2500, 1, l, 150, 80, 100, 10, ottoFerri20Pilastro40(), 0));
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
     ASSERT_EQ(ris.esitoSforzoSismico, 0);

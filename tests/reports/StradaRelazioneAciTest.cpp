@@ -66,6 +66,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
         l.progettoBarre = progettoBarre;
         l.partiRelazione.fill(1);
         ASSERT_EQ(eseguiCalcolo(l), 1);
+        if (!conRisultati) return;
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
         leggi(l.cartellaLavoro + "Relaz.rtf");
     }
@@ -77,6 +78,7 @@ class StradaRelazioneAci : public ::testing::Test, protected RelazioneLetta {
     int progetto = 0;  // 1: the stirrups designed, 0: the given pitch verified
     int progettoBarre = 0;  // 1: the bars designed
     std::vector<std::array<double, 4>> altre;  // further combinations: N, Mx, Ty, Mt
+    bool conRisultati = true;  // the run writes results (not a design given up)
     ImpostaUnita unita{kUnitaTecniche};  // kg and kg/cm2, the hand values as they stand
     TestCartella t;
     RisponditoreTest r;
@@ -548,27 +550,21 @@ TEST_F(StradaRelazioneAci, TheTwoFacesOfAnObliqueShearShareTheSectionLimit) {
 // A design of the bars meets the same limit: the beam under the skew bending
 // with Ty = 30 t and Tx = 20 t (hand values above: Vs* = 55774.2 kg >
 // Vs,max = 48659.5 kg on the web with the bars given, each face alone within
-// it). No bars mend a
-// section limit: the design ends saying the section is unfit for the shear
-// and asking to resize it, its report says which check failed, and no
-// stirrups are designed for it.
+// it). No bars mend a section limit: the design ends saying the section is
+// unfit for the shear and asking to resize it, and that it was given up; it
+// writes no results (no stirrups designed for it) and the job keeps its
+// eight bars.
 TEST_F(StradaRelazioneAci, ABarDesignStopsAtTheJointSectionLimit) {
     taglioX = 20000;
     momentoY = 2000;
     progetto = 1;
     progettoBarre = 1;
+    conRisultati = false;
     calcola(kNormaACI318_08, 0, 5000, 30000, 0);
     EXPECT_TRUE(r.mostrata(20127));  // "La sezione è inadatta a sopportare taglio e/o torsione: ridimensionare."
-    EXPECT_EQ(ris.esitoTaglio, -3);
-    EXPECT_LT(ris.vS, ris.vSMax);
-    // The bars the design laid move d a little: the limit is read as stored.
-    EXPECT_GT(ris.taglioSulleBielle() / 0.75 - ris.vResCls, ris.vSMax);
-    EXPECT_EQ(ris.passoStaffe, 0.0);
-    EXPECT_EQ(rossoDi(formattaC("Vs*=V*/\xD8-Vc=%.2f Kg  >  0.66\x95(fc')\xBD\x95" "bw\x95" "d=%.2f Kg",
-                                ris.taglioSulleBielle() / 0.75 - ris.vResCls, ris.vSMax)),
-              255)
-        << testo;
-    EXPECT_FALSE(contiene("PASSO STAFFE. (N.ro bracci")) << testo;
+    EXPECT_TRUE(r.mostrata(kChiaveProgettoAnnullato));
+    EXPECT_NE(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_EQ(l.ferri->numFerri, 8);
 }
 
 // The torsion's cross-section limit meets both components of a split shear

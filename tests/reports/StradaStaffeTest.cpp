@@ -24,6 +24,7 @@
 #include "model/GeneratoriForma.h"
 #include "tests/reports/StradaSezione.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/support/BarreUguali.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -37,7 +38,30 @@
 namespace {
 
 // The fixture of the road tests of a section's shear and torsion.
-class StradaStaffe : public StradaSezione {};
+class StradaStaffe : public StradaSezione {
+  protected:
+    // The design of the bars of the job in l, which asks to resize the
+    // section: it says it was given up, and writes no results.
+    void progettaSenzaRisultati() {
+        l.metodoSL = 1;
+        l.progettoBarre = 1;
+        l.progettoStaffe = 0;
+        l.partiRelazione.fill(1);
+        r.boxes.clear();
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        EXPECT_TRUE(r.mostrata(kChiaveProgettoAnnullato));
+        RisulSez2 letti;
+        EXPECT_NE(letti.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+    }
+};
+
+// The job's bars are the bars given.
+::testing::AssertionResult stesseBarreDate(const Ferri& f, const std::vector<Barra>& barre) {
+    std::vector<PuntoSez> centri;
+    std::vector<double> aree;
+    for (const Barra& b : barre) centri.push_back({b.x, b.y}), aree.push_back(area(b.diametro));
+    return stesseBarre(f, centri, aree);
+}
 
 // Bars of a rectangle: n bars of the diameter along the top and the bottom
 // faces and one at mid-height on each side, their centres 4 cm inside the faces.
@@ -1642,17 +1666,16 @@ TEST_F(StradaStaffe, ATensionLowersTheResistanceWithoutShearReinforcement) {
 
 // The design of the bars meets the same resistance: at rho l = 0.02 VRd1 =
 // (0.18 * 1.658 (2 * 24.90)^(1/3) / 1.5 - 0.5886) 300 * 462 = 19.9 kN is
-// still short of 49 kN, and the design says it found no bars.
+// still short of 49 kN. No bars serve: the design says the section must be
+// resized and that it was given up, writes no results, and the job keeps
+// the bars it had.
 TEST_F(StradaStaffe, TheDesignFindsNoBarsForATensionItCannotTake) {
     ritocco = [](Quarvo2Base& w) { w.datiArma->nonArmaTg = 1; };
-    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{-60000, 1000, 0, 0, 5000, 0}});
-    calcola(1, 0);
-    EXPECT_EQ(ris.esitoTaglioSenzaArm, 0);
-    EXPECT_NEAR(ris.rhoL, 0.02, 1e-12);
-    EXPECT_NEAR(ris.vRd0 * 9.81, 19870.0, 50.0);
-    EXPECT_TRUE(contiene("senza trovare la soluzione")) << testo;
-    EXPECT_TRUE(contiene("VEd > max(VRd1, VRd2)"));
-    EXPECT_FALSE(contiene("SONO POSITIVE"));
+    const std::vector<Barra> barre = barreSopraSotto(30, 50, 3, 16);
+    prepara(30, 50, 1, barre, {{-60000, 1000, 0, 0, 5000, 0}});
+    progettaSenzaRisultati();
+    EXPECT_TRUE(r.mostrata(kChiaveInadattaTaglio));
+    EXPECT_TRUE(stesseBarreDate(*l.ferri, barre));
 }
 
 // A compression keeps its 0.2 fcd cap there (the column of the same section,
@@ -1798,15 +1821,14 @@ TEST_F(StradaStaffe, ANeglectedTorsionMeetsTheShearOnTheStruts) {
             EXPECT_FALSE(contiene("VERIFICHE TUTTE POSITIVE"));
         }
     }
-    // A design of the bars meets the same struts: no bars repair them, and
-    // it says the section must be resized (box 20127).
+    // A design of the bars meets the same struts: no bars repair them. It
+    // says the section must be resized (box 20127) and that it was given up
+    // (32160): no results are written, and the job keeps its bars.
     norma = kNormaNTC2018;
     preparaForma(scatolare, 1, barreScatolare(), {{4000 * kg, 300 * kg, 0, 0, 600 * kg, 60 * kg}});
-    calcola(1, 0);
+    progettaSenzaRisultati();
     EXPECT_TRUE(r.mostrata(20127));
-    EXPECT_EQ(ris.combTorsione, 0);
-    EXPECT_EQ(ris.esitoTaglioTorsione, -3);
-    EXPECT_TRUE(contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+    EXPECT_TRUE(stesseBarreDate(*l.ferri, barreScatolare()));
 }
 
 // The inclination shared with a neglected torsion is the largest at which

@@ -174,3 +174,16 @@ void materialeAci(Materiale& m) {
     m.fctSpecificato = 0;
     m.limiteRadiceFc = 0;
 }
+
+void barreDate(Quarvo2Base& w, const std::vector<PuntoSez>& centri, double diametro) {
+    w.ferri->numFerri = static_cast<int>(centri.size());
+    for (std::size_t i = 0; i < centri.size(); ++i) {
+        w.ferri->posizioni[i] = centri[i];
+        w.ferri->aree[i] = std::numbers::pi * diametro * diametro / 400.0;
+    }
+}
+
+std::vector<PuntoSez> ottoFerri20Pilastro40() {
+    const double m = 20 - 2.8 - 1.0;
+    return {{-m, -m}, {-m, m}, {m, m}, {m, -m}, {0, -m}, {0, m}, {-m, 0}, {m, 0}};
+}

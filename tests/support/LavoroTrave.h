@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "model/PuntoSez.h"
 
 class Quarvo2Base;
 class FormaSez;
@@ -53,3 +56,9 @@ void rettangoloSeiFerri20(Quarvo2Base& w, double b, double h);
 // strength reduction factors of ACI 318-08 (phi 0.75 for shear and torsion),
 // lambda 1, fct not given.
 void materialeAci(Materiale& m);
+
+// The job's bars: one of the diameter (mm) at each centre given.
+void barreDate(Quarvo2Base& w, const std::vector<PuntoSez>& centri, double diametro);
+// Eight bars' centres of a 40 x 40 section about the origin, for 20 mm bars
+// 2.8 cm clear of the faces: one at each corner, one at each side's middle.
+std::vector<PuntoSez> ottoFerri20Pilastro40();

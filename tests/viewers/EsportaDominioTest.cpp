@@ -4,6 +4,8 @@
 // failures (an unwritable folder, a missing template).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
@@ -241,13 +243,26 @@ TEST_F(EsportaDominioTest, FailedWritesAreReportedAndNotCalledCreated) {
     EXPECT_FALSE(v.esportaTesto());
     EXPECT_EQ(domande(r, VistaDominio::kChiaveScritturaImpossibile), 4);
     EXPECT_EQ(domande(r, VistaDominio::kChiaveFileCreati), 0);
-    // One file in the way: the other three are written, the failure reported once.
+    // A folder or a named pipe in the way: the other files are written, and
+    // each failure is said once with its true reason (it blamed the disk or
+    // an antivirus, 10317).
+    constexpr int kChiaveNonFileAlPosto = 32268;
     w.cartellaLavoro = t.percorso();
     fs::create_directory(t.percorso() + "Dominio_NMx.txt");
+    ASSERT_EQ(::mkfifo((t.percorso() + "Dominio_MxMy.txt").c_str(), 0600), 0);
     r.boxes.clear();
     EXPECT_FALSE(v.esportaTesto());
-    EXPECT_EQ(domande(r, VistaDominio::kChiaveScritturaImpossibile), 1);
+    EXPECT_EQ(domande(r, kChiaveNonFileAlPosto), 2);
+    EXPECT_EQ(domande(r, VistaDominio::kChiaveScritturaImpossibile), 0);
     EXPECT_EQ(domande(r, VistaDominio::kChiaveFileCreati), 0);
+    for (const auto& [nome, cosa] : {std::pair{"Dominio_NMx.txt", "una cartella"}, std::pair{"Dominio_MxMy.txt", "una pipe"}}) {
+        const auto b = std::find_if(r.boxes.begin(), r.boxes.end(), [&](const auto& x) {
+            return x.chiave == kChiaveNonFileAlPosto && x.testo.find(t.percorso() + nome) != std::string::npos;
+        });
+        ASSERT_NE(b, r.boxes.end()) << nome;
+        EXPECT_NE(b->testo.find(std::string("al suo posto c'\xE8 ") + cosa + ", che"), std::string::npos) << b->testo;
+    }
+    EXPECT_TRUE(fs::is_fifo(t.percorso() + "Dominio_MxMy.txt"));
     EXPECT_TRUE(fs::exists(t.percorso() + "Dominio_NMy.txt"));
 }
 

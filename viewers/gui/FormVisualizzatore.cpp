@@ -297,7 +297,14 @@ bool FormVisualizzatore::fotogrammaAttuale() {
         return false;
     }
     const Fotogramma f = fotogrammaDi(stato);
-    if (fotogramma == f) return true;
+    if (fotogramma == f) {
+        // The projection was just made again, and the view's plane with it
+        // from the turns alone (the N-My cut's turns give the plan's): the
+        // frame kept is the scene's, in the scene's plane, where the pointer
+        // is read.
+        fdc->vista.piano = scena.assi.piano;
+        return true;
+    }
     fotogramma = f;
     return false;
 }

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "foundations/FileBinario.h"
 #include "foundations/Cp1252.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
@@ -183,7 +184,7 @@ bool FormVisualizzatore::creaBitmap() {
     if (!proprietario->dialogoSalva(r, scelto) || scelto.empty()) return false;
     const QImage immagine = immagineVista();
     if (!salvaImmagine(immagine, scelto, "BMP")) {
-        errore(VistaDominio::kChiaveScritturaImpossibile, testoDaPercorso(scelto).c_str());
+        segnalaFileNonScritto(scelto);
         return false;
     }
     if (domanda(kChiaveApriImmagine) == Id::Yes) proprietario->apriConDesktop(scelto);

@@ -12,6 +12,7 @@
 #include "foundations/TipiAcciaio.h"
 #include "frame/CommonQvoDrv.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -184,6 +185,40 @@ TEST_F(ImportDos, AProjectBecomesANewUntitledModifiedJobThatSavesAndReadsBack) {
     EXPECT_EQ(q.datiArma->copriferro, 3.0);
     EXPECT_EQ(q.datiArma->distMinBarreStrati, 2.5);  // as between bars side by side
     EXPECT_EQ(q.datiArma->spessMinStaffe, 15.0);
+}
+
+// A project holding rules and a material beyond what their windows take,
+// and a bar beyond the bounds of a section: the rules and the material take
+// their defaults, named with their ranges in one message, and the bar is
+// named in another; the calculation then refuses the bar naming it. Before,
+// all of them entered the new job without a word.
+TEST_F(ImportDos, ValuesNoWindowTakesAreNamedAndTakeTheirDefaults) {
+    prova.copriferro = 60.0;
+    prova.diamStaffe = 200.0;
+    prova.valoriMateriale[4] = 50.0;  // gammaC
+    prova.ferri[0][0] = 10000.1;
+    prova.scrivi(progetto);
+    ConfigDosProva().scrivi(t.file("OLD/DATI_CFG.QVO"));
+    FinestraImport w;
+    w.avvia();
+    w.file.push_back(progetto);
+    w.premi("MnUtilImportVerPre");
+    ASSERT_EQ(r.boxes.size(), 2u);
+    EXPECT_EQ(r.boxes[0].chiave, 29503);
+    const std::string& campi = r.boxes[0].testo;
+    for (const std::string parte : {progetto, std::string("copriferro (0 - 50 cm)"), std::string("diamStaffe (4 - 100 mm)"),
+                                    "'" + w.datiMate->nomeMateriale + "': GammaC (1 - 3)"})
+        EXPECT_NE(campi.find(parte), std::string::npos) << parte << "\n" << campi;
+    EXPECT_EQ(r.boxes[1].chiave, 32266);
+    EXPECT_NE(r.boxes[1].testo.find(progetto + " contiene dati oltre i limiti di una sezione: barra n. 1 (x = 10000.1 cm"),
+              std::string::npos)
+        << r.boxes[1].testo;
+    const ValoriArma predefinite;
+    EXPECT_EQ(w.datiArma->copriferro, predefinite.copriferro);
+    EXPECT_EQ(w.datiArma->diamStaffe, predefinite.diamStaffe);
+    EXPECT_EQ(w.datiArma->diamReggiStaffe, 12.0);  // within its range, as the project gave it
+    EXPECT_EQ(w.materialeLavoro()->gammaC, 1.5);
+    EXPECT_EQ(w.ferri->posizioni[0].x, 10000.1);  // kept, to be mended
 }
 
 TEST_F(ImportDos, WithoutTheConfigurationTheProjectIsReadAndTheUserTold) {

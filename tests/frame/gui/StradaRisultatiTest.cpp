@@ -395,11 +395,15 @@ void lavoroCinqueBarre(FinestraProva& w, const std::string& lavoro) {
     ASSERT_EQ(w.ferri->numFerri, 5);
 }
 
-// "Progetto T.A." of the saved job (D.M. 1996, no seismic analysis): the
-// design lays its own bars, writes its results and marks the job modified.
+// "Progetto T.A." of the saved job (D.M. 1996, no seismic analysis) under a
+// shear of 15 t, which the section's concrete takes with stirrups (tau =
+// 15 000 / (0.9 x 56 x 30) = 9.9 kg/cm2, under tau c1 = 18.3; the 30 t of
+// the job, 19.8, ask to resize it and the design is given up): the design
+// lays its own bars, writes its results and marks the job modified.
 void progettoTensioniAmmissibili(FinestraProva& w, RisponditoreTest& r) {
     w.datiOpzioni->norma = 0;
     w.datiOpzioni->tipoAnalisi = 0;
+    w.sollSlu->ty[0] = 15000;  // kg
     w.premi("MnFileSave");
     metodoCalcolo = 0;
     w.abilitaComandiMetodo();
@@ -700,6 +704,43 @@ TEST_F(StradaRisultati, ColumnSteelBeyondTheLargestIsOneVerdictInWindowAndReport
     const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_NE(rtf.find("0.04=72.00"), std::string::npos);
     EXPECT_NE(rtf.find("*** VERIFICHE NEGATIVE ****"), std::string::npos);
+}
+
+// The 30 x 60 section as a column with the eccentricity check of a new job
+// (columns only, no minimum eccentricity asked), designed under N = 200 t
+// and Mx = 12 t m alone: My / N = 0 is below the least eccentricity
+// max(0.005 l0, 2) = 2.00 cm (NTC 2018, no free length given). The design
+// takes it (My = 2.00 x 200 t = 4 t m) and ends with a section that meets
+// the check: the results window shows the eccentricity green, never red,
+// and the report says the design took it. The design ended red on its own
+// loads' eccentricity.
+TEST_F(StradaRisultati, ADesignedColumnMeetsItsEccentricityCheckInWindowAndReport) {
+    w.datiOpzioni->norma = kNormaNTC2018;
+    w.datiOpzioni->elemCostr = 0;
+    w.datiOpzioni->verifEcc = 1;
+    w.datiOpzioni->verifEccSoloPil = 1;
+    w.datiOpzioni->flagEccAgg = 0;
+    w.datiOpzioni->lungLiberaInflessX = w.datiOpzioni->lungLiberaInflessY = 0;
+    DatiSoll& s = *w.sollSlu;
+    s.n[0] = 200000;  // kg
+    s.mx[0] = 12000;  // kg*m
+    s.ty[0] = 0;
+    w.progettoBarre = 1;
+    w.progettoStaffe = 1;
+    r.rispostaPredefinita = Id::Yes;
+    RisultatiLetti letta;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+    ASSERT_EQ(letti.conVerificaEcc, 1);
+    EXPECT_NEAR(letti.eccMinX, 2.0, 1e-9);
+    EXPECT_EQ(letti.eccentricitaOk, 1);
+    const QColor rosso(255, 0, 0), verde(0, 128, 0);
+    EXPECT_TRUE(ha(letta, "Eccentricià M/N", verde));
+    EXPECT_FALSE(ha(letta, "Eccentricià M/N", rosso));
+    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_NE(rtf.find("Ecc. aggiuntiva minima considerata dal progetto"), std::string::npos);
+    EXPECT_EQ(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
 }
 
 // A shear of 40 t each way on the 30 x 60 beam is carried by its two faces,

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kChiaveValoreNonValido = 10387;
+constexpr int kChiaveImportOltreLimite = 32262;
 constexpr int kChiaveValoreNonValidoRiga = 30601;
 constexpr int kChiaveEccedenti = 20129;
 constexpr int kChiavePosizioneRipetuta = 20164;
@@ -247,6 +247,26 @@ TEST_F(ImportDialogo, WhatIsNoNumberOrBeyondAnyLoadFileIsRefusedNamingLineAndBou
          "Riga 3 del file: il valore '1e400' "},
         {"a long row", true, "3\n1\n1 2 " + lunga + "\n", kChiaveRigaTroppoLunga, "la riga 3 supera i 255 caratteri"},
         {"a combination file of 60 GB", true, "", kChiaveFileTroppoGrande, "60000000000 byte"},
+        // A character inside a number: one value that is no number, where the
+        // combination file split it and moved the next numbers into the
+        // columns after ("12,5 2 3 4 5 6": N 12, Mx 5, My 2, ...).
+        {"a decimal comma in a combination row", true, "6\n1\n12,5 2 3 4 5 6\n", kChiaveValoreNonValidoRiga,
+         "Riga 3 del file: il valore '12,5' "},
+        {"a comma before the digits in a combination row", true, "6\n1\n,5 2 3 4 5 6\n",
+         kChiaveValoreNonValidoRiga, "Riga 3 del file: il valore ',5' "},
+        {"a letter inside a number of a combination row", true, "6\n1\n0x10 2 3 4 5 6\n",
+         kChiaveValoreNonValidoRiga, "Riga 3 del file: il valore '0x10' "},
+        // Counts that are no number ended the import as a success without rows.
+        {"a count of numbers nan", true, "nan\n1\n1 2 3\n", kChiaveValoreNonValidoRiga,
+         "Riga 1 del file: il valore 'nan' "},
+        {"a count of rows 1e400", true, "3\n1e400\n1 2 3\n", kChiaveValoreNonValidoRiga,
+         "Riga 2 del file: il valore '1e400' "},
+        // A load beyond the bound of the calculation entered the grid and
+        // the job on OK.
+        {"a load of 1e10 kg in a text file", false, "1 2 3\n1e10 0 0\n", kChiaveImportOltreLimite,
+         ": N = 10000000000 Kg supera il limite che il calcolo accetta (10^9 Kg in valore assoluto)"},
+        {"a moment of -2e9 kg m in a combination file", true, "3\n1\n0 -2e9 0\n", kChiaveImportOltreLimite,
+         "Riga 3 del file "},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -324,7 +344,8 @@ TEST_F(ImportDialogo, ANegativeCountInACombinationFileChangesNoGrid) {
     rispondiImpostazioni(nullptr);
     dlg->ButtonImportDaCombi->click();
     ASSERT_EQ(r.boxes.size(), 1u);
-    EXPECT_EQ(r.boxes[0].chiave, kChiaveValoreNonValido);
+    EXPECT_EQ(r.boxes[0].chiave, kChiaveValoreNonValidoRiga);
+    EXPECT_EQ(r.boxes[0].testo.rfind("Riga 4 del file: il valore '-4'", 0), 0u) << r.boxes[0].testo;
     EXPECT_TRUE(dlg->Griglia[0]->cella(1, 2).isEmpty());
     EXPECT_EQ(dlg->Griglia[0]->numRighe(), 22);
 }

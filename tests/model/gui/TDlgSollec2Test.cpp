@@ -428,6 +428,46 @@ TEST(TDlgSollec2, TheLimitOfTheLoadsIsSaidInTheGridUnits) {
     }
 }
 
+// A stored value beyond the bound (a job of an older version, an import
+// that took it) is refused on OK as a typed one is, naming the combination
+// and the column as the grid heads it (centroidal axes: Tyg); before, a cell
+// holding a stored value skipped the check and
+// 1e10 went into the job on OK without a word.
+TEST(TDlgSollec2, AStoredValueBeyondTheBoundIsRefusedNamingCombinationAndColumn) {
+    Unita u(1, 0);
+    Prova p;
+    aggiungiCombinazione(p.slu, 1000, 0, 0);
+    aggiungiCombinazione(p.slu, 1000, 0, 0, 0, 1e10);
+    aggiungiCombinazione(p.rare, 1000, -2e9, 0);
+    auto dlg = p.quattro();
+    dlg->ButtonOk->click();
+    EXPECT_EQ(dlg->result(), 0);
+    ASSERT_EQ(p.r.boxes.size(), 1u);
+    EXPECT_EQ(p.r.boxes[0].chiave, 31687);
+    EXPECT_EQ(p.r.boxes[0].testo,
+              "La combinazione 2 contiene nella colonna Tyg un valore (\"10000000000\") che il calcolo non accetta "
+              "(forze al massimo 10^9 Kg e momenti al massimo 10^9 Kg x m in valore assoluto): correggerlo.");
+    EXPECT_EQ(dlg->Griglia[0]->currentRow(), 1);  // the cell to mend is current
+    EXPECT_EQ(dlg->Griglia[0]->currentColumn(), 5);
+    EXPECT_EQ(p.slu.ty[1], 1e10);  // the job as it was
+    EXPECT_EQ(p.prog.modificato, 0);
+    scrivi(dlg->Griglia[0], 5, 2, "1e9");
+    p.r.boxes.clear();
+    dlg->ButtonOk->click();
+    EXPECT_EQ(dlg->result(), 0);
+    ASSERT_EQ(p.r.boxes.size(), 1u);
+    EXPECT_NE(p.r.boxes[0].testo.find("La combinazione 1 contiene nella colonna Mxg un valore (\"2000000000\")"),
+              std::string::npos)
+        << p.r.boxes[0].testo;
+    scrivi(dlg->Griglia[1], 2, 1, "-1e9");
+    p.r.boxes.clear();
+    dlg->ButtonOk->click();
+    EXPECT_EQ(dlg->result(), 1);
+    EXPECT_TRUE(p.r.boxes.empty());
+    EXPECT_EQ(p.slu.ty[1], 1e9);
+    EXPECT_EQ(p.rare.mx[0], 1e9);
+}
+
 TEST(TDlgSollec2, HoldsFiveThousandCombinationsAndRefusesMore) {
     Unita u(1, 0);
     Prova p;

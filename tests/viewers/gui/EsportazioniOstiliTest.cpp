@@ -26,6 +26,9 @@
 
 namespace fs = std::filesystem;
 
+// A folder, a pipe or a device in place of a file the program writes.
+constexpr int kChiaveNonFileAlPosto = 32268;
+
 namespace {
 
 constexpr const char* kAltrui = "file di un altro, da non toccare";
@@ -146,9 +149,9 @@ TEST_F(EsportazioniOstili, DomainExportsReplaceLinksAndNeverOpenAPipe) {
         EXPECT_GT(fs::file_size(cartella + nome), 100u) << nome;
         EXPECT_EQ(fs::hard_link_count(cartella + nome), 1u) << nome;
     }
-    // The pipe is refused at once, by name.
+    // The pipe is refused at once, by name, and said as what stands there.
     EXPECT_TRUE(pipeIntatto("Dominio_NMy.txt"));
-    EXPECT_TRUE(mostrataCon(VistaDominio::kChiaveScritturaImpossibile, "Dominio_NMy.txt"));
+    EXPECT_TRUE(mostrataCon(kChiaveNonFileAlPosto, "Dominio_NMy.txt"));
 }
 
 TEST_F(EsportazioniOstili, MomentCurvatureExportsReplaceLinksAndNeverOpenAPipe) {
@@ -164,7 +167,7 @@ TEST_F(EsportazioniOstili, MomentCurvatureExportsReplaceLinksAndNeverOpenAPipe) 
         EXPECT_GT(fs::file_size(cartella + nome), 100u) << nome;
     }
     EXPECT_TRUE(pipeIntatto("Dominio_MomCurv.txt"));
-    EXPECT_TRUE(mostrataCon(VistaDominio::kChiaveScritturaImpossibile, "Dominio_MomCurv.txt"));
+    EXPECT_TRUE(mostrataCon(kChiaveNonFileAlPosto, "Dominio_MomCurv.txt"));
 }
 
 }  // namespace

@@ -41,21 +41,22 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/FDCOGL.h"
-#include "foundations/gui/TDlgZoomW_OGL.h"
 #include "foundations/gui/TDlgQuadro.h"
+#include "foundations/gui/TDlgZoomW_OGL.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
-#include "platform/gui/GestoreBarre.h"
-#include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
 #include "materials/Materiale.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "platform/gui/GestoreBarre.h"
+#include "platform/gui/GruppoRadio.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
 #include "tests/support/gui/CopioneModale.h"
 #include "tests/support/gui/GestoreFinestre.h"
+#include "tests/support/gui/Trascina.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
@@ -494,19 +495,6 @@ TEST_F(StradaVisualizzatore, KeysOfTheMenusWork) {
         QTest::keyClick(&v, Qt::Key_E, Qt::ControlModifier);
         EXPECT_FALSE(v.isVisible());
     }));
-}
-
-// A press, a move with the button held and the release, on the view.
-void trascina(QWidget* p, Qt::MouseButton b, Qt::KeyboardModifiers mod, QPoint da, QPoint a) {
-    const auto manda = [p](QEvent::Type tipo, QPoint q, Qt::MouseButton b, Qt::MouseButtons bs,
-                           Qt::KeyboardModifiers m) {
-        QMouseEvent e(tipo, QPointF(q), QPointF(p->mapToGlobal(q)), b, bs, m);
-        QApplication::sendEvent(p, &e);
-    };
-    manda(QEvent::MouseButtonPress, da, b, b, mod);
-    manda(QEvent::MouseMove, (da + a) / 2, Qt::NoButton, b, mod);
-    manda(QEvent::MouseMove, a, Qt::NoButton, b, mod);
-    manda(QEvent::MouseButtonRelease, a, b, Qt::NoButton, mod);
 }
 
 TEST_F(StradaVisualizzatore, MouseRotatesZoomsAndMovesTheView) {

@@ -26,11 +26,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,10 +38,10 @@
 
 #include "engine/RisulSez2.h"
 #include "foundations/FileIni.h"
-#include "foundations/PosizioneFinestre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/PosizioneFinestre.h"
 #include "foundations/gui/ComandiVistaOGL.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/ImpostaControlli.h"
@@ -58,6 +58,7 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/Trascina.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/ImpostazioniDominio.h"
 #include "viewers/gui/ComandiVisualizzatori.h"
@@ -1276,61 +1277,135 @@ bool testoIntero(const QImage& img, FDCOGL& d, const std::string& t, Colore c) {
     return false;
 }
 
+// A cut drawn as the user sees it, the view panned as the user pans it.
+struct TaglioVisto {
+    TDlgVediDominio2& v;
+
+    QImage immagine() const {
+        v.OpenGLLumoPanel1->update();
+        QApplication::processEvents();
+        return v.OpenGLLumoPanel1->grabFramebuffer();
+    }
+    PuntoFinestra finestra(const Punto3D& p) const {
+        PuntoFinestra f;
+        v.fdc->modelloAFinestra(p.x, p.y, p.z, f);
+        return f;
+    }
+    // The view dragged across with the middle button until model point p
+    // stands at window abscissa x; the frame drawn there.
+    QImage portaA(const Punto3D& p, double x) const {
+        const QPoint c = v.OpenGLLumoPanel1->rect().center();
+        const int dx = static_cast<int>(std::lround(x - finestra(p).x));
+        trascina(v.OpenGLLumoPanel1, Qt::MiddleButton, {}, c, c + QPoint(dx, 0));
+        return immagine();
+    }
+    double larghezzaTesto(const std::string& t) const {
+        return QFontMetricsF(v.fdc->fontTesto()).horizontalAdvance(QString::fromStdString(t));
+    }
+    // The part of the frame above (sopra) or below the N axis, the
+    // horizontal line through the origin, from column `da` rightwards.
+    QImage parte(const QImage& img, bool sopra, int da = 0) const {
+        const int asse = img.height() - 1 - static_cast<int>(std::lround(finestra({}).y));
+        const int w = img.width() - da;
+        return sopra ? img.copy(da, 0, w, asse) : img.copy(da, asse + 1, w, img.height() - asse - 1);
+    }
+};
+
 // The N-Mx and N-My cuts show their texts whole: the "ecc=..." labels at the
 // ends of the eccentricity lines, by the domain's edge, and the number of a
 // grid line that stands by the view's right edge, are kept wholly in view
-// (they were cut by the right edge), at the view the cut opens with and with
-// the N line moved to 10 pixels from the edge.
+// (they were cut by the right edge). Each case is made by panning the view
+// with the mouse until the text, where the scene puts it, would reach past
+// the edge; then the frame shows it whole.
 TEST_F(VediDominio, TheCutsShowTheirEccentricityLabelsAndNumbersWhole) {
     TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
+    const TaglioVisto t{v};
     for (int tipo : {2, 3}) {
         SCOPED_TRACE(tipo);
         v.vediGriglia = 1;
         v.vediNumeriGriglia = 1;
         v.vediEccentricita = 1;
         v.RadioGroupTipoDom->voce(tipo)->click();
-        const auto immagine = [&] {
-            v.OpenGLLumoPanel1->update();
-            QApplication::processEvents();
-            return v.OpenGLLumoPanel1->grabFramebuffer();
-        };
-        QImage img = immagine();
-        std::vector<std::string> eccentricita;
-        for (const std::string& t : v.costruisciScena(false).testi)
-            if (t.rfind("ecc=", 0) == 0) eccentricita.push_back(t);
-        ASSERT_EQ(eccentricita.size(), 2u);
-        for (const std::string& t : eccentricita) EXPECT_TRUE(testoIntero(img, *v.fdc, t, v.coloreEccentricita)) << t;
-        // The first N line right of the axis, moved to 10 pixels from the
-        // view's right edge: its number, right of it, is kept in view. The
-        // line is copied: each frame lays the grid's lines anew.
+        const QImage apertura = t.immagine();
+        const double larghezza = v.fdc->vista.larghezza;
+        // The labels whole at the view the cut opens with, and with the upper
+        // eccentricity line's end 20 pixels from the right edge, where both
+        // labels (the upper above the N axis, the lower below) would pass it.
+        // The views differ by a drag across: the N axis stays where it was.
+        const ScenaDominio scena = v.costruisciScena(false);
+        std::optional<ElementoScena> sopra;
+        for (const ElementoScena& e : scena.elementi)
+            if (e.testo != ElementoScena::kSenzaTesto && scena.testi[e.testo].rfind("ecc=", 0) == 0 &&
+                e.dy > 0)
+                sopra = e;
+        ASSERT_TRUE(sopra.has_value());
+        const std::string ecc = scena.testi[sopra->testo];
+        QImage img = t.portaA(sopra->a, larghezza - 20);
+        ASSERT_GT(t.finestra(sopra->a).x + sopra->dx + t.larghezzaTesto(ecc), larghezza);
+        for (const auto& [q, vista] : {std::pair{apertura, "at the opening"}, std::pair{img, "panned"}})
+            for (bool alto : {true, false})
+                EXPECT_TRUE(testoIntero(t.parte(q, alto), *v.fdc, ecc, v.coloreEccentricita))
+                    << ecc << ' ' << vista << (alto ? ", upper" : ", lower");
+        // The first N line right of the axis (upright on the screen), 6
+        // pixels from the right edge: its number, right of it and below
+        // the axis, would pass the edge. Held in, it stands within its width
+        // left of the line, and it is looked for no further left than twice
+        // that (the number of a negative line holds the same digits).
         std::optional<LineaGrigliaOGL> linea;
         for (const LineaGrigliaOGL& g : v.fdc->vista.lineeGriglia()) {
-            PuntoFinestra a, b;
-            v.fdc->modelloAFinestra(g.da.x, g.da.y, g.da.z, a);
-            v.fdc->modelloAFinestra(g.a.x, g.a.y, g.a.z, b);
-            const bool verticale = std::fabs(b.x - a.x) < std::fabs(b.y - a.y);
-            if (verticale && !g.etichetta.empty() && g.etichetta[0] != '-') {
+            const PuntoFinestra a = t.finestra(g.da), b = t.finestra(g.a);
+            if (std::fabs(b.x - a.x) < std::fabs(b.y - a.y) && !g.etichetta.empty() &&
+                g.etichetta[0] != '-') {
                 linea = g;
                 break;
             }
         }
         ASSERT_TRUE(linea.has_value());
         const std::string numero = linea->etichetta;
-        PuntoFinestra f;
-        v.fdc->modelloAFinestra(linea->puntoEtichetta.x, linea->puntoEtichetta.y, linea->puntoEtichetta.z, f);
-        const int larghezza = v.fdc->vista.larghezza;
-        for (int volta = 0; volta < 4 && std::fabs(f.x - (larghezza - 10)) > 1.0; ++volta) {
-            centraSuPunto(*v.fdc, int(std::lround(f.x)) - larghezza / 2 + 10, int(std::lround(f.y)));
-            immagine();
-            v.fdc->modelloAFinestra(linea->puntoEtichetta.x, linea->puntoEtichetta.y, linea->puntoEtichetta.z, f);
-        }
-        img = immagine();
-        // Where it stands, its number right of it would reach past the edge.
-        const double testo = QFontMetricsF(v.fdc->fontTesto()).horizontalAdvance(QString::fromStdString(numero));
-        ASSERT_GT(f.x + linea->dx + testo, larghezza) << f.x;
-        ASSERT_LT(f.x, larghezza);
-        EXPECT_TRUE(testoIntero(img, *v.fdc, numero, v.coloreAssi)) << numero;
+        img = t.portaA(linea->puntoEtichetta, larghezza - 6);
+        const double x = t.finestra(linea->puntoEtichetta).x;
+        ASSERT_LT(x, larghezza);
+        ASSERT_GT(x + linea->dx + t.larghezzaTesto(numero), larghezza) << x;
+        const int da = static_cast<int>(x - 2 * t.larghezzaTesto(numero));
+        EXPECT_TRUE(testoIntero(t.parte(img, false, da), *v.fdc, numero, v.coloreAssi)) << numero;
+    }
+    v.close();
+}
+
+// In the N-Mx and N-My cuts the pointer is read in the cut's plane, at every
+// paint: over the pure-compression end of the cut, after a paint that kept
+// the frame, the status bar shows the point's N and the readout its field.
+// (The N-My cut's turns give the plan's plane, in which the line of sight
+// lies: nothing was read there.)
+TEST_F(VediDominio, TheCutsReadThePointerInTheirPlane) {
+    TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+    ASSERT_TRUE(mostra(v));
+    const TaglioVisto t{v};
+    const GrigliaDominio& g = l.dominio;
+    for (int tipo : {2, 3}) {
+        SCOPED_TRACE(tipo);
+        v.vediEtichetta = 1;
+        v.RadioGroupTipoDom->voce(tipo)->click();
+        t.immagine();
+        t.immagine();  // the same view: the frame is kept
+        double mx, my, n;
+        g.puntoDominioAux(tipo == 2 ? 0 : 2, VistaDominio::kNumCampi * g.colonneDominio, mx, my, n);
+        const PuntoFinestra f = t.finestra({mx, my, n / v.rapportoMN});
+        const QPoint q(static_cast<int>(std::lround(f.x)),
+                       v.OpenGLLumoPanel1->height() - static_cast<int>(std::lround(f.y)));
+        QMouseEvent e(QEvent::MouseMove, QPointF(q), QPointF(v.OpenGLLumoPanel1->mapToGlobal(q)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(v.OpenGLLumoPanel1, &e);
+        const std::string stato = v.PannelloStato->text().toStdString();
+        const std::size_t dove = stato.find("N= ");
+        ASSERT_NE(dove, std::string::npos) << stato;
+        // The pointer is on the point's pixel, and a pixel here is about
+        // half a unit of N (the cut spans some 230 over some 500 pixels).
+        EXPECT_NEAR(std::stod(stato.substr(dove + 3)), n, 1.0) << stato;
+        EXPECT_TRUE(v.StaticText1->isVisible());
+        EXPECT_TRUE(v.StaticText1->text().startsWith(QStringLiteral("Campo 6;")))
+            << v.StaticText1->text().toStdString();
     }
     v.close();
 }

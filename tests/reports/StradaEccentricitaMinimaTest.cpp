@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/RisulSez2.h"
+#include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "foundations/Unita.h"
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "tests/reports/TokenRtf.h"
+#include "tests/support/LavoroTrave.h"
+#include "tests/support/TestEnv.h"
+
+// The minimum eccentricity of a column on the user's road: the job saved,
+// opened again through the job reader, designed or verified by the
+// calculation command with the options' eccentricity check on (as a new job
+// has it), then the results file and the report read back.
+//
+// A 40 x 40 column; the least eccentricity along either axis is 2.00 cm under
+// every Italian code: D.M. 1996 and NTC 2005 max(H / 30, 2) = max(1.33, 2);
+// NTC 2008 max(0.05 H, 2) = max(2.00, 2); NTC 2018 max(0.005 l0, 2) with no
+// free length given. Four combinations (kN, kN m, compression positive):
+//   1: N 1500, Mx 150, My 80
+//   2: N 1000, Mx 100, My 50
+//   3: N 2000, Mx 120, My 0    eccxi = My / N = 0
+//   4: N 1800, Mx 60,  My 0    eccxi = 0, eccyi = 60 / 1800 = 3.33 cm
+
+namespace {
+
+constexpr double kKgPerKN = 1000.0 * kKgPerN;
+constexpr double kEccMinima = 2.0;  // cm
+const std::array<std::array<double, 3>, 4> kCarichi{
+    {{1500, 150, 80}, {1000, 100, 50}, {2000, 120, 0}, {1800, 60, 0}}};
+
+class StradaEccentricitaMinima : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        metodo = metodoCalcolo;
+        metodoCalcolo = 1;
+        r.rispostaPredefinita = Id::No;  // no results window afterwards
+    }
+    void TearDown() override { metodoCalcolo = metodo; }
+
+    // The column under the code, the combinations and the bars given, with
+    // the eccentricity check of a new job (columns only) and, when asked,
+    // the minimum eccentricity applied; saved and opened again in l.
+    void prepara(int norma, const std::vector<std::array<double, 3>>& carichi, const std::vector<PuntoSez>& barre,
+                 int eccAggiuntiva = 0) {
+        Quarvo2Base w;
+        preparaLavoroTrave(w, t.percorso());
+        w.datiOpzioni->norma = norma;
+        w.datiOpzioni->elemCostr = 0;
+        w.datiOpzioni->verifEcc = 1;
+        w.datiOpzioni->verifEccSoloPil = 1;
+        w.datiOpzioni->flagEccAgg = eccAggiuntiva;
+        w.datiOpzioni->lungLiberaInflessX = liberaX;
+        w.datiOpzioni->lungLiberaInflessY = liberaY;
+        w.formaSez->base = 40;
+        w.formaSez->altezza = 40;
+        generaRettangolo(*w.formaSez);
+        barreDate(w, barre, 20);
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = static_cast<int>(carichi.size());
+        for (std::size_t i = 0; i < carichi.size(); ++i) {
+            s.n[i] = carichi[i][0] * kKgPerKN;
+            s.mx[i] = carichi[i][1] * kKgPerKN;
+            s.my[i] = carichi[i][2] * kKgPerKN;
+        }
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+    }
+    // The calculation command: the design of the bars (1) or the
+    // verification of the bars as they are (0); the results and the report.
+    void calcola(int norma, int progetto) {
+        l.progettoBarre = progetto;
+        l.progettoStaffe = 1;
+        l.partiRelazione.fill(1);
+        r.boxes.clear();
+        // Under the D.M. 1996 and the NTC 2005 the material's gammaC differs
+        // from the code's: go on.
+        if (norma == kNormaDM96 || norma == kNormaNTC2005) r.risposte = {Id::Yes};
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        ASSERT_FALSE(r.mostrata(kChiaveNonConverge));
+        ris = RisulSez2{};
+        ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        ASSERT_TRUE(ris.leggiVettori(l.cartellaLavoro));
+        rel = RelazioneLetta{};
+        rel.leggi(l.cartellaLavoro + "Relaz.rtf");
+    }
+
+    int metodo = 0;
+    double liberaX = 0, liberaY = 0;  // the free lengths of NTC 2018 (cm)
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base l;
+    RisulSez2 ris;
+    RelazioneLetta rel;
+};
+
+// A column designed with the options of a new job, under each Italian code:
+// its eccentricity check is on, so the design takes the minimum
+// eccentricity (My = 2.00 cm x 2000 kN = 40 kN m for combination 3, 2.00 x
+// 1800 = 36 kN m for combination 4) and ends with a section that passes
+// every check, the eccentricity one among them (the serviceability checks,
+// without combinations, not performed); the report says the
+// eccentricity the design took. It ended "ALCUNE VERIFICHE SONO NEGATIVE" on
+// "comb. 3  eccxi=MyiS/NS: 0.00 cm  < ... 2.00 cm", a check of its own loads
+// that no steel could meet. The bars it laid, verified with the minimum
+// eccentricity applied, hold every combination as well.
+TEST_F(StradaEccentricitaMinima, TheDesignTakesTheMinimumEccentricityItChecks) {
+    const std::vector<std::array<double, 3>> carichi(kCarichi.begin(), kCarichi.end());
+    for (const int norma : {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018}) {
+        SCOPED_TRACE(norma);
+        ASSERT_NO_FATAL_FAILURE(prepara(norma, carichi, {}));
+        ASSERT_NO_FATAL_FAILURE(calcola(norma, 1));
+        ASSERT_EQ(ris.conVerificaEcc, 1);
+        EXPECT_NEAR(ris.eccMinX, kEccMinima, 1e-9);
+        EXPECT_NEAR(ris.eccMinY, kEccMinima, 1e-9);
+        EXPECT_EQ(ris.eccentricitaOk, 1);
+        ASSERT_GE(ris.eccXiComb.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(RisulSez2::sottoEccMinima(ris.eccXiComb[i], ris.eccMinX)) << i + 1;
+            EXPECT_FALSE(RisulSez2::sottoEccMinima(ris.eccYiComb[i], ris.eccMinY)) << i + 1;
+        }
+        EXPECT_NEAR(ris.eccXiComb[2], kEccMinima, 1e-9);
+        EXPECT_NEAR(ris.eccXiComb[3], kEccMinima, 1e-9);
+        EXPECT_GE(ris.fattSicurezza, 1.0);
+        EXPECT_TRUE(rel.contiene("Ecc. aggiuntiva minima considerata dal progetto")) << rel.testo;
+        EXPECT_TRUE(rel.contiene("eccxi=MyiS/NS: 2.00 cm  >= ")) << rel.testo;
+        EXPECT_FALSE(rel.contiene("eccxi=MyiS/NS: 0.00 cm")) << rel.testo;
+        // No serviceability combinations: those checks are not performed.
+        EXPECT_TRUE(rel.contiene("LE VERIFICHE ESEGUITE SONO POSITIVE")) << rel.testo;
+        EXPECT_FALSE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+
+        // The designed bars verified with the minimum eccentricity applied.
+        const Ferri progettati = *l.ferri;
+        l.datiOpzioni->flagEccAgg = 1;
+        ASSERT_NO_FATAL_FAILURE(calcola(norma, 0));
+        EXPECT_EQ(l.ferri->numFerri, progettati.numFerri);
+        EXPECT_GE(ris.fattSicurezza, 1.0);
+        EXPECT_EQ(ris.eccentricitaOk, 1);
+        EXPECT_TRUE(rel.contiene("Ecc. aggiuntiva minima considerata: eccxi=2.00 cm; eccyi=2.00 cm")) << rel.testo;
+        EXPECT_FALSE(rel.contiene("dal progetto"));
+    }
+}
+
+// The same combinations on eight bars of 20 mm, verified without the minimum
+// eccentricity: combinations 3 and 4 both act at My / N = 0 and each is said
+// below the 2.00 cm with the negative mark (only the first, 3, was said); the
+// other axis, which every combination meets, names the least eccentric, 4 at
+// 60 / 1800 = 3.33 cm.
+TEST_F(StradaEccentricitaMinima, EveryCombinationBelowTheMinimumIsSaid) {
+    const std::vector<std::array<double, 3>> carichi(kCarichi.begin(), kCarichi.end());
+    ASSERT_NO_FATAL_FAILURE(prepara(kNormaNTC2018, carichi, ottoFerri20Pilastro40()));
+    ASSERT_NO_FATAL_FAILURE(calcola(kNormaNTC2018, 0));
+    EXPECT_EQ(ris.eccentricitaOk, 0);
+    const std::string limite = "max(0.005*HLx, 2)=2.00 cm (HLx=0.00 cm)";
+    for (const int comb : {3, 4}) {
+        const std::string riga =
+            "comb. " + std::to_string(comb) + "  eccxi=MyiS/NS: 0.00 cm  < " + limite + "*** VERIFICA NEGATIVA ***";
+        EXPECT_EQ(rel.conta(riga), 1) << riga << "\n" << rel.testo;
+    }
+    EXPECT_FALSE(rel.contiene("comb. 1  eccxi")) << rel.testo;
+    EXPECT_FALSE(rel.contiene("comb. 2  eccxi"));
+    EXPECT_EQ(rel.conta("  eccyi=MxiS/NS: "), 1);
+    EXPECT_TRUE(rel.contiene("comb. 4  eccyi=MxiS/NS: 3.33 cm  >= max(0.005*HLy, 2)=2.00 cm")) << rel.testo;
+    EXPECT_TRUE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+}
+
+// NTC 2018 with free lengths of 537 and 613 cm: the least eccentricities are
+// 0.005 x 537 = 2.685 cm and 0.005 x 613 = 3.065 cm. Under N = 850 kN alone
+// with the minimum eccentricity applied, Mx = 3.065 |N| and My = 2.685 |N|;
+// their eccentricities |M / N| are the least ones, though |3.065 N| / |N|
+// comes out one unit in the last place below 3.065 for this N. The check
+// reads them as reached, in the design and in the verification alike; it
+// said "comb. 1  eccyi=MxiS/NS: 3.06 cm  < ... =3.06 cm *** VERIFICA
+// NEGATIVA ***".
+TEST_F(StradaEccentricitaMinima, AnEccentricityAtTheLeastIsNotBelowIt) {
+    liberaX = 537;
+    liberaY = 613;
+    struct Caso {
+        const char* nome;
+        int progetto, eccAggiuntiva;
+        std::vector<PuntoSez> barre;
+    };
+    for (const Caso& c : {Caso{"design", 1, 0, {}}, Caso{"verification", 0, 1, ottoFerri20Pilastro40()}}) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NO_FATAL_FAILURE(prepara(kNormaNTC2018, {{850, 0, 0}}, c.barre, c.eccAggiuntiva));
+        ASSERT_NO_FATAL_FAILURE(calcola(kNormaNTC2018, c.progetto));
+        EXPECT_NEAR(ris.eccMinX, 2.685, 1e-9);
+        EXPECT_NEAR(ris.eccMinY, 3.065, 1e-9);
+        EXPECT_EQ(ris.eccentricitaOk, 1);
+        EXPECT_TRUE(rel.contiene("comb. 1  eccxi=MyiS/NS: 2.69 cm  >= max(0.005*HLx, 2)=2.69 cm")) << rel.testo;
+        EXPECT_TRUE(rel.contiene("comb. 1  eccyi=MxiS/NS: 3.06 cm  >= max(0.005*HLy, 2)=3.06 cm")) << rel.testo;
+        EXPECT_FALSE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+    }
+}
+
+}  // namespace
