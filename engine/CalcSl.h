@@ -732,6 +732,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     int dopoCombinazioni(std::uint8_t inProgettoRichiesto);
     void controlliCombinazione(int i, bool dopoRicerca);
     void staffeDopoCombinazioni();
+    void verificaStaffeTorsione();
     void diametroMinimoStaffe();
 
     // The run's own copy of the ultimate set and its material (American

@@ -378,9 +378,13 @@ void CalcSl::verificaPercentualiTravi() {
     const bool comprNota = r.afCompr < kGrande;
     r.rhoCompr = comprNota ? r.afCompr / ac : 0.0;
     const double rhoC = r.rhoCompr;
-    const auto segnaCompr = [&r]() {
+    // The ratios fail on the steel the report prints; a design adds steel
+    // on the most compressed side only where that side holds less than the
+    // most tensioned one (otherwise the quantum would go where it does not
+    // raise rho,comp against rho).
+    const auto segnaCompr = [this, &r]() {
         r.condDuttilita[0] = 0;
-        r.comprInferioreTesa = 1;
+        if (comprMenoDiTesaBordi()) r.comprInferioreTesa = 1;
     };
     if (!nuove && !vecchie) {
         if (rhoC < kQuotaComprNonSismica * rhoT && rhoC > 0.0 && r.trave == 0 && comprMenoDiTesa())
@@ -389,10 +393,12 @@ void CalcSl::verificaPercentualiTravi() {
     }
     if (nuove) {
         // NTC 2018 7.4.6.2.1: rho <= rho,comp + 3.5 / fyk; rho,comp >= rho / 2 (critical zones), >= rho / 4.
-        if (rhoT > kDuttilitaNTC / fyk + rhoC && rhoC > 0.0 && comprMenoDiTesaBordi()) segnaCompr();
-        if (codiceNTC(norma) && comprNota && rhoC > 0.0) {
+        // A combination whose bars are all in tension has no compressed
+        // steel: rho,comp = 0, as the report prints it.
+        if (comprNota && rhoT > kDuttilitaNTC / fyk + rhoC) segnaCompr();
+        if (codiceNTC(norma) && comprNota) {
             const bool poca = posSez == 1 ? rhoC < kQuotaComprCritica * rhoT : rhoC < kQuotaCompr * rhoT;
-            if (poca && comprMenoDiTesaBordi()) segnaCompr();
+            if (poca) segnaCompr();
         }
     } else if (rhoT > kDuttilitaDM96 / fyk) {
         r.condDuttilita[0] = 0;

@@ -374,8 +374,7 @@ int CalcSl::progettaArmatura() {
         }
     }
     if (primoRiuscito && esito != 0 && r.fattSicurezza >= 1.0) verifInversioneTaglio();
-    if (r.esitoTaglio < -1 || r.esitoTorsione < -1 || r.esitoArmTorsione < -1 || r.esitoTaglioTorsione < -1 ||
-        r.esitoSforzoSismico < 1) {
+    if (r.sezioneNonAdattaTaglioTorsione() || r.esitoSforzoSismico < 1) {
         creaFileVuoto(kFileRidimensiona);
         return -1;
     }

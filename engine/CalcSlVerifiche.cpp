@@ -521,7 +521,23 @@ void CalcSl::staffeDopoCombinazioni() {
         calcStaffe_ACI();
     else
         segnalaErrore(0, "CalcSl::_verificheNew()");
+    if (norma < kSogliaNormeAmericane) verificaStaffeTorsione();
     if (!progetto) verifInversioneTaglio();
+}
+
+// The closed stirrups there are against the stored torsion check: those
+// given, or those the design adopted at the pitch the job keeps. Their TRsd
+// below TEd fails the torsion (the struts held); the pitch check, which adds
+// the shear, fails too.
+void CalcSl::verificaStaffeTorsione() {
+    RisulSez2& r = *risultati;
+    if (r.combTorsione == 0 || r.esitoTorsione < -1) return;
+    // A member without shear reinforcement has no stirrups to take it.
+    const double passo = progettoStaffe != 0 ? r.passoStaffeProgettato() : passoStaffe;
+    const bool staffe = insStaffe != 0 && nonArmaTg == 0 && passo > 0.0;
+    const double asUnBraccio = staffe ? 100.0 * areaDaDiametro(diamStaffe) / passo : 0.0;
+    if (r.staffeTorsioneScarse(r.resistenzaStaffeTorsione(asUnBraccio, materiale->fyds)))
+        r.esitoTorsione = RisulSez2::kTorsioneStaffeScarse;
 }
 
 // Least stirrup diameter of a column from its largest bar.

@@ -27,6 +27,10 @@ public:
     static constexpr int kMaxBracci = 100000;
     // rappResTaglio after the reset: no resistance of shear reinforcement compared yet.
     static constexpr double kRappResNonConfrontato = 1e6;
+    // esitoTorsione of limit states: the struts hold, the closed stirrups
+    // there are (given, or adopted by the design) resist less torsion than
+    // the stored check's TEd.
+    static constexpr std::int32_t kTorsioneStaffeScarse = -4;
 
     // The least effective depth (cm) of the shear checks the stirrups serve,
     // over every combination and shear component, with its combination
@@ -111,6 +115,24 @@ public:
     // shear than a combination asks: the least ratio of their resistance to
     // the shear is below 1. A resistance equal to the action passes.
     bool taglioArmaturaInsufficiente() const { return combStaffe != 0 && rappResTaglio < 1.0 - 1e-9; }
+    // The torsion the closed stirrups resist at the stored torsion check, of
+    // one leg's As/s (cm2/m) and the stirrups' design stress (kg/cm2):
+    // TRsd = 2 A (As/s) fyd cot(theta) (NTC 2018 [4.1.27]; cot 1 where the
+    // code takes no theta, D.M. 9/1/1996 4.2.2.4). kg*cm.
+    double resistenzaStaffeTorsione(double asUnBraccio, double fyds) const {
+        const double cot = cotTetaTors > 0.0 ? cotTetaTors : 1.0;
+        return 2.0 * areaTors * fyds * cot * asUnBraccio * 0.01;
+    }
+    // That resistance below TEd (a resistance equal to it holds).
+    bool staffeTorsioneScarse(double tRsd) const { return tSd > tRsd * (1.0 + 1e-9); }
+    bool torsioneStaffeScarse() const { return combTorsione != 0 && esitoTorsione == kTorsioneStaffeScarse; }
+    // A strut of the shear, of the torsion or of their interaction fails, or
+    // the longitudinal torsion bars do: the section, not its stirrups, is
+    // short (stirrups short of the torsion are not this).
+    bool sezioneNonAdattaTaglioTorsione() const {
+        return esitoTaglio < -1 || (esitoTorsione < -1 && esitoTorsione != kTorsioneStaffeScarse) ||
+               esitoArmTorsione < -1 || esitoTaglioTorsione < -1;
+    }
     // The resistance of the shear reinforcement was compared with a shear
     // (given reinforcement, or the reinforcement a design adopted): its check
     // is stored with the stirrup values, vRsdStaffe + vRsdPiegati against vSdStaffe.
@@ -206,7 +228,9 @@ public:
     std::int32_t esitoDiamStaffe = 0;  // outcome of the minimum stirrup diameter check (< 1 failed)
     // outcome of the shear check (-3 concrete strut fails at the governing inclination; below -1 failed)
     std::int32_t esitoTaglio = 0;
-    std::int32_t esitoTorsione = 0;  // outcome of the torsion check (-3 concrete struts fail)
+    // outcome of the torsion check (-3 concrete struts fail; limit states -4
+    // the stirrups fall short of the torsion, kTorsioneStaffeScarse)
+    std::int32_t esitoTorsione = 0;
     // every ultimate combination was verified (1; also results written
     // before the mark was kept), or -N: the verification loop stopped at
     // combination N, whose web struts failed (esitoTaglio below -2), and the

@@ -300,8 +300,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
         risultati->metodo = metodoCalcolo;
         if (r < 0) {
             const RisulSez2& x = *risultati;
-            inadattaTaglio =
-                x.esitoTaglio < -1 || x.esitoTorsione < -1 || x.esitoArmTorsione < -1 || x.esitoTaglioTorsione < -1;
+            inadattaTaglio = x.sezioneNonAdattaTaglioTorsione();
             inadattaSforzoSismico = metodoCalcolo == 1 && x.esitoSforzoSismico < 1;
         }
         // A design of the bars that designed the stirrups too leaves the job

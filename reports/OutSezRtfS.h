@@ -200,8 +200,14 @@ class OutSezRtfS : public OutputBase {
     std::string testoVerticiSenzaBarra() const;
     // The same failures in short, "; barre longitudinali: ...", for the
     // verdict of the torsion block (the stored outcome alone for results
-    // that did not keep the details); empty when none.
-    std::string difettiBarreTorsione() const;
+    // that did not keep the details); empty when none. With `conArea` their
+    // area short of the least one too, for the blocks that print no TRld.
+    std::string difettiBarreTorsione(bool conArea = false) const;
+    // The closed stirrups the torsion check takes, their As/s of one leg
+    // and their TRsd at the stored check.
+    bool staffeTorsionePresenti() const;
+    double staffeTorsioneUnBraccio() const;
+    double resistenzaStaffeTorsione() const;
     // The torsion bars fall short of the area the torsion asks.
     bool areaBarreTorsioneScarsa() const;
     // Bars closer than the least clear distance, as the run recorded them:

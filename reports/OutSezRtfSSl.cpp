@@ -46,6 +46,8 @@ constexpr int kMsgPuntoBase = 21394;
 constexpr int kMsgNMax = 20054;
 constexpr int kMsgNTrazione = 20055;
 constexpr int kMsgRisultatiMancanti = 10343;
+// "Nessuna combinazione compressa: ... verifica non eseguita".
+constexpr int kMsgEccentricitaNonEseguita = 32320;
 
 constexpr int kPrimaNormaAci = 71;             // the American bending block from this code on
 constexpr int kCalcoloMillesimi = 1000;        // strains printed per thousand
@@ -360,7 +362,12 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     };
     asse(r.eccXiComb, r.eccMinX, "eccxi=MyiS/NS", limX);
     asse(r.eccYiComb, r.eccMinY, "eccyi=MxiS/NS", limY);
-    if (r.eccentricitaOk && scritta) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+    // No combination compressed: the heading says why nothing follows.
+    if (!scritta) {
+        f.scrivi(1, "%s", msg(kMsgEccentricitaNonEseguita).c_str());
+        return;
+    }
+    if (r.eccentricitaOk) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
 }
 
 bool OutSezRtfS::eccentricitaVerificata() const {

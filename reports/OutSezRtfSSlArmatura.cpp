@@ -164,7 +164,9 @@ void OutSezRtfS::massimoTrave(FileRtf& f) {
     if (r.esitoArmLong == kEsitoTroppa) {
         if (r.afTesaMax > massima) {
             const ConfrontoStampato c = confrontoMassimo(r.afTesaMax, massima);
-            f.scrivi(1, "Armatura tesa (comb. %d): Aft=%s cm\xB2;  %s  0.04\x95" "AreaCls=%s cm\xB2", r.combAfTesaMax,
+            // Named as the satisfied line names it: the tensile bars of the
+            // combination by their strain, not the least steel's Aft.
+            f.scrivi(1, "Aftesa max (comb. %d)=%s cm\xB2 %s 0.04\x95" "AreaCls=%s cm\xB2", r.combAfTesaMax,
                      c.valore.c_str(), c.relazione.c_str(), c.limite.c_str());
         }
         if (compressa && r.afComprMax > massima) {

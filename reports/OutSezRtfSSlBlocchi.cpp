@@ -151,11 +151,15 @@ std::string OutSezRtfS::testoVerticiSenzaBarra() const {
                      d.verticiSenzaBarra, d.xVertice, d.yVertice);
 }
 
-std::string OutSezRtfS::difettiBarreTorsione() const {
+std::string OutSezRtfS::difettiBarreTorsione(bool conArea) const {
     const RisulSez2& r = *risultati;
     const RisulSez2::DisposizioneBarreTorsione& d = scelta.barreTorsione;
     std::string difetti;
     const auto aggiungi = [&difetti](const std::string& s) { difetti += (difetti.empty() ? "" : ", ") + s; };
+    if (conArea && areaBarreTorsioneScarsa())
+        aggiungi(r.alPerimetrale < r.alMin
+                     ? formattaC("area %.2f cm\xB2 < %.2f cm\xB2", r.alPerimetrale, r.alMin)
+                     : std::string("area insufficiente"));
     if (d.distanzaEccessiva())
         aggiungi(formattaC("distanza tra le barre %.2f cm > %.2f cm", d.distanza, d.limite));
     else if (r.esitoArmTorsione == kArmTorsioneDistanza)

@@ -36,7 +36,6 @@ namespace {
 constexpr int kEsitoNonAdatta = -3;
 constexpr int kEsitoNegativo = -1;  // outcomes below this stop the part
 constexpr int kElementoTrave = 1;
-constexpr double kCentimetriPerMetro = 0.01;  // cm2/m to cm2/cm
 constexpr double kResistenzaMinima = 1e-5;
 constexpr double kFckDuttilita = 350;  // kg/cm2
 constexpr double kTensioneDaVMin = 100;  // the stored vmin to its stress in kg/cm2
@@ -526,6 +525,24 @@ void OutSezRtfS::taglioSismico(FileRtf& f) {
     }
 }
 
+// The closed stirrups the torsion check takes: those given, or those the
+// design adopted at the pitch the job keeps; none in a member without shear
+// reinforcement.
+bool OutSezRtfS::staffeTorsionePresenti() const {
+    return datiArma && datiArma->insStaffe != 0 && datiArma->nonArmaTg == 0 && passoStaffeAdottato() > 0;
+}
+
+// Their As/s of one leg (cm2/m).
+double OutSezRtfS::staffeTorsioneUnBraccio() const {
+    return staffeTorsionePresenti() ? 100.0 * areaDaDiametro(datiArma->diamStaffe) / passoStaffeAdottato() : 0.0;
+}
+
+// Their TRsd at the stored torsion check (kg cm), as the run compared it.
+double OutSezRtfS::resistenzaStaffeTorsione() const {
+    const Materiale* mat = materialeLavoro(lavoro);
+    return risultati->resistenzaStaffeTorsione(staffeTorsioneUnBraccio(), mat ? mat->fyds : 0.0);
+}
+
 int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const Materiale* mat = materialeLavoro(lavoro);
@@ -544,7 +561,21 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
                       "Verifica bielle cls: TSdu > TRc   ****** VERIFICA NEGATIVA, SEZIONE DA RIDIMENSIONARE ******");
             return 0;
         }
-        f.scrivi(1, "Verifica bielle cls: TSdu < TRc     VERIFICA POSITIVA");
+        // The struts hold; the longitudinal bars (their area, spacing and
+        // corners, checked below) belong to the same verdict.
+        // So do the stirrups there are, against TSdu.
+        const std::string staffe =
+            r.torsioneStaffeScarse()
+                ? formattaC("; staffe: TRsd=2\x95" "Be\x95(As/s)\x95" "fyd_st=%.2f %scm < TSdu",
+                            forzaUtenteBase(resistenzaStaffeTorsione()), umForzaBase)
+                : std::string();
+        const std::string difetti = staffe + difettiBarreTorsione(true);
+        if (difetti.empty()) {
+            f.scrivi(1, "Verifica bielle cls: TSdu < TRc     VERIFICA POSITIVA");
+            return 1;
+        }
+        tutteVerificate = 0;
+        rigaRossa(f, 1, "Verifica bielle cls: TSdu < TRc" + difetti + "    =>  " + msg(kMsgNegativa));
         return 1;
     }
     f.scrivi(1, "comb.: %d; TEd=%.2f %scm;", r.combTorsione, tEd, umForzaBase);
@@ -590,15 +621,15 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const bool progetto = scelta.progettoStaffe == 1;
     const double diam = datiArma ? datiArma->diamStaffe : 0;
     const double passo = passoStaffeAdottato();
-    const bool staffe = datiArma && datiArma->insStaffe != 0 && datiArma->nonArmaTg == 0 && passo > 0;
-    const double asPresente = staffe ? 100.0 * areaDaDiametro(diam) / passo : 0;
+    const bool staffe = staffeTorsionePresenti();
+    const double asPresente = staffeTorsioneUnBraccio();
     if (staffe)
         f.scrivi(1, "%s 1\xA5" "f%.0f ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m",
                  progetto ? "Staffe adottate" : "Staffe inserite", diam, passo, asPresente);
     else
         f.scrivi(1, "Staffe: nessuna  (As/s)=0.00 cm\xB2/m");
-    const double fyds = mat ? mat->fyds : 0, fyd = mat ? mat->fyd : 0;
-    const double tRsd = r.areaTors * 2 * fyds * cot * asPresente * kCentimetriPerMetro;
+    const double fyd = mat ? mat->fyd : 0;
+    const double tRsd = resistenzaStaffeTorsione();
     f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm", forzaUtenteBase(tRsd), umForzaBase);
     const double den = r.perimTors * cot;
     const double tRld = den != 0 ? r.areaTors * 2 * fyd * r.alPerimetrale / den : 0;
@@ -609,7 +640,7 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     // (esitoArmTorsione), so the line and the stored verdict agree.
     // The bars' arrangement along the perimeter (their distance, a bar at each
     // corner) belongs to the same verdict, as it does to the stored outcome.
-    const bool staffeScarse = r.tSd > tRsd * (1 + 1e-9);
+    const bool staffeScarse = r.torsioneStaffeScarse();
     const bool barreScarse = r.alPerimetrale < r.alMin;
     const std::string disposizione = difettiBarreTorsione();
     if (!staffeScarse && !barreScarse && disposizione.empty()) {

@@ -315,8 +315,16 @@ bool ScrittoreTa::torsione() {
     f.scrivi(1, "Arm. long. perimetrale presente: AflTot=%.2f cm\xB2", r.alPerimetrale);
     f.scrivi(1, "Tensione minima da pressoflessione: \xA5sacc_pf=%.4f %s", ta(r.tensAccFless), umTensione);
     f.scrivi(1, "Tensione da torsione:  \xA5sacc_tor= Mt\x95p/(2\x95\xA5W\x95" "Afltot)=-%.4f %s", ta(r.tensAlTors), umTensione);
+    // The bars' spacing and corners (said below) belong to the verdict of
+    // the longitudinal steel.
+    const std::string disposizione = o.difettiBarreTorsione();
     if (mat && r.tensAccTot > mat->tensAmmAcc) {
-        f.scrivi(1, "|\xA5sacc_tor + \xA5sacc_pf| =%.4f %s > \xA5sf amm. : ", ta(r.tensAccTot), umTensione);
+        f.scrivi(1, "|\xA5sacc_tor + \xA5sacc_pf| =%.4f %s > \xA5sf amm.%s : ", ta(r.tensAccTot), umTensione,
+                 disposizione.c_str());
+        marcaNegativa(f, 0);
+    } else if (!disposizione.empty()) {
+        f.scrivi(1, "|\xA5sacc_tor + \xA5sacc_pf| =%.4f %s < \xA5sf amm.%s : ", ta(r.tensAccTot), umTensione,
+                 disposizione.c_str());
         marcaNegativa(f, 0);
     } else {
         f.scrivi(1, "|\xA5sacc_tor + \xA5sacc_pf| =%.4f %s < \xA5sf amm. :  VERIFICA POSITIVA", ta(r.tensAccTot),

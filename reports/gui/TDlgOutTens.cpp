@@ -453,6 +453,8 @@ void TDlgOutTens::verificheTa() {
     riga(r.esitoTaglio >= kSogliaTaglioTa && r.combTaglio != 0 && flessione, 21179, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioTa && r.esitoArmTorsione >= kSogliaTaglioTa && r.combTorsione != 0,
          21180, kVerde);
-    riga(r.esitoTaglioTorsione >= kSogliaTaglioTa && r.combTaglioTorsione != 0, 21181, kVerde);
+    // None where the torsion's tau failed alone: the report stops there.
+    riga(r.esitoTaglioTorsione >= kSogliaTaglioTa && r.combTaglioTorsione != 0 && r.esitoTorsione >= kSogliaTaglioTa,
+         21181, kVerde);
     tranciamentoVerificato();
 }

@@ -407,8 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // rho = 0.02 > 0.002 + 0.00778 with less steel on the compressed side: both marks
         CasoPercentuali{2, 1, 0, 0, 30.0, 3.0, 6.0, 30.0, 3.0, 0, 1, 1},
-        // the same ratios with equal side steel: nothing marked
-        CasoPercentuali{2, 1, 0, 0, 30.0, 3.0, 6.0, 30.0, 30.0, 1, 1, 0},
+        // the same ratios with equal side steel: the ratio fails on its numbers (the
+        // report prints them), but a design would add nothing on the compressed side
+        CasoPercentuali{2, 1, 0, 0, 30.0, 3.0, 6.0, 30.0, 30.0, 0, 1, 0},
         // rho = 0.006 < 0.004 + 0.00778, but rho,comp = 0.002 < 0.5 rho = 0.003 in a critical zone
         CasoPercentuali{2, 1, 0, 1, 9.0, 3.0, 6.0, 9.0, 3.0, 0, 1, 1},
         // outside the critical zone 0.25 rho = 0.0015 <= 0.002: satisfied

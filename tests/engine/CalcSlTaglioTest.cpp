@@ -303,11 +303,27 @@ TEST_F(CalcSlTaglioTest, TorsionOfTheOlderCodesOnThirtyByFifty) {
     const double at = t * 100.0 / (2.0 * be * job.mat.fyds);
     EXPECT_NEAR(r.asTorsione, at, 1e-9);
     EXPECT_NEAR(r.alMin, t * ue / (2.0 * be * job.mat.fyd), 1e-9);
-    EXPECT_EQ(r.esitoTorsione, 1);
     // The pitch of one leg governs the candidates 33.3, 22.3 (0.15 b), 20 and ue / 8 = 16.2.
     const double a1 = areaDaDiametro(job.arma.diamStaffe);
     EXPECT_NEAR(r.passoStaffe, 100.0 * a1 / at, 1e-9);
     EXPECT_LT(r.passoStaffe, ue / 8.0);
+    // The struts hold; the torsion's verdict takes the stirrups given too:
+    // TRsd = 2 Be (As/s) fyd (cot 1), below TSd exactly when the given pitch
+    // is sparser than 100 A1 / (At/s).
+    struct Caso {
+        double passo;
+        int esito;
+    };
+    const double richiesto = 100.0 * a1 / at;
+    for (const Caso& c : {Caso{std::floor(richiesto), 1}, Caso{richiesto + 1.0, RisulSez2::kTorsioneStaffeScarse}}) {
+        SCOPED_TRACE(c.passo);
+        job.arma.passoStaffe = c.passo;
+        verifica();
+        EXPECT_EQ(r.esitoTorsione, c.esito);
+        const double tRsd = 2.0 * be * (100.0 * a1 / c.passo) * job.mat.fyds * 0.01;
+        EXPECT_NEAR(r.resistenzaStaffeTorsione(100.0 * a1 / c.passo, job.mat.fyds), tRsd, 1e-6);
+        EXPECT_EQ(tRsd < t, c.esito != 1);
+    }
 }
 
 // NTC 2008 torsion of the same 30 x 50 without shear: t = A / u = 1500 / 160
@@ -418,7 +434,8 @@ TEST_F(CalcSlTaglioTest, FailedInteractionDesignsNoStirrups) {
     job.combinazione(0.0, 5e5, 0.0, 0.0, v, 100000.0);
     verifica(1);
     EXPECT_EQ(r.esitoTaglio, 1);
-    EXPECT_EQ(r.esitoTorsione, 1);
+    // No stirrups were designed: none take the torsion (TRsd = 0 < TEd).
+    EXPECT_EQ(r.esitoTorsione, RisulSez2::kTorsioneStaffeScarse);
     EXPECT_GT(r.rappTaglioTors, 1.0);
     EXPECT_EQ(r.esitoTaglioTorsione, -3);
     EXPECT_EQ(r.passoStaffe, 0.0);

@@ -105,7 +105,8 @@ std::vector<Etichette> etichette(bool statiLimite, bool bordi12) {
             {Verifica::ArmaturaLongitudinale, {21178}, {21137, 21138, 21139, 21140}},
             {Verifica::Tranciamento, {21152}, {21152}},
             {Verifica::Taglio, {21179}, {21175}},
-            {Verifica::Torsione, {21180}, {21176, 21143}},
+            // The torsion takes its bars, which the window lists failed under their own labels.
+            {Verifica::Torsione, {21180}, {21176, 21143, 21182, 21183, 21184}},
             // Bars of enough area beyond their allowable stress: the torsion failed.
             {Verifica::BarreTorsione, {}, {21182, 21183, 21184, 21143}},
             {Verifica::TaglioTorsione, {21181}, {21177}}};

@@ -300,6 +300,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, TorsionSatisfiedAndStrutFailures) {
     EXPECT_EQ(esito, 1);
     ASSERT_DOUBLE_EQ(q.datiArma->passoStaffe, 10);
     q.datiArma->passoStaffe = 100;
+    r.esitoTorsione = RisulSez2::kTorsioneStaffeScarse;  // as the run stores the stirrups short
     const auto scarse = scrivi(r, &Blocchi::verificaTorsione, &esito);
     ASSERT_FALSE(scarse.empty());
     EXPECT_EQ(scarse.back(), "Verifica: TEd > TRsd;   90000.00 > 62940.43 Kgcm    =>  *** VERIFICA NEGATIVA ***|4");
@@ -310,6 +311,7 @@ TEST_F(OutSezRtfSSlBlocchiTest, TorsionSatisfiedAndStrutFailures) {
               "Verifica: TEd > min(TRsd, TRld);   90000.00 > min(62940.43, 78260.00) Kgcm    =>  *** VERIFICA NEGATIVA "
               "***|4");
     q.datiArma->passoStaffe = 10;
+    r.esitoTorsione = 1;
     const auto barre = scrivi(r, &Blocchi::verificaTorsione, &esito);
     EXPECT_EQ(esito, 1);
     ASSERT_FALSE(barre.empty());

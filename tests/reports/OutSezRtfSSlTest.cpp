@@ -1059,7 +1059,7 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
              r.afTesaMax = 64, r.esitoArmLong = -2;
          },
          {kIntestazione, kMinimaNtc[0], kMinimaNtc[1], kMinimaNtc[2], kMinimaNtc[3],
-          "Armatura tesa (comb. 1): Aft=64.00 cm\xB2;  >  0.04\x95"
+          "Aftesa max (comb. 1)=64.00 cm\xB2 > 0.04\x95"
           "AreaCls=60.00 cm\xB2|0",
           "*** VERIFICHE NEGATIVE ****|4"},
          -2},

@@ -32,6 +32,22 @@ class StradaBarreTorsione : public StradaSezione {
         return scelta.barreTorsione;
     }
     bool negativo() const { return contiene("ALCUNE VERIFICHE SONO NEGATIVE"); }
+    // The decree's torsion block (D.M. 1996, NTC 2005) closes with one
+    // verdict that names the bars' failure; it said "TSdu < TRc     VERIFICA
+    // POSITIVA" above their failure. Allowable stresses name it in the
+    // longitudinal steel's verdict.
+    template <typename Famiglia>
+    void verdettoDecreto(const std::string& difetto, const Famiglia& c) {
+        if (c.metodo == 0) {
+            EXPECT_TRUE(contiene("sf amm.; barre longitudinali: " + difetto + " : *** VERIFICA NEGATIVA ***")) << testo;
+            return;
+        }
+        if (c.codice != kNormaDM96 && c.codice != kNormaNTC2005) return;
+        const std::string verdetto = "Verifica bielle cls: TSdu < TRc; barre longitudinali: " + difetto;
+        EXPECT_TRUE(contiene(verdetto + "    =>  *** VERIFICA NEGATIVA ***")) << testo;
+        EXPECT_EQ(rossoDi(verdetto), 255) << testo;
+        EXPECT_FALSE(contiene("TSdu < TRc     VERIFICA POSITIVA")) << testo;
+    }
 };
 
 const double kN = 1000.0 * kKgPerN;  // kN -> kg
@@ -214,6 +230,7 @@ TEST_F(StradaBarreTorsione, ACornerWithoutABarFailsTheTorsionBars) {
             EXPECT_EQ(rossoDi("Verifica: TEd < min(TRcd, TRsd, TRld); barre"), 255) << testo;
             EXPECT_FALSE(contiene("TRld)     VERIFICA POSITIVA")) << testo;
         }
+        verdettoDecreto("1 vertice senza barra", c);
         EXPECT_FALSE(contiene("LE VERIFICHE ESEGUITE SONO POSITIVE")) << testo;
         EXPECT_TRUE(c.metodo == 1 ? negativo() : contiene("LE VERIFICHE NON SONO TUTTE POSITIVE")) << testo;
     }
@@ -324,7 +341,75 @@ TEST_F(StradaBarreTorsione, BarsTooFarApartAreNamedWithTheirDistance) {
                 << testo;
             EXPECT_FALSE(contiene("TRld)     VERIFICA POSITIVA")) << testo;
         }
+        verdettoDecreto("distanza tra le barre 62.00 cm > 35.00 cm", c);
         EXPECT_FALSE(contiene("LE VERIFICHE ESEGUITE SONO POSITIVE")) << testo;
+    }
+}
+
+// Allowable stresses: the same 30 x 70 beam (bars 5 and 6 62 cm apart along
+// its right side) under Ty = 285 kN with Mt = 15 kN m (D.M. 9/1/1996, Rck
+// 30: tau_c1 = 1.81 MPa). The torsion alone holds (tau = 0.94 MPa), but
+// with the shear's 1.57 MPa it gives 2.51 > 1.1 tau_c1 = 1.99 MPa, and the
+// report stops at their interaction, before the bars' own lines: the results window listed "Tor:
+// dist. barre > 35 cm" failed while the report's torsion block closed
+// "VERIFICA POSITIVA" and said the bars nowhere. The longitudinal steel's
+// verdict in the torsion block now names them.
+TEST_F(StradaBarreTorsione, AllowableStressesNameTheBarsBeforeAFailedInteraction) {
+    const ImpostaUnita si{kUnitaSI};
+    norma = kNormaDM96;
+    metodoCalcolo = 0;
+    prepara(30, 70, 1, treSopraTreSotto(30, 70, 20), {{0, 0, 0, 0, 285 * kN, 15 * kN}});
+    r.risposte = {Id::Yes};  // the material's gammaC of the decree, kept
+    calcola(0, 0);
+    ASSERT_EQ(ris.combTorsione, 1);
+    EXPECT_EQ(ris.esitoArmTorsione, -5);
+    EXPECT_LT(ris.esitoTaglioTorsione, -1) << testo;
+    EXPECT_FALSE(contiene("Distanza tra le barre eccessiva: barre n. 5")) << testo;  // the report stopped before
+    EXPECT_TRUE(contiene("sf amm.; barre longitudinali: distanza tra le barre 62.00 cm > 35.00 cm : *** VERIFICA "
+                         "NEGATIVA ***"))
+        << testo;
+    EXPECT_FALSE(contiene("sf amm. :  VERIFICA POSITIVA")) << testo;
+}
+
+// The decree's section (D.M. 1996 4.2.2.4; NTC 2005 alike) with bars short
+// of the torsion's area: a 30 x 50 beam, six bars of 8 mm with their axes 4
+// cm inside the faces (x = +-11; y = -21, 0, 21), stirrups of 8 mm at 10
+// cm, Mt = 2 t m = 19.62 kN m alone. Be = 22 x 42 = 924 cm2, ue = 2 (22 +
+// 42) = 128 cm, hs = 22/6 = 3.67 cm: TRc = 0.5 fcd Be hs = 26.4 kN m (fcd
+// 15.56 MPa) holds; the stirrups give TRsd = 2 Be (As/s) fyd = 2 x 924 x
+// 5.03 x 391.3 / 1e4 = 36.4 kN m; the least longitudinal steel Al = T ue /
+// (2 Be fyd) = 19.62e6 x 1280 / (2 x 92400 x 391.3) = 347 mm2 = 3.47 cm2
+// against 6 x 0.503 = 3.02 cm2. The block said "VERIFICA POSITIVA" above
+// "Area adottata insufficiente"; now its one verdict gives both areas.
+TEST_F(StradaBarreTorsione, TheDecreesBlockClosesNegativeOnBarsShortOfArea) {
+    const ImpostaUnita si{kUnitaSI};
+    std::vector<Barra> barre;
+    for (double x : {-11.0, 11.0})
+        for (double y : {-21.0, 0.0, 21.0}) barre.push_back({x, y, 8});
+    ritocco = [](Quarvo2Base& w) {
+        w.datiArma->diamStaffe = 8;
+        w.datiArma->passoStaffe = 10;
+    };
+    for (const int codice : {kNormaDM96, kNormaNTC2005}) {
+        SCOPED_TRACE(codice);
+        norma = codice;
+        prepara(30, 50, 1, barre, {{0, 0, 0, 0, 0, 2000}});
+        r.risposte = {Id::Yes};  // the material's gammaC of the decree, kept
+        calcola(0, 0);
+        ASSERT_EQ(ris.combTorsione, 1);
+        EXPECT_NEAR(ris.areaTors, 924.0, 1e-9);
+        EXPECT_NEAR(ris.perimTors, 128.0, 1e-9);
+        const Materiale& m = *l.materialeLavoro();
+        EXPECT_NEAR(ris.alMin, 200000.0 * 128 / (2 * 924 * m.fyd), 1e-9);
+        EXPECT_NEAR(ris.alMin, 3.47, 0.005);
+        EXPECT_NEAR(ris.alPerimetrale, 6 * area(8), 1e-9);
+        EXPECT_EQ(ris.esitoArmTorsione, -4);
+        EXPECT_GE(ris.esitoTorsione, -2);  // struts and stirrups hold
+        const std::string verdetto = "Verifica bielle cls: TSdu < TRc; barre longitudinali: area 3.02 cm\xB2 < 3.47 cm\xB2";
+        EXPECT_TRUE(contiene(verdetto + "    =>  *** VERIFICA NEGATIVA ***")) << testo;
+        EXPECT_EQ(rossoDi(verdetto), 255) << testo;
+        EXPECT_FALSE(contiene("TSdu < TRc     VERIFICA POSITIVA")) << testo;
+        EXPECT_TRUE(negativo()) << testo;
     }
 }
 

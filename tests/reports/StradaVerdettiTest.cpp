@@ -160,8 +160,11 @@ TEST_F(StradaVerdetti, ABeamInTensionIsHeldToTheLargestSteel) {
         EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
         if (c.troppa) {
             EXPECT_EQ(ris.esitoArmLong, -2);
-            EXPECT_TRUE(contiene(formattaC("Armatura tesa (comb. 1): Aft=%.2f cm\xB2;  >  0.04\x95" "AreaCls=60.00 cm\xB2", af)))
+            // Named as the satisfied line names it (it read "Armatura tesa (comb. 1): Aft=", the name of
+            // the least steel's bars beyond the centroidal axis, a different amount).
+            EXPECT_TRUE(contiene(formattaC("Aftesa max (comb. 1)=%.2f cm\xB2 > 0.04\x95" "AreaCls=60.00 cm\xB2", af)))
                 << testo;
+            EXPECT_FALSE(contiene("Armatura tesa (comb. 1): Aft=")) << testo;
             EXPECT_TRUE(contiene("*** VERIFICHE NEGATIVE ****"));
             EXPECT_FALSE(contiene("SONO POSITIVE"));
         } else {

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/Globali.h"
 #include "foundations/gui/Testo.h"
 #include "foundations/Normativa.h"
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
+#include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -44,6 +46,7 @@ const QColor kRosso(255, 0, 0);
 struct Letto {
     std::vector<std::pair<std::string, QColor>> finestra;
     std::string relazione;
+    RisulSez2 ris;  // risult.ris as the run wrote it
     bool colore(const char* etichetta, QColor c) const {
         return std::any_of(finestra.begin(), finestra.end(),
                            [&](const auto& r) { return r.first == etichetta && r.second == c; });
@@ -64,6 +67,10 @@ struct Caso {
     double diametroSopra = 0;  // of the three top bars, when not 0 (mm)
     const char* altraRossa = nullptr;  // another label the window lists failed
     const char* rigaNegativa = nullptr;  // and the line of the report that says it
+    double passoStaffe = 0;  // the stirrups' pitch given, when not 0 (cm; 8 mm bars)
+    int esitoTorsione = 0;   // the torsion's outcome in risult.ris, when not 0
+    const char* seguito = nullptr;  // what the report writes right after the block's heading
+    int metodo = 1;                 // 1 limit states, 0 allowable stresses
 };
 
 // Yes to every question (the code's own gammaC kept) but the offer to show
@@ -94,6 +101,7 @@ Letto calcola(const Caso& c) {
         for (std::size_t i = 3; i < 6 && c.diametroSopra > 0; ++i)
             scritto.ferri->aree[i] = areaDaDiametro(c.diametroSopra);
         scritto.datiOpzioni->tipoAnalisi = c.sismica ? 1 : 0;
+        if (c.passoStaffe > 0) scritto.datiArma->passoStaffe = c.passoStaffe;
         for (const auto& k : c.carichi)
             aggiungiCombinazione(*scritto.sollSlu, 1000 * k[0], 1000 * k[1], 1000 * k[2], 1000 * k[3],
                                  1000 * k[4], 1000 * k[5]);
@@ -108,13 +116,14 @@ Letto calcola(const Caso& c) {
     w.avvia();
     w.apriLavoro(&percorso);
     EXPECT_EQ(w.fileLavoro, percorso);
-    metodoCalcolo = 1;
-    w.metodoSL = 1;
+    metodoCalcolo = c.metodo;
+    w.metodoSL = c.metodo;
     w.partiRelazione.fill(1);
     w.abilitaComandiMetodo();
-    w.premi("MnCalcVerTuttoSl");
+    w.premi(c.metodo == 1 ? "MnCalcVerTuttoSl" : "MnCalcVerTuttoTa");
     Letto l;
     l.relazione = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
+    EXPECT_EQ(l.ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
     RisultatiLetti letta;
     leggiFinestraRisultati(letta, w, r);
     w.premi("MnRisulVediRis");
@@ -130,8 +139,10 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
          "Eccentrici\xE0 M/N", false, "Verifiche eccentricit"},
         {"pilastro compresso: eccentricita' verificata", kNormaNTC2018, 0, {{20, 8, 8, 0, 0, 0}},
          "Eccentrici\xE0 M/N", true, "Verifiche eccentricit"},
+        // Its heading stood alone, nothing under it: now it says why nothing follows.
         {"pilastro solo teso: nessuna eccentricita' da verificare", kNormaNTC2018, 0, {{-5, 2, 0, 0, 0, 0}},
-         "Eccentrici\xE0 M/N", false, nullptr},
+         "Eccentrici\xE0 M/N", false, "Verifiche eccentricit", false, 16, false, 0, nullptr, nullptr, 0, 0,
+         "Nessuna combinazione compressa: l'eccentricit\xE0 M/N non si applica, verifica non eseguita"},
         {"trave D.M. 1996 pressoinflessa: minimo non verificato", kNormaDM96, 1, {{20, 8, 0, 0, 0, 0}},
          "Armatura longit.", false, "VERIFICA QUANTITA' ARMATURA"},
         {"trave D.M. 1996 inflessa: minimo verificato", kNormaDM96, 1, {{0, 8, 0, 0, 0, 0}}, "Armatura longit.",
@@ -155,6 +166,38 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
         {"trave sismica: barre nei bordi e rapporti d'armatura", kNormaNTC2018, 1, {{0, -8, 0, 0, 0, 0}},
          "Armat. long. minima", false, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", true, 16, true, 6,
          "Almeno 2 Fi >= 14 nei bordi", "rcomp < 0.25\x95r = 0.001676."},
+        // A seismic beam wholly in tension (N = -40 t, Mx = 3 t m: e = 7.5 cm, every bar stretched) has no
+        // compressed steel: rho,comp = 0 < 0.25 rho = 0.25 x 16.08/1500 = 0.002681, and rho = 0.010723 >
+        // 0 + 3.5/450. The report printed "rcomp=0.000000" beneath "Verifiche positive" (the rules were
+        // skipped for a null rho,comp).
+        {"trave sismica tutta tesa: nessuna armatura compressa", kNormaNTC2018, 1, {{-40, 3, 0, 0, 0, 0}},
+         "Armat. long. minima", false, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", true, 16, true, 0, nullptr,
+         "rcomp < 0.25\x95r = 0.002681."},
+        // Allowable stresses: the torsion of combination 2 beyond tau_c1 stops the report at the torsion;
+        // the interaction of combination 1 (a small torsion with its shear) was listed satisfied in the
+        // window, which the report never reached.
+        {"tensioni ammissibili: torsione oltre tau_c1, interazione non scritta", kNormaDM96, 1,
+         {{0, 3, 0, 0, 5, 0.3}, {0, 3, 0, 0, 0, 5}}, "Taglio+Torsione", false, "VERIFICHE TAGLIO + TORSIONE", false,
+         16, false, 0, "Tau_Tor > Tau_C1", nullptr, 0, 0, nullptr, 0},
+        // Given stirrups of 8 mm at 50 cm short of the torsion while the struts hold: the report's block said
+        // "TEd > TRsd ... NEGATIVA", the run, risult.ris and the window the torsion satisfied (the shortfall
+        // showed only under "Passo staffe"). NTC 2018 (4.1.27): t = A/u = 1500/160 = 9.375 cm, Omega =
+        // (30 - 9.375)(50 - 9.375) = 837.89 cm2, cot 2.5; TRcd = Omega t fcd 2.5/7.25 = 837.89 x 9.375 x
+        // 14.11 x 0.3448 = 38.2 kN m > TEd = 19.6 kN m; one leg As/s = 100 x 0.503/50 = 1.005 cm2/m, TRsd =
+        // 2 x 837.89 x 1.005 x 391.3 x 2.5 / 1e4 = 16.5 kN m < 19.6.
+        {"staffe scarse per la torsione (NTC 2018)", kNormaNTC2018, 1, {{0, 5, 0, 0, 0, 2}}, "Torsione", false,
+         "VERIFICA TORSIONE", true, 16, false, 0, "Passo staffe", "Verifica: TEd > TRsd", 50,
+         RisulSez2::kTorsioneStaffeScarse},
+        // D.M. 1996 4.2.2.4, the decree's section: the bars' axes 4 cm inside the faces, de = 30 - 8 = 22 cm,
+        // Be = 22 x 42 = 924 cm2, hs = de/6 = 3.67 cm; TRc = 0.5 fcd Be hs = 0.5 x 15.56 x 924 x 3.67 = 26.4
+        // kN m > TSdu = 19.6 kN m; TRsd = 2 Be (As/s) fyd = 2 x 924 x 1.005 x 391.3 / 1e4 = 7.27 kN m < 19.6.
+        // The block's one verdict names the stirrups (it said "TSdu < TRc     VERIFICA POSITIVA").
+        {"staffe scarse per la torsione (D.M. 1996)", kNormaDM96, 1, {{0, 5, 0, 0, 0, 2}}, "Torsione", false,
+         "VERIFICA TORSIONE", true, 16, false, 0, "Passo staffe", "Verifica bielle cls: TSdu < TRc; staffe: TRsd=",
+         50, RisulSez2::kTorsioneStaffeScarse},
+        // The same stirrups at 10 cm take it: As/s = 5.03 cm2/m, TRsd = 82.5 kN m (NTC 2018).
+        {"staffe sufficienti per la torsione (NTC 2018)", kNormaNTC2018, 1, {{0, 5, 0, 0, 0, 2}}, "Torsione", true,
+         "VERIFICA TORSIONE", false, 16, false, 0, nullptr, nullptr, 10, 1},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -171,8 +214,22 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
         if (c.rigaNegativa) {
             EXPECT_NE(l.relazione.find(c.rigaNegativa), std::string::npos) << l.relazione;
         }
-        // The window and the report say the same: a check listed in one is written in the other.
-        if (c.blocco) {
+        if (c.esitoTorsione != 0) {
+            EXPECT_EQ(l.ris.esitoTorsione, c.esitoTorsione);
+            // The closing banner follows the one outcome.
+            EXPECT_EQ(l.relazione.find("ALCUNE VERIFICHE SONO NEGATIVE") != std::string::npos, c.rosso)
+                << l.relazione;
+        }
+        // The window and the report say the same: a check listed in one is written in the other, or the
+        // report says why it was not made.
+        if (c.blocco && c.seguito) {
+            const auto titolo = l.relazione.find(c.blocco);
+            ASSERT_NE(titolo, std::string::npos) << l.relazione;
+            const auto riga = l.relazione.find(c.seguito, titolo);
+            ASSERT_NE(riga, std::string::npos) << l.relazione;
+            // Right below the heading (its "Altezze sezione" closing the heading line).
+            EXPECT_EQ(l.relazione.substr(titolo, riga - titolo).find(" comb. "), std::string::npos) << l.relazione;
+        } else if (c.blocco) {
             EXPECT_EQ(l.relazione.find(c.blocco) != std::string::npos, c.verde || c.rosso) << l.relazione;
         }
     }
