@@ -244,8 +244,14 @@ void verificaBarreProgettate(const EsitoCalcolo& e, std::vector<Violazione>& v) 
         std::sort(riga.begin(), riga.end());
         const auto [dMin, iMin] = riga.front();
         const double rMin = raggio(s.aree[iMin]);
+        // A row's bars may stand on the line through its corner bars' centres,
+        // which slants where the corners differ: a centre no deeper than the
+        // largest bar's centre at the row's cover is on the row.
+        double rMax = 0.0;
+        for (const auto& [d, i] : riga) rMax = std::max(rMax, raggio(s.aree[i]));
         for (const auto& [d, i] : riga) {
-            if (d - dMin <= std::fabs(raggio(s.aree[i]) - rMin) + kSullaRiga) continue;
+            const double r = raggio(s.aree[i]);
+            if (d - dMin <= std::max(std::fabs(r - rMin), rMax - r) + kSullaRiga) continue;
             v.push_back({"barra progettata fuori dalla sua riga",
                          formattaC("barra %d (%.2f, %.2f) a %.2f cm dal bordo, la riga a %.2f cm (barra %d)",
                                    int(i + 1), s.barre[i].x, s.barre[i].y, d, dMin, int(iMin + 1))});
