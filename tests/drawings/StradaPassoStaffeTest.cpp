@@ -18,6 +18,7 @@
 #include "model/GeneratoriForma.h"
 #include "reports/OutSezRtfS.h"
 #include "tests/reports/TokenRtf.h"
+#include "tests/drawings/CalcoloDalFile.h"
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/Ripristina.h"
@@ -38,21 +39,6 @@ struct FinestraCalcolo : Quarvo2Base {
     void ridisegna() override {}
 };
 
-// Saves w, opens it again in l through the job reader and verifies it with
-// the calculation command, the stirrups designed and the DXF of the drawing
-// asked for.
-void verificaProgettandoStaffe(FinestraCalcolo& w, FinestraCalcolo& l) {
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-    ASSERT_EQ(riapriLavoro(w, l), 1);
-    l.impostaAmbiente();
-    l.datiCad->creaSempreDxf = 1;
-    l.metodoSL = 1;
-    l.progettoBarre = 0;
-    l.progettoStaffe = 1;
-    l.partiRelazione.fill(1);
-    ASSERT_EQ(eseguiCalcolo(l), 1);
-}
 
 // A 40 x 40 column with eight bars under NTC 2018: its stirrups are designed
 // at the column limit 12 phi (NTC 2018 4.1.6.1.2), 12 x 1.4 = 16.8 cm for
@@ -97,7 +83,7 @@ TEST(StradaPassoStaffe, TheDrawnPitchIsTheDesignedOneNeverRoundedUp) {
     s.mx[0] = 5000;   // kg*m
     s.my[0] = 0;
     FinestraCalcolo l;
-    ASSERT_NO_FATAL_FAILURE(verificaProgettandoStaffe(w, l));
+    ASSERT_NO_FATAL_FAILURE(calcolaDalFile(w, l, 1));
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
     EXPECT_NEAR(ris.passoStaffe, 12 * c.diametro / 10, 1e-9);
@@ -156,7 +142,7 @@ TEST(StradaPassoStaffe, StirrupsNotDesignedForAnUnfitSectionAreNotDrawn) {
         s.ty[0] = c.ty;
         r.risposte = {Id::Yes};  // the material's gammaC under the D.M. 1996
         FinestraCalcolo l;
-        ASSERT_NO_FATAL_FAILURE(verificaProgettandoStaffe(w, l));
+        ASSERT_NO_FATAL_FAILURE(calcolaDalFile(w, l, 1));
         RisulSez2 ris;
         ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
         EXPECT_LT(ris.esitoTaglio, -1);

@@ -20,6 +20,7 @@
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
 #include "reports/OutSezRtfS.h"
+#include "tests/drawings/CalcoloDalFile.h"
 #include "tests/drawings/LetturaDxf.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/ImpostaUnita.h"
@@ -40,20 +41,6 @@ struct FinestraCalcolo : Quarvo2Base {
     void ridisegna() override {}
 };
 
-// The job saved, opened again through the job reader and verified by the
-// calculation command, the report whole and the DXF written.
-void calcolaDalFile(FinestraCalcolo& w, FinestraCalcolo& l) {
-    w.segnaModificato();
-    ASSERT_TRUE(w.salvaLavoro());
-    ASSERT_EQ(riapriLavoro(w, l), 1);
-    l.impostaAmbiente();
-    l.datiCad->creaSempreDxf = 1;
-    l.metodoSL = 1;
-    l.progettoBarre = 0;
-    l.progettoStaffe = 0;
-    l.partiRelazione.fill(1);
-    ASSERT_EQ(eseguiCalcolo(l), 1);
-}
 
 // The tee (web 30, height 60, flange 100 x 15), NTC 2018, C25/30 and B450C,
 // Ty = 180 kN and Mt = 25 kN m, stirrups of 8 mm, two legs, at 25 cm: 4.02
@@ -96,7 +83,7 @@ TEST(StradaStaffeTorsione, GivenStirrupsAreCheckedAndScheduledWhenTheBarSpacingF
     s.ty[0] = 180 * kg;
     s.mt[0] = 25 * kg;
     FinestraCalcolo l;
-    ASSERT_NO_FATAL_FAILURE(calcolaDalFile(w, l));
+    ASSERT_NO_FATAL_FAILURE(calcolaDalFile(w, l, 0));
 
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
@@ -161,7 +148,7 @@ TEST(StradaStaffeTorsione, AllowableStressStirrupsAreDesignedWhenTheBarSpacingFa
     s.mt[0] = 8 * kg;
     FinestraCalcolo l;
     r.risposte = {Id::Yes};  // go on with the material's gammaC under code 0
-    ASSERT_NO_FATAL_FAILURE(calcolaDalFile(w, l));
+    ASSERT_NO_FATAL_FAILURE(calcolaDalFile(w, l, 0));
 
     RisulSez2 ris;
     ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
