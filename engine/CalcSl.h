@@ -459,6 +459,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
 
     // --- own values ---
     std::int32_t inProgetto = 0;
+    // The design added the least eccentricity that the job's options do not
+    // add (eccentricitaMinimaDelProgetto): it goes into the bending only.
+    bool eccMinimaSoloDelProgetto = false;
     FormaSez* forma = nullptr;
     double baseSez = 0.0;
     double areaFerriTot = 0.0;
@@ -728,6 +731,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     bool verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti);
     EsitoCombinazioneSlu esitoCombinazione(int i) const;
     double cercaResistenza(int i, double& theta, std::uint8_t& trovato);
+    // The plane of combination i's own moments, without the least
+    // eccentricity the design added to its bending; piano when none is found.
+    double pianoDelleAzioniProprie(int i, double piano) const;
     double tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato);
     int dopoCombinazioni(std::uint8_t inProgettoRichiesto);
     void controlliCombinazione(int i, bool dopoRicerca);

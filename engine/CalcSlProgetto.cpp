@@ -352,6 +352,7 @@ bool CalcSl::eccentricitaMinimaDelProgetto() const {
 int CalcSl::progettaArmatura() {
     RisulSez2& r = *risultati;
     verificheProgetto = verificheComplete = 0;
+    eccMinimaSoloDelProgetto = eccentricitaMinimaDelProgetto() && flagEccAgg == 0;
     if (eccentricitaMinimaDelProgetto()) flagEccAgg = 1;
     regolaProgetto = RegolaProgetto::Lati;
     if (numDiametri <= 0) {

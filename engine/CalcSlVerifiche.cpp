@@ -318,7 +318,14 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
             if (inProgetto != 0 && r.fattSicurezza < 1.0 && passata == 2) return true;
             controlliCombinazione(i, true);
             const double cotPrima = cotThetaMax;
+            // The shear and the torsion act in the plane of the loads' own
+            // moments: the least eccentricity a design added on its own is a
+            // rule of the bending, and the verification of the bars designed,
+            // under the job's options, takes that plane.
+            const double piano = valComb[k];
+            if (eccMinimaSoloDelProgetto) valComb[k] = pianoDelleAzioniProprie(i, piano);
             verificaTaglioComb(i);
+            valComb[k] = piano;
             if (codiceNTC(norma) && passata == 1 && std::fabs(cotThetaMax - cotPrima) > kDeltaCotTheta)
                 continue;
             break;
@@ -423,6 +430,27 @@ double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
     tolleranza = toll;
     ricercaRobusta = true;
     return f;
+}
+
+double CalcSl::pianoDelleAzioniProprie(int i, double piano) const {
+    const DatiSoll& s = *sollSlu;
+    const auto k = static_cast<std::size_t>(i);
+    const double n = s.n[k];
+    // Only a compressed combination below the least eccentricity on an axis
+    // had its moments raised.
+    if (!(n < 0.0) || (!RisulSez2::sottoEccMinima(std::fabs(s.my[k] / n), risultati->eccMinX) &&
+                       !RisulSez2::sottoEccMinima(std::fabs(s.mx[k] / n), risultati->eccMinY)))
+        return piano;
+    // A working copy searches, with a results record of its own: the
+    // combination's results stay those of the bending with the eccentricity.
+    CalcSl copia(*this);
+    RisulSez2 risultatiCopia = *risultati;
+    copia.risultati = &risultatiCopia;
+    copia.flagEccAgg = 0;
+    double theta = 0.0;
+    std::uint8_t trovato = 0;
+    copia.cercaResistenza(i, theta, trovato);
+    return trovato != 0 ? theta : piano;
 }
 
 // The outcome of the longitudinal torsion bars: their area against the least

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -34,6 +35,11 @@ constexpr int kRighe = 60;
 #endif
 // Seeds named in a failure's summary: the first ones of each rule.
 constexpr std::size_t kSemiPerRegola = 8;
+// Rows of the full sweep that found a fault, run by the test command too:
+// designs of columns under the eccentricity check whose verification, without
+// the added eccentricity, asked closer stirrups (122, 528, 587), more torsion
+// bars (290) or failed the struts the design had met (482).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 482, 528, 587};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
@@ -48,6 +54,9 @@ std::vector<std::uint32_t> semiScelti() {
     const std::uint32_t primo = p ? static_cast<std::uint32_t>(std::stoul(p)) : 0u;
     const int righe = n ? std::stoi(n) : kRighe;
     for (int i = 0; i < righe; ++i) semi.push_back(primo + static_cast<std::uint32_t>(i));
+    if (p == nullptr && n == nullptr)
+        for (const std::uint32_t s : kSemiCheHannoTrovato)
+            if (s >= static_cast<std::uint32_t>(righe)) semi.push_back(s);
     return semi;
 }
 

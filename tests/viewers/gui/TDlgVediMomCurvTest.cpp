@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -591,8 +592,10 @@ TEST(VediMomCurv, TheVerdictIsTheDomainViewersAndEscClosesTheWindow) {
                 restata = true;
                 v->close();
             });
-            ASSERT_TRUE(attivaFinestra(*v));
-            QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+            // On the suite's shared display another test's window may take
+            // the focus between the activation and the key: pressed again.
+            const QPointer<FormVisualizzatore> vivo(v);
+            EXPECT_TRUE(premiTasto(*v, Qt::Key_Escape, [vivo] { return !vivo || !vivo->isVisible(); }));
         });
         attesa->start();
         w.premi(c.voce);  // returns once the modal window has closed
