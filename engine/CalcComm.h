@@ -160,6 +160,9 @@ class CalcComm : public ParametriCalcComm {
     // A calculation's working copy (see CalcSl's): the same job, read through
     // the same pointers.
     CalcComm(const CalcComm&) = default;
+    // The seismic rules on the section's sizes (esitoDimPilastro and the
+    // others), again after a verification's reset of its outcomes.
+    void geometriaSismica();
 
   private:
     // Corner at the end of side lato (0-based).
@@ -196,7 +199,6 @@ class CalcComm : public ParametriCalcComm {
     void schemaProgetto();
     void impostaDiametri();
     void diametroReggiStaffe();
-    void geometriaSismica();
     // First available diameter of at least d mm, or 0 when none.
     double primoDiametroAlmeno(double d) const;
 };

@@ -324,6 +324,19 @@ constexpr Norma kNorme[] = {{kNormaDM96, 1}, {kNormaNTC2005, 1}, {kNormaNTC2008,
 
 class StradaProgettoSulleRighe : public ::testing::TestWithParam<Caso> {};
 
+// The report's negative marks that follow no line of the size rules.
+int negativeOltreLeDimensioni(const std::string& testo) {
+    const std::string marca = "VERIFICA NEGATIVA";
+    int n = 0;
+    for (std::size_t i = testo.find(marca); i != std::string::npos; i = testo.find(marca, i + 1)) {
+        const std::string prima = testo.substr(i > 160 ? i - 160 : 0, std::min<std::size_t>(i, 160));
+        if (prima.find("La dimensione minima della sezione (") == std::string::npos &&
+            prima.find("Rapporto lato minimo/lato massimo (") == std::string::npos)
+            ++n;
+    }
+    return n;
+}
+
 // Every shape, every Italian code and both methods: the designed bars keep
 // the cover and lie on their rows in the job, the results file describes
 // them, and the drawing holds them with its stirrups clear of them. A
@@ -343,10 +356,16 @@ TEST_P(StradaProgettoSulleRighe, DesignedBarsKeepTheCoverOnTheirRows) {
         RisulSez2 ris;
         ASSERT_EQ(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
         EXPECT_EQ(ris.numFerriTens, p.l.ferri->numFerri);
-        // The design ends with a section that passes every check it makes.
+        // The design ends with a section that passes every check it makes,
+        // but the seismic rules on the section's sizes, which no bar meets
+        // (a column's part thinner than 25 cm under the NTC rules).
         RelazioneLetta rel;
         rel.leggi(p.l.cartellaLavoro + "Relaz.rtf");
-        EXPECT_FALSE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << rel.testo;
+        EXPECT_EQ(negativeOltreLeDimensioni(rel.testo), 0) << rel.testo;
+        EXPECT_TRUE(!rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE") ||
+                    rel.contiene("La dimensione minima della sezione (") ||
+                    rel.contiene("Rapporto lato minimo/lato massimo ("))
+            << rel.testo;
         p.controllaDisegno();
     }
 }

@@ -98,8 +98,11 @@ std::vector<Etichette> etichette(bool statiLimite, bool bordi12) {
                 {Verifica::SleCls, {21156}, {21146, 21147}},
                 {Verifica::SleAcciaio, {21148}, {21148}},
                 {Verifica::SleFessure, {21157}, {21149, 21150, 21151}},
-                {Verifica::PassoStaffe, {}, {21186}}};
+                {Verifica::PassoStaffe, {}, {21186}},
+                {Verifica::DimensioniSezione, {}, {21131}}};
     return {{Verifica::TensioniNormali, {21173}, {21173}},
+            {Verifica::PassoStaffe, {}, {21186}},
+            {Verifica::DimensioniSezione, {}, {21131}},
             {Verifica::Interferro, {}, {32206}},
             {Verifica::TensioneMedia, {21174}, {21174}},
             {Verifica::ArmaturaLongitudinale, {21178}, {21137, 21138, 21139, 21140}},
@@ -146,6 +149,14 @@ int esitoRecord(const RisulSez2& r, Verifica v, bool statiLimite) {
             if (r.combTorsione == 0) return -1;
             return statiLimite ? (r.esitoTorsione >= -2 && r.esitoArmTorsione >= -2 ? 1 : 0)
                                : (r.esitoTorsione >= -1 && r.esitoArmTorsione >= -1 ? 1 : 0);
+        case Verifica::DimensioniSezione:
+            // Kept satisfied where the rules do not apply: only a failure is the record's.
+            return r.esitoDimPilastro == 0 || r.esitoRappLatiPilastro == 0 || r.esitoBaseTrave == 0 ||
+                           r.esitoRappTrave == 0
+                       ? 0
+                       : -1;
+        case Verifica::PassoStaffe:
+            return r.esitoPassoStaffe == 0 ? 0 : -1;
         case Verifica::TaglioTorsione:
             if (r.combTaglioTorsione == 0) return -1;
             return statiLimite ? (r.esitoTaglioTorsione >= -2 ? 1 : 0) : (r.esitoTaglioTorsione >= -1 ? 1 : 0);
@@ -572,18 +583,23 @@ void verificaProgettoRiverificato(const EsitoCalcolo& progetto, const EsitoCalco
     // The eccentricity of the loads below the least one is a check no steel
     // meets: a verification that does not add the least eccentricity fails
     // it whatever the bars. It is not held against a design whose own run
-    // took the least eccentricity and met it, when it is the only check the
-    // verification fails, in the report and in the window.
+    // took the least eccentricity and met it. Nor are the seismic rules on
+    // the section's sizes, which no steel meets either. The design is held
+    // to the rest, in the report and in the window.
     const bool sl = verifica.metodoCalcolo == 1;
     const auto eccentricita = static_cast<std::size_t>(Verifica::Eccentricita);
+    const auto dimensioni = static_cast<std::size_t>(Verifica::DimensioniSezione);
     const RelazioneLetta l = leggiVerificheRelazione(verifica.relazione, sl);
-    bool soloEccentricita = l.esiti[eccentricita] == Esito::Negativo &&
-                            leggiVerificheRelazione(progetto.relazione, sl).esiti[eccentricita] == Esito::Positivo;
+    const bool eccentricitaDelProgetto =
+        leggiVerificheRelazione(progetto.relazione, sl).esiti[eccentricita] == Esito::Positivo;
+    bool soloOltreLeBarre = true;
     for (std::size_t i = 0; i < l.esiti.size(); ++i)
-        if (i != eccentricita && l.esiti[i] == Esito::Negativo) soloEccentricita = false;
+        if (l.esiti[i] == Esito::Negativo && i != dimensioni && !(i == eccentricita && eccentricitaDelProgetto))
+            soloOltreLeBarre = false;
     for (const std::string& t : f.rosse)
-        if (t != testoChiave(kEtichettaEccentricita)) soloEccentricita = false;
-    if (!soloEccentricita) viola(v, "progetto che non passa le proprie verifiche", rosse);
+        if (t != testoChiave(21131) && !(t == testoChiave(kEtichettaEccentricita) && eccentricitaDelProgetto))
+            soloOltreLeBarre = false;
+    if (!soloOltreLeBarre) viola(v, "progetto che non passa le proprie verifiche", rosse);
 }
 
 void verificaGemelli(const EsitoCalcolo& generica, const EsitoCalcolo& forma, std::vector<Violazione>& v) {

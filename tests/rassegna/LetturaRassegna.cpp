@@ -237,7 +237,7 @@ const char* nomeVerifica(Verifica v) {
                                        "armatura inferiore a taglio", "tranciamento", "taglio", "torsione",
                                        "barre longitudinali a torsione", "taglio + torsione", "S.L.E. tensioni cls",
                                        "S.L.E. tensioni acciaio", "S.L.E. fessurazione", "passo staffe",
-                                       "tensioni normali", "tensione media"};
+                                       "tensioni normali", "tensione media", "dimensioni sezione"};
     const auto i = static_cast<std::size_t>(v);
     return i < std::size(nomi) ? nomi[i] : "?";
 }
@@ -318,6 +318,13 @@ bool rigaDiVerifica(const std::string& riga, Verifica& v) {
         v = Verifica::BarreTorsione;
         return true;
     }
+    // The seismic rules on the sizes, printed under the bending's heading.
+    for (const char* t : {"La dimensione minima della sezione (", "Rapporto lato minimo/lato massimo (",
+                          "Larghezza della trave (", "Rapporto b/h ("})
+        if (iniziaCon(ritaglia(riga), t)) {
+            v = Verifica::DimensioniSezione;
+            return true;
+        }
     if (contiene(riga, "Interasse tra le barre")) {
         v = Verifica::Interasse;
         return true;

@@ -74,6 +74,7 @@ enum class Verifica {
     PassoStaffe,
     TensioniNormali,  // allowable stresses
     TensioneMedia,
+    DimensioniSezione,  // the seismic rules on the section's sizes
     Numero
 };
 const char* nomeVerifica(Verifica v);

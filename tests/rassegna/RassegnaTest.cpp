@@ -38,8 +38,10 @@ constexpr std::size_t kSemiPerRegola = 8;
 // Rows of the full sweep that found a fault, run by the test command too:
 // designs of columns under the eccentricity check whose verification, without
 // the added eccentricity, asked closer stirrups (122, 528, 587), more torsion
-// bars (290) or failed the struts the design had met (482).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 482, 528, 587};
+// bars (290) or failed the struts the design had met (482); seismic size
+// rules failed in the report and missing from the allowable stresses'
+// results window (665, 698, 1105).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 482, 528, 587, 665, 698, 1105};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <iostream>
 #include <regex>
 
 #include "frame/Calcoli.h"
@@ -857,6 +858,17 @@ void calcolaDalMenu(FinestraProva& w, RisponditoreTest& r, const std::string& la
     ASSERT_TRUE(letta.mostrata);
 }
 
+// The verification command of the method from the menu (calcolaDalMenu),
+// and the results record it wrote.
+void verificaDalMenu(FinestraProva& w, RisponditoreTest& r, const std::string& lavoro, int metodo,
+                     RisultatiLetti& letta, RisulSez2& ris) {
+    metodoCalcolo = metodo;
+    ASSERT_NO_FATAL_FAILURE(
+        calcolaDalMenu(w, r, lavoro, metodo == 1 ? "MnCalcVerTuttoSl" : "MnCalcVerTuttoTa", letta));
+    ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    ASSERT_EQ(ris.metodo, metodo);
+}
+
 double areaMinima(const Ferri& f) {
     double a = 1e9;
     for (int i = 0; i < f.numFerri; ++i) a = std::min(a, f.aree[std::size_t(i)]);
@@ -1240,13 +1252,9 @@ TEST_F(StradaRisultati, TheTorsionBarsArrangementIsOneVerdictInWindowAndReport) 
             DatiSoll& s = *w.sollSlu;
             s.n[0] = s.mx[0] = s.ty[0] = 0;
             s.mt[0] = c.mt * kn;  // kg*m
-            metodoCalcolo = metodo;
             RisultatiLetti letta;
-            ASSERT_NO_FATAL_FAILURE(
-                calcolaDalMenu(w, r, lavoro, metodo == 1 ? "MnCalcVerTuttoSl" : "MnCalcVerTuttoTa", letta));
             RisulSez2 ris;
-            ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
-            ASSERT_EQ(ris.metodo, metodo);
+            ASSERT_NO_FATAL_FAILURE(verificaDalMenu(w, r, lavoro, metodo, letta, ris));
             ASSERT_EQ(ris.combTorsione, 1);
             EXPECT_EQ(ris.esitoArmTorsione, c.esito);
             const std::string rtf = testoDi(relazioneLetta(w.cartellaLavoro + "Relaz.rtf"));
@@ -1482,4 +1490,71 @@ TEST_F(StradaRisultati, ABeamHeldToNoLeastSteelShowsNoSteelAmountSatisfied) {
     EXPECT_FALSE(ha(letta, "Armat. long. minima", QColor(255, 0, 0)));
     const std::string rtf = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
     EXPECT_EQ(rtf.find("VERIFICA QUANTITA' ARMATURA LONGITUDINALE"), std::string::npos);
+}
+
+// The rules a seismic section's sizes must meet (NTC 2008 7.4.6.1: a column's
+// least side 25 cm, a beam 20 cm wide and b / h >= 0.25) and the stirrups'
+// largest pitch are failed checks no bar changes; the banner counts them
+// under either method. The results window of the allowable stresses listed
+// neither: the banner said "LE VERIFICHE NON SONO TUTTE POSITIVE" over no
+// failed check, and the window's "Tensioni normali" stood green beside the
+// report's failed size line. Each job is saved, opened again and verified
+// from the menu; the report, the results file and the window say one thing.
+TEST_F(StradaRisultati, TheSectionSizeRulesAndThePitchAreOneVerdictInWindowAndReport) {
+    const QColor rosso(255, 0, 0);
+    struct Caso {
+        const char* nome;
+        int elemento;  // 0 column, 1 beam
+        double b, h, passo, ty;          // cm, cm, cm, kg
+        std::vector<const char*> righe;  // the report's failed lines
+        const char* etichetta;           // the window's failed label
+        std::vector<int> metodi{1, 0};
+    };
+    const std::vector<Caso> casi{
+        {"column 20 x 40", 0, 20, 40, 10, 2000, {"La dimensione minima della sezione (20.00 cm) < 25 cm: "},
+         "Dimensioni sezione"},
+        {"beam 15 x 70", 1, 15, 70, 10, 2000,
+         {"Larghezza della trave (15.00 cm) < 20 cm: ", "Rapporto b/h (15.00/70.00) < 0.25: "},
+         "Dimensioni sezione"},
+                // The limit states' largest pitch of the stirrups given.
+        {"beam 30 x 60, stirrups at 60 cm", 1, 30, 60, 60, 8000, {}, "Passo staffe", {1}},
+    };
+    for (const Caso& c : casi)
+        for (int metodo : c.metodi) {
+            SCOPED_TRACE(std::string(c.nome) + (metodo == 1 ? ", limit states" : ", allowable stresses"));
+            const std::string lavoro = t.file("Sezione.qvo");
+            w.percorsoSalva = lavoro;
+            DatiOpzioni& o = *w.datiOpzioni;
+            o.norma = kNormaNTC2008;
+            o.normSism = kSismNTC2008;
+            o.elemCostr = c.elemento;
+            FormaSez& f = *w.formaSez;
+            f.base = c.b;
+            f.altezza = c.h;
+            generaRettangolo(f);
+            // Four bars of 20 mm, 4 cm inside the faces.
+            const double x = c.b / 2 - 4, y = c.h / 2 - 4;
+            w.ferri->numFerri = 4;
+            w.ferri->posizioni = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+            w.ferri->aree.assign(4, std::numbers::pi);
+            w.datiArma->diamStaffe = 8;
+            w.datiArma->passoStaffe = c.passo;
+            DatiSoll& s = *w.sollSlu;
+            s.n[0] = 5000;   // kg
+            s.mx[0] = 1000;  // kg*m
+            s.ty[0] = c.ty;
+            RisultatiLetti letta;
+            RisulSez2 ris;
+            ASSERT_NO_FATAL_FAILURE(verificaDalMenu(w, r, lavoro, metodo, letta, ris));
+            const bool dimensioni = !c.righe.empty();
+            EXPECT_EQ(ris.esitoDimPilastro == 0 || ris.esitoBaseTrave == 0 || ris.esitoRappTrave == 0, dimensioni);
+            EXPECT_EQ(ris.esitoPassoStaffe == 0, !dimensioni);
+            const std::string rtf = testoDi(relazioneLetta(w.cartellaLavoro + "Relaz.rtf"));
+            for (const char* riga : c.righe)
+                EXPECT_NE(rtf.find(std::string(riga) + "*** VERIFICA NEGATIVA ***"), std::string::npos) << riga;
+            if (!dimensioni) EXPECT_TRUE(std::regex_search(rtf, std::regex("Passo inserito 60.00 > [^\n]*NEGATIVA")));
+            EXPECT_EQ(rtf.find("SONO POSITIVE"), std::string::npos) << rtf;
+            EXPECT_TRUE(ha(letta, "VERIFICHE NEGATIVE:", rosso));
+            EXPECT_TRUE(ha(letta, c.etichetta, rosso));
+        }
 }
