@@ -9,8 +9,10 @@
 
 namespace {
 
-// A bar this far (cm) beyond either end of a side still lies along it.
-constexpr double kOltreEstremo = 0.5;
+// A bar this far (cm) beyond either end of a side, past the part's outer
+// face, still lies along it: a rounding only. A bar beyond the face of a
+// flanged section's web stands in the flange, outside the web's stirrups.
+constexpr double kOltreEstremo = 1e-6;
 // Distances along the line within this (cm) are equal.
 constexpr double kDistanzeUguali = 1e-9;
 constexpr double kLatoNullo = 1e-9;

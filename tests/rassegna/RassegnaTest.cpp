@@ -40,8 +40,9 @@ constexpr std::size_t kSemiPerRegola = 8;
 // the added eccentricity, asked closer stirrups (122, 528, 587), more torsion
 // bars (290) or failed the struts the design had met (482); seismic size
 // rules failed in the report and missing from the allowable stresses'
-// results window (665, 698, 1105).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 482, 528, 587, 665, 698, 1105};
+// results window (665, 698, 1105); an I's web torsion counting two flange
+// bars 0.2 cm beyond the web's faces (1643).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 482, 528, 587, 665, 698, 1105, 1643};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;

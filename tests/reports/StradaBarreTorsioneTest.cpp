@@ -114,6 +114,16 @@ std::vector<Barra> barreAnima(bool ali, bool aliSotto) {
     return v;
 }
 
+// The web's bars and four of 20 mm in the flanges just beyond the web's
+// faces (x = +-15.3, y = +-26), 0.3 cm into the flange, outside the web's
+// stirrups.
+std::vector<Barra> barreOltreLaFacciaAnima() {
+    std::vector<Barra> v = barreAnima(false, false);
+    for (double x : {-15.3, 15.3})
+        for (double y : {-26.0, 26.0}) v.push_back({x, y, 20});
+    return v;
+}
+
 }  // namespace
 
 // A tee whose flange holds no wall gives its torsion to the web (NTC 2018
@@ -134,7 +144,9 @@ std::vector<Barra> barreAnima(bool ali, bool aliSotto) {
 // outline, which takes the same web (Omega 1000 cm2, where its whole mean
 // line with the 0.4 cm flange strip gave 1217) or as the editor's inverted
 // tee with its four 20 mm bars in the bottom flange, under both NTC 2008 and
-// NTC 2018.
+// NTC 2018. Bars of the flanges 0.3 cm beyond the web's faces are the
+// flanges' too (counted, AL was 23.88 cm2: a band along the web's sides ran
+// 0.5 cm past its faces).
 TEST_F(StradaBarreTorsione, TheWebCarriesTheTorsionWithItsOwnBars) {
     const ImpostaUnita si{kUnitaSI};
     struct Caso {
@@ -148,6 +160,7 @@ TEST_F(StradaBarreTorsione, TheWebCarriesTheTorsionWithItsOwnBars) {
         {"tee, NTC 2018", teeAlaSottile, barreAnima(true, false), 35, kNormaNTC2018},
         {"tee, NTC 2008", teeAlaSottile, barreAnima(true, false), 35, kNormaNTC2008},
         {"I", sezioneI, barreAnima(true, true), 40, kNormaNTC2018},
+        {"I, flange bars beside the web", sezioneI, barreOltreLaFacciaAnima(), 40, kNormaNTC2018},
         {"tee as a free outline", teeGenerica, barreAnima(true, false), 35, kNormaNTC2018},
         {"inverted tee", teeRovescia, barreAnima(false, true), 35, kNormaNTC2018},
     };
