@@ -58,6 +58,8 @@ constexpr double kInterasseMaxSismicoCm = 25.0;
 constexpr int kBarreMinimeCerchio = 6;
 // Steel short of a side's by this much (cm2) is the side's.
 constexpr double kTolleranzaArea = 1e-5;
+// A row's end this near (cm) to the row of the face meeting its side stands on it.
+constexpr double kTolleranzaSpigolo = 1e-6;
 // A clear distance short of the least by this much (cm) is the least.
 constexpr double kTolleranzaInterferro = 1e-9;
 // A bar of an inner row this much (cm) nearer a face than the cover is at the cover.
@@ -435,6 +437,26 @@ bool CalcComm::copriferroLati(double dist, std::vector<PuntoSez>& punti) const {
            m >= numLati;
 }
 
+namespace {
+// The end of a further row of a side, at p + sh, p the end of its first row
+// at the corner where a face of direction lato meets it: when the end stands
+// off that face's row (an obtuse corner: at a right angle it stands on it)
+// and nearer than bisogno, it moves along the row (verso, into the side) to
+// bisogno from the face's row, so that it keeps the least clear distance
+// from any bar laid there.
+PuntoSez rientroDaSpigolo(PuntoSez p, PuntoSez sh, PuntoSez lato, PuntoSez verso, double bisogno) {
+    const double ll = std::hypot(lato.x, lato.y), lv = std::hypot(verso.x, verso.y);
+    const PuntoSez fine = piu(p, sh);
+    if (!(ll > 0.0) || !(lv > 0.0)) return fine;
+    const PuntoSez dl{lato.x / ll, lato.y / ll}, u{verso.x / lv, verso.y / lv};
+    const double scarto = sh.x * dl.y - sh.y * dl.x;
+    const double passo = u.x * dl.y - u.y * dl.x;
+    if (!(std::fabs(scarto) > kTolleranzaSpigolo) || !(std::fabs(scarto) < bisogno) || !(scarto * passo > 0.0))
+        return fine;
+    return piu(fine, per(u, (bisogno - std::fabs(scarto)) / std::fabs(passo)));
+}
+}  // namespace
+
 int CalcComm::calcPosFerLatoProg(int k, std::vector<double>& lista, int& conta, double s, double t) {
     const PuntoSez a = vertici[k - 1], b = vertici[k];
     if (latoNullo(a, b)) {
@@ -481,16 +503,27 @@ int CalcComm::calcPosFerLatoProg(int k, std::vector<double>& lista, int& conta, 
                 slot[static_cast<std::size_t>(primo)] = piu(piu(p1, per(tratto, 0.5)), sh);
                 return;
             }
-            slot[static_cast<std::size_t>(primo)] = piu(p1, sh);
-            slot[static_cast<std::size_t>(primo + 1)] = piu(p2, sh);
+            // The row's ends, drawn in from an obtuse corner as far as a bar
+            // on the row of the face that meets the side there needs.
+            const double ritiro = 0.1 * diametri[numDiametri - 1];
+            const double bisogno = li(ultimo - 1) / 2.0 + massimo3(s, li(ultimo - 1), ritiro) + ritiro / 2.0;
+            const PuntoSez e1 = rientroDaSpigolo(p1, sh, meno(vertici[k - 1], vertici[k == 1 ? numLati - 1 : k - 2]),
+                                                 tratto, bisogno);
+            const PuntoSez e2 = rientroDaSpigolo(p2, sh, meno(vertici[k == numLati ? 1 : k + 1], vertici[k]),
+                                                 per(tratto, -1.0), bisogno);
+            // Ends that would pass each other stay at the corners.
+            const bool rientra = (e2.x - e1.x) * tratto.x + (e2.y - e1.y) * tratto.y > 0.0;
+            const PuntoSez q1 = rientra ? e1 : piu(p1, sh), q2 = rientra ? e2 : piu(p2, sh);
+            slot[static_cast<std::size_t>(primo)] = q1;
+            slot[static_cast<std::size_t>(primo + 1)] = q2;
             for (int m = primo + 2; m < ultimo; ++m) {
-                PuntoSez q;
                 if (t >= 2.0) {
-                    q = piu(p1, per(tratto, static_cast<double>(m - primo - 1) / (ultimo - primo - 1)));
-                } else {
-                    const int n = m - primo - 1;  // 1st, 2nd, ...
-                    q = n % 2 == 1 ? piu(p1, per(passo, (n + 1) / 2)) : meno(p2, per(passo, n / 2));
+                    slot[static_cast<std::size_t>(m)] =
+                        piu(q1, per(meno(q2, q1), static_cast<double>(m - primo - 1) / (ultimo - primo - 1)));
+                    continue;
                 }
+                const int n = m - primo - 1;  // 1st, 2nd, ...
+                const PuntoSez q = n % 2 == 1 ? piu(p1, per(passo, (n + 1) / 2)) : meno(p2, per(passo, n / 2));
                 slot[static_cast<std::size_t>(m)] = piu(q, sh);
             }
         };

@@ -164,6 +164,15 @@ const ProgettoCostruibile kProgettiCostruibili[] = {
     // +-8.96 (the row's step 4.48). Now the bottom row's bars are spread
     // again between the corners and the holders.
     {507, "T rovescia pilastro, reggistaffe sulla faccia inferiore"},
+    // Hollow octagon, sides 44, wall 16, cover 3.34, allowable stresses:
+    // the top face's second row, 4 cm in (y = 48.77 - 4 = 44.77), ended
+    // under the corner bar (20.20, 48.77), sqrt(3.18^2 + 0.83^2) - 2.0 = 1.29
+    // cm clear of the first bar of the slanted face's row, (23.38, 45.60);
+    // it stood 4 / sqrt(2) = 2.83 cm from that row. Now the row's end is
+    // drawn in along the row until 1.0 + 2.0 + 1.0 = 4.0 cm from it: by
+    // (4 - 2.83) x sqrt(2) = 1.66 to x = 18.55, sqrt(4.83^2 + 0.83^2) - 2.0 =
+    // 2.90 cm clear.
+    {500, "poligono cavo, seconda riga presso uno spigolo ottuso"},
 };
 
 }  // namespace
