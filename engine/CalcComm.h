@@ -171,6 +171,8 @@ class CalcComm : public ParametriCalcComm {
     double diametroMinimoAmmesso() const;
     // The least clear distance between bars side by side (cm).
     double distanzaMinimaBarre() const;
+    // The least clear distance (cm) between rows of bars of diameter d (mm).
+    double distanzaMinimaStrati(double d) const;
     // The largest distance (cm) the code allows between the bars along a
     // column's perimeter; 0 where it sets none (beams among them).
     double passoMassimoPilastro() const;

@@ -212,7 +212,7 @@ int CalcComm::progettaLato(int k) {
         if (!conInizio && !conFine && n == 0) return 1;
         int conta = n + 2;
         riempi(p, n);
-        const int r = calcPosFerLatoProg(k, lista, conta, s, distMinBarreStrati);
+        const int r = calcPosFerLatoProg(k, lista, conta, s, distanzaMinimaStrati(p.d));
         if (r == 0) return 0;
         if (r == 1) {
             memorizzaLato(k, lista, conta, p.d1, p.d2, p.d);
@@ -238,7 +238,7 @@ int CalcComm::progettaLato(int k) {
         }
         riempi(p, p.n);
         if (!conInizio && !conFine && p.n == 0) return 1;
-        r = calcPosFerLatoProg(k, lista, conta, s, distMinBarreStrati);
+        r = calcPosFerLatoProg(k, lista, conta, s, distanzaMinimaStrati(d));
         if (r == 0) return 0;
         if (r == 1 || d >= diametri[numDiametri - 1] || j == numDiametri) break;
     }
@@ -256,6 +256,17 @@ int CalcComm::progettaLato(int k) {
 // the diameters are taken by ingombroFerri).
 double CalcComm::distanzaMinimaBarre() const {
     return norma < kSogliaNormeAmericane ? std::max(distMinBarreLat, kInterferroMinimo) : distMinBarreLat;
+}
+
+// The clear distance between the rows of a side's bars of diameter d (mm):
+// the rules' layer distance, for the Italian codes never below 2 cm, and
+// never below the bars' diameter, the least clear distance the codes ask
+// between any two bars (a second row 1 cm, or 2 cm under bars of 24 mm,
+// behind the first failed the check of the bars it laid).
+double CalcComm::distanzaMinimaStrati(double d) const {
+    const double regole =
+        norma < kSogliaNormeAmericane ? std::max(distMinBarreStrati, kInterferroMinimo) : distMinBarreStrati;
+    return std::max(regole, 0.1 * d);
 }
 
 // A column's bars at most 25 cm apart under the seismic rules (the NTC codes

@@ -148,6 +148,8 @@ struct Progetto {
     RisponditoreTest r;
     Finestra l;
     int metodo = metodoCalcolo;
+    // The bar data of the job, changed before it is saved.
+    std::function<void(DatiArma&)> datiArma = [](DatiArma&) {};
     ~Progetto() { metodoCalcolo = metodo; }
 
     // The job holds the bars given before the design (none by default); a
@@ -161,6 +163,7 @@ struct Progetto {
         w.datiOpzioni->norma = norma;
         w.datiOpzioni->elemCostr = elemento;
         forma(*w.formaSez);
+        datiArma(*w.datiArma);
         barreDate(w, barre20, 20);
         const double kg = 1000.0 * kKgPerN;  // kN -> kg
         DatiSoll& s = *w.sollSlu;
@@ -428,6 +431,32 @@ TEST(StradaProgettoRighe, NoRowIsLaidNearerTheHoleThanTheCover) {
     EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(4, std::numbers::pi)));
     RisulSez2 ris;
     EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
+}
+
+// The rows of a side stand the least clear distance apart, not the bar
+// data's row distance when that is less. With a row distance of 1 cm the
+// beam 30 x 60 (cover 2.8 cm) under 450 kN m (270 in allowable stresses)
+// lays its bottom steel of 20 mm in two rows: the first at y = -30 + 2.8 +
+// 1.0 = -26.20, the second at -26.20 + (1.0 + 2.0) = -23.20, 3.00 - 2.0 =
+// 1.0 cm clear of it, under the codes' 2 cm (and the bar's 20 mm): the
+// design said so and laid nothing. Now the second row stands at -26.20 +
+// (2.0 + 2.0) = -22.20, 2.0 cm clear. Every Italian code in limit states
+// and the D.M. 1996 in allowable stresses.
+TEST(StradaProgettoRighe, RowsStandTheLeastClearDistanceApart) {
+    for (const Norma norma : kNorme) {
+        SCOPED_TRACE("code " + std::to_string(norma.codice) + (norma.metodo == 1 ? " limit states" : " allowable"));
+        Progetto p;
+        p.datiArma = [](DatiArma& a) { a.distMinBarreStrati = 1.0; };
+        const double quota = norma.metodo == 0 ? 0.6 : 1.0;
+        ASSERT_NO_FATAL_FAILURE(p.esegui([](FormaSez& f) { rettangolo(f, 30, 60); }, 1, norma.codice, norma.metodo, 0,
+                                         -450 * quota, 0, 100 * quota));
+        ASSERT_DOUBLE_EQ(p.l.datiArma->distMinBarreStrati, 1.0);
+        const Ferri& f = *p.l.ferri;
+        int secondaRiga = 0;
+        for (int i = 0; i < f.numFerri; ++i) secondaRiga += std::fabs(f.posizioni[i].y + 22.2) < kEsatto;
+        EXPECT_GE(secondaRiga, 2);
+        for (const std::string& d : difettiBarre(*p.l.formaSez, f, kCopriferro)) ADD_FAILURE() << d;
+    }
 }
 
 // An I column 23/94 whose bottom flange, 62 x 10, is too thin for the bars
