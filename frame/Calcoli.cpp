@@ -362,8 +362,8 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.ridisegna();
     }
     if (verificaFallita) {
-        // The boxes above said why the section must be resized, or the pitch
-        // the rules do not take.
+        // The boxes above said why the section must be resized, the pitch
+        // the rules do not take, or the bars that would stand too close.
         if (!giaDetto) avviso(r < 0 ? kChiaveProgettoAnnullato : kChiaveNonConverge);
         return 1;
     }
