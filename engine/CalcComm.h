@@ -174,6 +174,8 @@ class CalcComm : public ParametriCalcComm {
     double diametroMinimoAmmesso() const;
     // The least clear distance between bars side by side (cm).
     double distanzaMinimaBarre() const;
+    // The least clear distance (cm) between rows of bars of diameter d (mm).
+    double distanzaMinimaStrati(double d) const;
     // The largest distance (cm) the code allows between the bars along a
     // column's perimeter; 0 where it sets none (beams among them).
     double passoMassimoPilastro() const;
@@ -183,6 +185,27 @@ class CalcComm : public ParametriCalcComm {
     // The least number of bars round a circle of centres of radius raggio (cm).
     int ferriMinimiCerchio(double raggio) const;
     int soloFerriSpigolo(int lato);
+    // Centre of the bar of diameter d (mm) at corner c (0-based) of the
+    // outline, at the cover from both sides that meet there.
+    bool centroAngolo(int c, double d, PuntoSez& centro) const;
+    // Diameter (mm) of the bar at corner c, 0 when it carries none.
+    double diametroAngolo(int c) const;
+    // Corner c (0-based) may take a bar of diameter d (mm): it keeps the
+    // least clear distance from the bar of diameter dCompagno at the corner
+    // compagno, and from the bar at the other corner next to c as it stands.
+    bool angoloCresce(int c, double d, int compagno, double dCompagno) const;
+    // Side lato (1-based) holds not even one bar of diameter d between its
+    // corner bars of diameters d1 and d2 (mm) in its first row.
+    bool nessunaBarraTraAngoli(int lato, double d1, double d2, double d) const;
+    // A side with no room between its corners: its steel in its corner bars.
+    int soloAngoli(int lato, double d1, double d2);
+    // Side lato (1-based) holds only its corner bars and they can grow no
+    // more: a quantum aimed at it finds no place there.
+    bool latoPieno(int lato) const;
+    // The longer of the two sides next to side lato (1-based).
+    int latoVicinoPiuLungo(int lato) const;
+    // A quantum already sent on from a full side is not sent on again.
+    bool daLatoPieno = false;
     void memorizzaLato(int lato, const std::vector<double>& diametriLato, int conta, double d1, double d2,
                        double d);
     bool copriferroLati(double distanza, std::vector<PuntoSez>& punti) const;
@@ -195,6 +218,12 @@ class CalcComm : public ParametriCalcComm {
     // too), within a centimetre of the row, at their crossing when two meet
     // there; p itself when it lies on no row.
     PuntoSez sulleRighe(int lato, PuntoSez p, double area, bool oltre) const;
+    // The side bars of side lato (0-based) spread again along its first row
+    // between the bars that stay (corners, holders, the bars of other
+    // sides), when two bars of that row stand closer than the least clear
+    // distance and a spread keeps every gap; latoBarra[i] the side bar i
+    // was laid for (-1 for corners and holders), n the bars laid.
+    void ridistribuisciRiga(int lato, const std::vector<int>& latoBarra, int n);
     void preparaTabelleLati();
     void schemaProgetto();
     void impostaDiametri();

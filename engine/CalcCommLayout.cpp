@@ -56,6 +56,10 @@ constexpr double kInterasseMaxCm = 30.0;
 constexpr double kInterasseMaxSismicoCm = 25.0;
 // Bars round a circle at least.
 constexpr int kBarreMinimeCerchio = 6;
+// Steel short of a side's by this much (cm2) is the side's.
+constexpr double kTolleranzaArea = 1e-5;
+// A row's end this near (cm) to the row of the face meeting its side stands on it.
+constexpr double kTolleranzaSpigolo = 1e-6;
 // A clear distance short of the least by this much (cm) is the least.
 constexpr double kTolleranzaInterferro = 1e-9;
 // A bar of an inner row this much (cm) nearer a face than the cover is at the cover.
@@ -152,6 +156,12 @@ int CalcComm::progettaLato(int k) {
     areaQuanto = area(dMin);
     const bool conInizio = latoConFerri[inizio] != 0, conFine = latoConFerri[fine] != 0;
     const double s = distanzaMinimaBarre();
+    // A side whose first row holds not even the least bar between its
+    // corners (the thin end of a flange) keeps its steel in its corner bars:
+    // a bar of a further row would stand midway between the rows of the
+    // faces that meet it, off both and closer to their bars than the least
+    // clear distance.
+    if ((conInizio || conFine) && nessunaBarraTraAngoli(k, d1Lato, d2Lato, dMin)) return soloAngoli(k, d1Lato, d2Lato);
     // Trial j (1-based) of the available diameters: its diameter, the corner
     // bars it leaves (they take its diameter when they are smaller, from the
     // second trial on) and the other bars the side's steel asks of it.
@@ -162,11 +172,16 @@ int CalcComm::progettaLato(int k) {
     const auto prova = [&](int j, double d1, double d2) {
         double d = diametri[j - 1];
         if ((colonna && d < kDiamMinColonne) || d < kDiamMinAssoluto) d = dMin;
-        if (diamReggiStaffe == 0.0) {
-            d1 = d2 = d;
-        } else if (j >= 2 && d > d2 + kTolleranzaDiametro) {
-            d1 = d2 = d;
-        }
+        double n1 = d1, n2 = d2;
+        if (diamReggiStaffe == 0.0 || (j >= 2 && d > d2 + kTolleranzaDiametro)) n1 = n2 = d;
+        // A corner bar grows only where it keeps the least clear distance
+        // from the corner bars next to it (the two of a flange's thin end).
+        if (conInizio && n1 > d1 + kTolleranzaDiametro && !angoloCresce(static_cast<int>(inizio), n1, static_cast<int>(fine), n2))
+            n1 = d1;
+        if (conFine && n2 > d2 + kTolleranzaDiametro && !angoloCresce(static_cast<int>(fine), n2, static_cast<int>(inizio), n1))
+            n2 = d2;
+        d1 = n1;
+        d2 = n2;
         const float u = static_cast<float>((areaArmLato[inizio] - area(d1) - area(d2)) / area(d));
         return Prova{d, d1, d2, u > 0.00001f ? static_cast<int>(u - 0.01f) + 1 : 0};
     };
@@ -197,7 +212,7 @@ int CalcComm::progettaLato(int k) {
         if (!conInizio && !conFine && n == 0) return 1;
         int conta = n + 2;
         riempi(p, n);
-        const int r = calcPosFerLatoProg(k, lista, conta, s, distMinBarreStrati);
+        const int r = calcPosFerLatoProg(k, lista, conta, s, distanzaMinimaStrati(p.d));
         if (r == 0) return 0;
         if (r == 1) {
             memorizzaLato(k, lista, conta, p.d1, p.d2, p.d);
@@ -223,7 +238,7 @@ int CalcComm::progettaLato(int k) {
         }
         riempi(p, p.n);
         if (!conInizio && !conFine && p.n == 0) return 1;
-        r = calcPosFerLatoProg(k, lista, conta, s, distMinBarreStrati);
+        r = calcPosFerLatoProg(k, lista, conta, s, distanzaMinimaStrati(d));
         if (r == 0) return 0;
         if (r == 1 || d >= diametri[numDiametri - 1] || j == numDiametri) break;
     }
@@ -241,6 +256,17 @@ int CalcComm::progettaLato(int k) {
 // the diameters are taken by ingombroFerri).
 double CalcComm::distanzaMinimaBarre() const {
     return norma < kSogliaNormeAmericane ? std::max(distMinBarreLat, kInterferroMinimo) : distMinBarreLat;
+}
+
+// The clear distance between the rows of a side's bars of diameter d (mm):
+// the rules' layer distance, for the Italian codes never below 2 cm, and
+// never below the bars' diameter, the least clear distance the codes ask
+// between any two bars (a second row 1 cm, or 2 cm under bars of 24 mm,
+// behind the first failed the check of the bars it laid).
+double CalcComm::distanzaMinimaStrati(double d) const {
+    const double regole =
+        norma < kSogliaNormeAmericane ? std::max(distMinBarreStrati, kInterferroMinimo) : distMinBarreStrati;
+    return std::max(regole, 0.1 * d);
 }
 
 // A column's bars at most 25 cm apart under the seismic rules (the NTC codes
@@ -309,6 +335,101 @@ int CalcComm::soloFerriSpigolo(int k) {
     return 1;
 }
 
+bool CalcComm::centroAngolo(int c, double d, PuntoSez& centro) const {
+    std::vector<PuntoSez> punti;
+    if (!copriferroLati(copriferro + 0.05 * d, punti)) return false;
+    // The inset point i is the inset of vertex i + 1.
+    centro = punti[static_cast<std::size_t>((c + numLati - 1) % numLati)];
+    return true;
+}
+
+double CalcComm::diametroAngolo(int c) const {
+    const auto i = static_cast<std::size_t>(c);
+    return latoConFerri[i] != 0 && areaArmLato2[i] > 0.01 ? diametroDaArea(areaArmLato2[i]) : 0.0;
+}
+
+bool CalcComm::angoloCresce(int c, double d, int compagno, double dCompagno) const {
+    const double regole = std::min(distMinBarreLat, distMinBarreStrati);
+    PuntoSez q;
+    if (!centroAngolo(c, d, q)) return true;
+    const auto discosto = [&](int e, double de) {
+        PuntoSez p;
+        if (!(de > 0.0) || e == c || !centroAngolo(e, de, p)) return true;
+        const double netta = distanza(p, q) - 0.05 * (d + de);
+        return netta >= interferroMinimo(0.1 * d, 0.1 * de, regole) - kTolleranzaNetta;
+    };
+    const int prima = (c + numLati - 1) % numLati, dopo = (c + 1) % numLati;
+    const int altro = compagno == prima ? dopo : prima;
+    const double dC = latoConFerri[static_cast<std::size_t>(compagno)] != 0 ? dCompagno : 0.0;
+    return discosto(compagno, dC) && discosto(altro, diametroAngolo(altro));
+}
+
+bool CalcComm::nessunaBarraTraAngoli(int k, double d1, double d2, double d) const {
+    const int inizio = k - 1, fine = fineLato(k);
+    const bool conInizio = latoConFerri[static_cast<std::size_t>(inizio)] != 0;
+    const bool conFine = latoConFerri[static_cast<std::size_t>(fine)] != 0;
+    PuntoSez a, b;
+    if (!centroAngolo(inizio, conInizio ? d1 : d, a) || !centroAngolo(fine, conFine ? d2 : d, b)) return false;
+    const std::vector<double> lista{conInizio ? 0.1 * d1 : kSenzaFerro, conFine ? 0.1 * d2 : kSenzaFerro, 0.1 * d};
+    return ingombroFerri(lista, 1, 3, distanzaMinimaBarre()) > distanza(a, b);
+}
+
+// The corner bars grow, both to one diameter, to the smallest that carries
+// the side's steel, as far as they keep the least clear distance from each
+// other and from the corner bars next to them; never smaller than they are.
+// When none carries it the side keeps the largest that fits, and the design
+// finds no more steel there.
+int CalcComm::soloAngoli(int k, double d1, double d2) {
+    const int inizio = k - 1, fine = fineLato(k);
+    const bool conInizio = latoConFerri[static_cast<std::size_t>(inizio)] != 0;
+    const bool conFine = latoConFerri[static_cast<std::size_t>(fine)] != 0;
+    const double richiesta = areaArmLato[static_cast<std::size_t>(inizio)];
+    const auto porta = [&](double a1, double a2) {
+        return (conInizio ? area(a1) : 0.0) + (conFine ? area(a2) : 0.0) >= richiesta - kTolleranzaArea;
+    };
+    const bool colonna = risultati->trave == 0;
+    const double dMin = diametroMinimoAmmesso();
+    for (int j = 0; j < numDiametri && !porta(d1, d2); ++j) {
+        double d = diametri[j];
+        if ((colonna && d < kDiamMinColonne) || d < kDiamMinAssoluto) d = dMin;
+        const double n1 = std::max(d1, d), n2 = std::max(d2, d);
+        if (!(n1 > d1 + kTolleranzaDiametro || n2 > d2 + kTolleranzaDiametro)) continue;
+        if ((conInizio && !angoloCresce(inizio, n1, fine, n2)) || (conFine && !angoloCresce(fine, n2, inizio, n1)))
+            break;
+        d1 = n1;
+        d2 = n2;
+    }
+    std::vector<double> lista{conInizio ? 0.1 * d1 : kSenzaFerro, conFine ? 0.1 * d2 : kSenzaFerro};
+    int conta = 2;
+    if (calcPosFerLatoProg(k, lista, conta, distanzaMinimaBarre(), distMinBarreStrati) == 0) return 0;
+    memorizzaLato(k, lista, conta, d1, d2, d1);
+    return 1;
+}
+
+bool CalcComm::latoPieno(int k) const {
+    const int inizio = k - 1, fine = fineLato(k);
+    const double d1 = diametroAngolo(inizio), d2 = diametroAngolo(fine);
+    if (!(d1 > 0.0 || d2 > 0.0) || numDiametri <= 0) return false;
+    const double dMin = diametroMinimoAmmesso();
+    if (!nessunaBarraTraAngoli(k, d1 > 0.0 ? d1 : dMin, d2 > 0.0 ? d2 : dMin, dMin)) return false;
+    // The next diameter above the smaller corner bar, as soloAngoli grows them.
+    const double minore = d1 > 0.0 && d2 > 0.0 ? std::min(d1, d2) : std::max(d1, d2);
+    for (int j = 0; j < numDiametri; ++j) {
+        const double d = diametri[j];
+        if (!(d > minore + kTolleranzaDiametro)) continue;
+        const double n1 = std::max(d1, d), n2 = std::max(d2, d);
+        return !((d1 > 0.0 ? angoloCresce(inizio, n1, fine, d2 > 0.0 ? n2 : 0.0) : true) &&
+                 (d2 > 0.0 ? angoloCresce(fine, n2, inizio, d1 > 0.0 ? n1 : 0.0) : true));
+    }
+    return true;
+}
+
+int CalcComm::latoVicinoPiuLungo(int k) const {
+    const int prima = k == 1 ? numLati : k - 1, dopo = k == numLati ? 1 : k + 1;
+    const auto lunghezza = [this](int l) { return distanza(vertici[l - 1], vertici[l]); };
+    return lunghezza(dopo) > lunghezza(prima) ? dopo : prima;
+}
+
 double CalcComm::ingombroFerri(const std::vector<double>& lista, int a, int b, double s) const {
     if (a == b) return lista[static_cast<std::size_t>(a - 1)];
     double l = lista[static_cast<std::size_t>(a - 1)] / 2.0;
@@ -326,6 +447,26 @@ bool CalcComm::copriferroLati(double dist, std::vector<PuntoSez>& punti) const {
                0 &&
            m >= numLati;
 }
+
+namespace {
+// The end of a further row of a side, at p + sh, p the end of its first row
+// at the corner where a face of direction lato meets it: when the end stands
+// off that face's row (an obtuse corner: at a right angle it stands on it)
+// and nearer than bisogno, it moves along the row (verso, into the side) to
+// bisogno from the face's row, so that it keeps the least clear distance
+// from any bar laid there.
+PuntoSez rientroDaSpigolo(PuntoSez p, PuntoSez sh, PuntoSez lato, PuntoSez verso, double bisogno) {
+    const double ll = std::hypot(lato.x, lato.y), lv = std::hypot(verso.x, verso.y);
+    const PuntoSez fine = piu(p, sh);
+    if (!(ll > 0.0) || !(lv > 0.0)) return fine;
+    const PuntoSez dl{lato.x / ll, lato.y / ll}, u{verso.x / lv, verso.y / lv};
+    const double scarto = sh.x * dl.y - sh.y * dl.x;
+    const double passo = u.x * dl.y - u.y * dl.x;
+    if (!(std::fabs(scarto) > kTolleranzaSpigolo) || !(std::fabs(scarto) < bisogno) || !(scarto * passo > 0.0))
+        return fine;
+    return piu(fine, per(u, (bisogno - std::fabs(scarto)) / std::fabs(passo)));
+}
+}  // namespace
 
 int CalcComm::calcPosFerLatoProg(int k, std::vector<double>& lista, int& conta, double s, double t) {
     const PuntoSez a = vertici[k - 1], b = vertici[k];
@@ -373,16 +514,27 @@ int CalcComm::calcPosFerLatoProg(int k, std::vector<double>& lista, int& conta, 
                 slot[static_cast<std::size_t>(primo)] = piu(piu(p1, per(tratto, 0.5)), sh);
                 return;
             }
-            slot[static_cast<std::size_t>(primo)] = piu(p1, sh);
-            slot[static_cast<std::size_t>(primo + 1)] = piu(p2, sh);
+            // The row's ends, drawn in from an obtuse corner as far as a bar
+            // on the row of the face that meets the side there needs.
+            const double ritiro = 0.1 * diametri[numDiametri - 1];
+            const double bisogno = li(ultimo - 1) / 2.0 + massimo3(s, li(ultimo - 1), ritiro) + ritiro / 2.0;
+            const PuntoSez e1 = rientroDaSpigolo(p1, sh, meno(vertici[k - 1], vertici[k == 1 ? numLati - 1 : k - 2]),
+                                                 tratto, bisogno);
+            const PuntoSez e2 = rientroDaSpigolo(p2, sh, meno(vertici[k == numLati ? 1 : k + 1], vertici[k]),
+                                                 per(tratto, -1.0), bisogno);
+            // Ends that would pass each other stay at the corners.
+            const bool rientra = (e2.x - e1.x) * tratto.x + (e2.y - e1.y) * tratto.y > 0.0;
+            const PuntoSez q1 = rientra ? e1 : piu(p1, sh), q2 = rientra ? e2 : piu(p2, sh);
+            slot[static_cast<std::size_t>(primo)] = q1;
+            slot[static_cast<std::size_t>(primo + 1)] = q2;
             for (int m = primo + 2; m < ultimo; ++m) {
-                PuntoSez q;
                 if (t >= 2.0) {
-                    q = piu(p1, per(tratto, static_cast<double>(m - primo - 1) / (ultimo - primo - 1)));
-                } else {
-                    const int n = m - primo - 1;  // 1st, 2nd, ...
-                    q = n % 2 == 1 ? piu(p1, per(passo, (n + 1) / 2)) : meno(p2, per(passo, n / 2));
+                    slot[static_cast<std::size_t>(m)] =
+                        piu(q1, per(meno(q2, q1), static_cast<double>(m - primo - 1) / (ultimo - primo - 1)));
+                    continue;
                 }
+                const int n = m - primo - 1;  // 1st, 2nd, ...
+                const PuntoSez q = n % 2 == 1 ? piu(p1, per(passo, (n + 1) / 2)) : meno(p2, per(passo, n / 2));
                 slot[static_cast<std::size_t>(m)] = piu(q, sh);
             }
         };
@@ -503,6 +655,8 @@ int CalcComm::progettaCerchio() {
 namespace {
 // A bar this close (cm) to the line through its side's corner bars belongs to that row.
 constexpr double kScartoRiga = 1.0;
+// A bar this close (cm) to a row's line stands on it.
+constexpr double kSullaRiga = 1e-3;
 // Two rows closer to parallel than this (sine of their angle) meet nowhere useful.
 constexpr double kRigheParallele = 1e-6;
 // A bar lies along a side when its foot on the side's line falls within the
@@ -601,12 +755,100 @@ PuntoSez CalcComm::sulleRighe(int l, PuntoSez p, double a, bool oltre) const {
     return piu(r1.a0, per(d1, t));
 }
 
+// A holder put at a stirrup's corner, or a side bar moved there, breaks the
+// even spacing of the row it stands on: the bar next to it may come closer
+// than the least clear distance. The side's own bars of that row are then
+// spread again, the fewest in the shortest gaps, evenly in each gap between
+// the bars that stay, as an engineer spaces the bars between the stirrup's
+// legs. Nothing moves when the row keeps its gaps, or when no spread keeps
+// them.
+void CalcComm::ridistribuisciRiga(int l, const std::vector<int>& latoBarra, int n) {
+    PuntoSez a0, a1;
+    const auto k = static_cast<std::size_t>(l);
+    if (tabLato[k][2].x == kFine) return;
+    const double aLato = tabLato2[k][0];
+    if (!(aLato > 0.01) || !rigaDelLato(l, aLato, a0, a1)) return;
+    const double lunghezza = distanza(a0, a1);
+    struct Membro {
+        double t;
+        int i;
+        bool libero;
+    };
+    std::vector<Membro> riga;
+    for (int i = 0; i < n; ++i) {
+        PuntoSez normale;
+        const PuntoSez p = posFerri[i];
+        // A bar of the side's own on the row moves; any other bar within a
+        // centimetre of it stays, and the gaps are measured along the row.
+        const double scarto = std::fabs(scartoDallaRiga(p, a0, a1, normale));
+        const bool libero = latoBarra[static_cast<std::size_t>(i)] == l && scarto < kSullaRiga;
+        if (!(scarto < kScartoRiga)) continue;
+        const double t = ((p.x - a0.x) * (a1.x - a0.x) + (p.y - a0.y) * (a1.y - a0.y)) / lunghezza;
+        if (t < -kScartoRiga || t > lunghezza + kScartoRiga) continue;
+        riga.push_back({t, i, libero});
+    }
+    std::sort(riga.begin(), riga.end(), [](const Membro& x, const Membro& y) { return x.t < y.t; });
+    if (riga.size() < 3 || riga.front().libero || riga.back().libero) return;
+    const double regole = std::min(distMinBarreLat, distMinBarreStrati);
+    const auto diametro = [this](int i) { return 0.1 * diametroDaArea(areeFerri[i]); };
+    const auto distanti = [&](const std::vector<double>& t) {
+        for (std::size_t m = 0; m + 1 < riga.size(); ++m) {
+            const double da = diametro(riga[m].i), db = diametro(riga[m + 1].i);
+            if (t[m + 1] - t[m] - (da + db) / 2.0 < interferroMinimo(da, db, regole) - kTolleranzaNetta) return false;
+        }
+        return true;
+    };
+    std::vector<double> attuali;
+    for (const Membro& m : riga) attuali.push_back(m.t);
+    if (distanti(attuali)) return;
+    // The gaps between the bars that stay, and how many free bars each takes.
+    std::vector<std::size_t> fermi;
+    for (std::size_t m = 0; m < riga.size(); ++m)
+        if (!riga[m].libero) fermi.push_back(m);
+    std::vector<int> quanti(fermi.size() - 1, 0);
+    const auto liberi = static_cast<int>(riga.size() - fermi.size());
+    for (int b = 0; b < liberi; ++b) {
+        std::size_t migliore = 0;
+        double passo = -1.0;
+        for (std::size_t g = 0; g + 1 < fermi.size(); ++g) {
+            const double p = (riga[fermi[g + 1]].t - riga[fermi[g]].t) / (quanti[g] + 2);
+            if (p > passo) {
+                passo = p;
+                migliore = g;
+            }
+        }
+        ++quanti[migliore];
+    }
+    // The free bars in their order along the row, into the gaps in turn.
+    std::vector<int> ordineLiberi;
+    for (const Membro& m : riga)
+        if (m.libero) ordineLiberi.push_back(m.i);
+    std::vector<Membro> nuova;
+    std::size_t prossimo = 0;
+    for (std::size_t g = 0; g + 1 < fermi.size(); ++g) {
+        const double t0 = riga[fermi[g]].t, t1 = riga[fermi[g + 1]].t;
+        nuova.push_back(riga[fermi[g]]);
+        for (int j = 1; j <= quanti[g]; ++j)
+            nuova.push_back({t0 + (t1 - t0) * j / (quanti[g] + 1), ordineLiberi[prossimo++], true});
+    }
+    nuova.push_back(riga[fermi.back()]);
+    riga = nuova;
+    std::vector<double> t;
+    for (const Membro& m : riga) t.push_back(m.t);
+    if (!distanti(t)) return;
+    const PuntoSez u = per(meno(a1, a0), 1.0 / lunghezza);
+    for (const Membro& m : riga)
+        if (m.libero) posFerri[m.i] = piu(a0, per(u, m.t));
+}
+
 int CalcComm::assFerri() {
     if (numFerri == nullptr) {
         segnalaErrore(0, "Sub Nferri=0  CalcComm::assFerri()");
         return 0;
     }
     std::vector<std::uint8_t> segno(kMaxFerri, 0);
+    // The side each side bar was laid for; -1 for corners and holders.
+    std::vector<int> latoBarra(kMaxFerri, -1);
     int n = 0;
     bool pieno = false;
     const auto aggiungi = [&](PuntoSez p, double a, std::uint8_t s) {
@@ -617,6 +859,7 @@ int CalcComm::assFerri() {
         posFerri[n] = p;
         areeFerri[n] = a;
         segno[static_cast<std::size_t>(n)] = s;
+        latoBarra[static_cast<std::size_t>(n)] = -1;
         ++n;
         return true;
     };
@@ -648,7 +891,10 @@ int CalcComm::assFerri() {
             double dist;
             const PuntoSez p = sulleRighe(l, tabLato[k][static_cast<std::size_t>(m)], a, false);
             if (piuVicino(p, dist) >= 0 && dist < kStessoFerro) continue;
-            if (aggiungi(p, a, 0)) valLato3[k] += a;
+            if (aggiungi(p, a, 0)) {
+                valLato3[k] += a;
+                latoBarra[static_cast<std::size_t>(n - 1)] = l;
+            }
         }
     }
     const double aReggi = area(diamReggiStaffe);
@@ -688,6 +934,7 @@ int CalcComm::assFerri() {
             if (v >= 0 && (dist < kStessoFerro || (dist < kSpostaReggi && segno[static_cast<std::size_t>(v)] == 0))) {
                 posFerri[v] = sulleRighe(l, p, areeFerri[v], true);
                 segno[static_cast<std::size_t>(v)] = 1;
+                latoBarra[static_cast<std::size_t>(v)] = -1;
                 return;
             }
             const PuntoSez q = sulleRighe(l, p, aReggi, true);
@@ -700,6 +947,7 @@ int CalcComm::assFerri() {
             if (dist > distMinRSpi && discosto(q, aReggi) && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });
     }
+    for (int l = 0; l < numLati; ++l) ridistribuisciRiga(l, latoBarra, n);
     *numFerri = n;
     if (pieno) {
         errore(kChiaveMassimoBarre);

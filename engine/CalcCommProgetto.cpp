@@ -355,6 +355,16 @@ int CalcComm::aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float 
         }
         return 1;
     }
+    // A side that holds only its corner bars, grown as far as they keep the
+    // least clear distance (the thin end of a flange), sends the quantum to
+    // the longer face next to it, once.
+    if (!daLatoPieno && latoPieno(k)) {
+        const int v = latoVicinoPiuLungo(k);
+        daLatoPieno = true;
+        const int r = aggiungiFerriLato(v, ricostruisci, coppia, fattore);
+        daLatoPieno = false;
+        return r;
+    }
     double f = fattore;
     if ((sx || sy || uguali) && formaSimmetrica(tipoForma)) f *= 0.5;
     const double aR = area(diamReggiStaffe);

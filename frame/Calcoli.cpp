@@ -32,6 +32,7 @@
 #include "model/Ferri.h"
 #include "model/ControlloContorno.h"
 #include "model/FormaSez.h"
+#include "model/Interferro.h"
 #include "reports/OutSezRtfS.h"
 
 namespace {
@@ -58,6 +59,19 @@ bool progettoNonPosabile(const Quarvo2Base& w) {
     if (!w.ferri || !w.formaSez) return false;
     if (barreSovrapposte(*w.ferri).empty() && barreFuoriDalCalcestruzzo(*w.formaSez, *w.ferri).empty()) return false;
     errore(kChiaveTroppeBarreLato);
+    return true;
+}
+
+// The bars a design laid closer than the least clear distance (one
+// diameter, 2 cm and the rules'): the design found no layout an engineer
+// builds, and says so with the pairs it would have laid.
+bool progettoRavvicinato(const Quarvo2Base& w) {
+    if (!w.ferri || !w.datiArma) return false;
+    const Ferri& f = *w.ferri;
+    const std::vector<CoppiaRavvicinata> coppie =
+        barreRavvicinate(f.posizioni, f.aree, f.numFerri, distanzaRegoleInterferro(*w.datiArma));
+    if (coppie.empty()) return false;
+    errore(kChiaveProgettoInterferro, elencoBarreRavvicinate(coppie).c_str());
     return true;
 }
 
@@ -264,7 +278,9 @@ int eseguiCalcolo(Quarvo2Base& w) {
     if (metodoCalcolo == 1 && !deformazioniDelleLeggi(w)) return 0;
 
     bool verificaFallita = false;
-    bool passoNonAmmesso = false;  // the design adopted a pitch the rules do not take
+    // A failed design that said why in its own box: a pitch the rules do not
+    // take, bars closer than the least clear distance.
+    bool giaDetto = false;
     bool risultatiScritti = false;
     // The results files of the run with the stamps of the bytes written.
     std::vector<FileRisultati> scritti;
@@ -294,9 +310,11 @@ int eseguiCalcolo(Quarvo2Base& w) {
         // it has failed, as one that does not converge (the bars it left are
         // the last ones it tried, on one side more than another).
         verificaFallita = r == 0 || (progetto && r < 0) || (progetto && progettoNonPosabile(w));
+        // Bars closer than the least clear distance: said by their own box.
+        if (!verificaFallita && progetto && progettoRavvicinato(w)) verificaFallita = giaDetto = true;
         // A pitch the rules do not take is said as such, not as "non converge".
         if (!verificaFallita && progetto && scelta.progettoStaffe == 1 && passiProgettatiNonAmmessi(w, *risultati))
-            verificaFallita = passoNonAmmesso = true;
+            verificaFallita = giaDetto = true;
         risultati->metodo = metodoCalcolo;
         if (r < 0) {
             const RisulSez2& x = *risultati;
@@ -344,9 +362,9 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.ridisegna();
     }
     if (verificaFallita) {
-        // The boxes above said why the section must be resized, or the pitch
-        // the rules do not take.
-        if (!passoNonAmmesso) avviso(r < 0 ? kChiaveProgettoAnnullato : kChiaveNonConverge);
+        // The boxes above said why the section must be resized, the pitch
+        // the rules do not take, or the bars that would stand too close.
+        if (!giaDetto) avviso(r < 0 ? kChiaveProgettoAnnullato : kChiaveNonConverge);
         return 1;
     }
     // Without its results file the run has nothing to report or show.

@@ -63,5 +63,8 @@ constexpr int kChiaveInadattaTaglio = 20127;
 constexpr int kChiaveInadattaSforzoSismico = 31740;
 // A design that asks to resize the section: its bars are not kept.
 constexpr int kChiaveProgettoAnnullato = 32160;
+// A design whose bars would stand closer than the least clear distance: its
+// bars are not kept.
+constexpr int kChiaveProgettoInterferro = 32180;
 constexpr int kChiaveVediRisultati = 20116;
 constexpr int kChiaveEquilibrioImpossibile = 20157;

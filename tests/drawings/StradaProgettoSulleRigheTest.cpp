@@ -148,6 +148,8 @@ struct Progetto {
     RisponditoreTest r;
     Finestra l;
     int metodo = metodoCalcolo;
+    // The bar data of the job, changed before it is saved.
+    std::function<void(DatiArma&)> datiArma = [](DatiArma&) {};
     ~Progetto() { metodoCalcolo = metodo; }
 
     // The job holds the bars given before the design (none by default); a
@@ -161,6 +163,7 @@ struct Progetto {
         w.datiOpzioni->norma = norma;
         w.datiOpzioni->elemCostr = elemento;
         forma(*w.formaSez);
+        datiArma(*w.datiArma);
         barreDate(w, barre20, 20);
         const double kg = 1000.0 * kKgPerN;  // kN -> kg
         DatiSoll& s = *w.sollSlu;
@@ -184,7 +187,7 @@ struct Progetto {
         // from the code's: go on.
         if (norma == kNormaDM96 || norma == kNormaNTC2005) r.risposte = {Id::Yes};
         ASSERT_EQ(eseguiCalcolo(l), 1);
-        ASSERT_EQ(r.mostrata(kChiaveNonConverge), !riuscito);
+        ASSERT_EQ(r.mostrata(kChiaveNonConverge) || r.mostrata(kChiaveProgettoInterferro), !riuscito);
         if (riuscito) ASSERT_GT(l.ferri->numFerri, 0);
     }
 
@@ -444,6 +447,61 @@ TEST(StradaProgettoRighe, NoRowIsLaidNearerTheHoleThanTheCover) {
     const std::vector<PuntoSez> angoli{{-26.2, -46.2}, {-26.2, 46.2}, {26.2, 46.2}, {26.2, -46.2}};
     ASSERT_NO_FATAL_FAILURE(p.esegui(cassone, 0, kNormaDM96, 0, 4000, 300, 100, 0, angoli, false));
     EXPECT_TRUE(p.r.mostrata(kChiaveTroppeBarreLato));
+    EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(4, std::numbers::pi)));
+    RisulSez2 ris;
+    EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
+}
+
+// The rows of a side stand the least clear distance apart, not the bar
+// data's row distance when that is less. With a row distance of 1 cm the
+// beam 30 x 60 (cover 2.8 cm) under 450 kN m (270 in allowable stresses)
+// lays its bottom steel of 20 mm in two rows: the first at y = -30 + 2.8 +
+// 1.0 = -26.20, the second at -26.20 + (1.0 + 2.0) = -23.20, 3.00 - 2.0 =
+// 1.0 cm clear of it, under the codes' 2 cm (and the bar's 20 mm): the
+// design said so and laid nothing. Now the second row stands at -26.20 +
+// (2.0 + 2.0) = -22.20, 2.0 cm clear. Every Italian code in limit states
+// and the D.M. 1996 in allowable stresses.
+TEST(StradaProgettoRighe, RowsStandTheLeastClearDistanceApart) {
+    for (const Norma norma : kNorme) {
+        SCOPED_TRACE("code " + std::to_string(norma.codice) + (norma.metodo == 1 ? " limit states" : " allowable"));
+        Progetto p;
+        p.datiArma = [](DatiArma& a) { a.distMinBarreStrati = 1.0; };
+        const double quota = norma.metodo == 0 ? 0.6 : 1.0;
+        ASSERT_NO_FATAL_FAILURE(p.esegui([](FormaSez& f) { rettangolo(f, 30, 60); }, 1, norma.codice, norma.metodo, 0,
+                                         -450 * quota, 0, 100 * quota));
+        ASSERT_DOUBLE_EQ(p.l.datiArma->distMinBarreStrati, 1.0);
+        const Ferri& f = *p.l.ferri;
+        int secondaRiga = 0;
+        for (int i = 0; i < f.numFerri; ++i) secondaRiga += std::fabs(f.posizioni[i].y + 22.2) < kEsatto;
+        EXPECT_GE(secondaRiga, 2);
+        for (const std::string& d : difettiBarre(*p.l.formaSez, f, kCopriferro)) ADD_FAILURE() << d;
+    }
+}
+
+// An I column 23/94 whose bottom flange, 62 x 10, is too thin for the bars
+// its stirrups hold (cover 2.8 cm, NTC 2005, N = 2365 kN, Mx = -360 kN m):
+// the holder of the web stirrup's corner, 12 mm, on the row of the flange's
+// top face, y = -37 - 2.8 - 0.6 = -40.40, x = -(11.5 - 2.8 - 0.6) = -8.10,
+// and the bottom row's 18 mm bar below it, y = -47 + 2.8 + 0.9 = -43.30,
+// x = -7.80: centres sqrt(0.30^2 + 2.90^2) = 2.92 apart, 2.92 - (1.2 +
+// 1.8) / 2 = 1.42 cm clear, under the least 2 cm. No layout of that flange
+// keeps both: the design says so with the bars it would have laid, the job
+// keeps the bars it had, and no results are written.
+TEST(StradaProgettoRighe, ADesignThatCannotKeepTheClearDistanceSaysSo) {
+    Progetto p;
+    const std::vector<PuntoSez> angoli{{-26.0, 42.0}, {26.0, 42.0}, {26.0, -42.0}, {-26.0, -42.0}};
+    ASSERT_NO_FATAL_FAILURE(p.esegui(
+        [](FormaSez& f) {
+            f.tipoForma = TipoForma::SezI;
+            f.base = 23, f.altezza = 94, f.baseSup = 80, f.spessore = 14, f.baseInf = 62, f.spessore2 = 10;
+            generaSezI(f);
+        },
+        0, kNormaNTC2005, 1, 2365, -360, 0, 0, angoli, false));
+    ASSERT_TRUE(p.r.mostrata(kChiaveProgettoInterferro));
+    const auto box = std::find_if(p.r.boxes.begin(), p.r.boxes.end(),
+                                  [](const auto& b) { return b.chiave == kChiaveProgettoInterferro; });
+    EXPECT_NE(box->testo.find("a 1.4 cm netti (minimo 2.0 cm)"), std::string::npos) << box->testo;
+    EXPECT_FALSE(p.r.mostrata(kChiaveNonConverge));
     EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(4, std::numbers::pi)));
     RisulSez2 ris;
     EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);

@@ -759,10 +759,17 @@ TEST_F(ProgettoBarre, ShortSideOfAGenericOutline) {
               1);
     EXPECT_EQ(c->spesMinBarre, 5.0);
     EXPECT_EQ(avvisoDisposizioneBarre, 0);
-    // Now an ordinary side: one more bar when its area asks for it.
+    // Now laid out as any other side, without the warning again: its corner
+    // bars stand at the inset of the chamfer's ends, (36.4, 5.2) and
+    // (35.2, 3.6), 2.0 cm apart, with no room for a bar between them. The
+    // steel its area asks stays with its corner bars, at the largest
+    // diameter already: no bar of a further row midway between the rows of
+    // the faces that meet the chamfer.
     c->areaArmLato[3] = 2 * area(16) + area(12);
     ASSERT_EQ(c->progettaLato(4), 1);
-    EXPECT_EQ(barreLato(*c, 4), 1);
+    EXPECT_EQ(barreLato(*c, 4), 0);
+    EXPECT_NEAR(c->areaArmLato2[3], area(16), 1e-9);
+    EXPECT_NEAR(c->areaArmLato2[4], area(16), 1e-9);
     EXPECT_EQ(std::count_if(job.risponditore.boxes.begin(), job.risponditore.boxes.end(),
                             [](const auto& b) { return b.chiave == 10351; }),
               1);

@@ -548,7 +548,8 @@ void verificaInvarianti(const EsitoCalcolo& e, std::vector<Violazione>& v) {
     // The bars a design laid (a design that failed, or was given up for a
     // section to resize, put the job's back).
     const auto detta = [&e](int k) { return std::find(e.box.begin(), e.box.end(), k) != e.box.end(); };
-    const bool fallito = detta(kChiaveNonConverge) || detta(kChiaveProgettoAnnullato);
+    const bool fallito =
+        detta(kChiaveNonConverge) || detta(kChiaveProgettoAnnullato) || detta(kChiaveProgettoInterferro);
     if (e.progetto && !fallito) verificaBarreProgettate(e, v);
     // A design that failed, or asked to resize the section, puts the job's bars back.
     const bool ridimensiona = detta(kChiaveInadattaTaglio) || detta(kChiaveInadattaSforzoSismico);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/Calcoli.h"
+#include "frame/Quarvo2Base.h"
+#include "model/Interferro.h"
+#include "tests/rassegna/GeometriaRassegna.h"
 #include "tests/rassegna/Rassegna.h"
 #include "tests/support/TestEnv.h"
 
@@ -33,6 +40,9 @@ constexpr int kRighe = 600;
 #else
 constexpr int kRighe = 60;
 #endif
+// The rules' lateral and layer distances of the sweep's jobs (cm): the
+// defaults, under the codes' 2 cm.
+constexpr double kDistanzaRegoleRassegna = 2.0;
 // Seeds named in a failure's summary: the first ones of each rule.
 constexpr std::size_t kSemiPerRegola = 8;
 // Rows of the full sweep that found a fault, run by the test command too:
@@ -104,4 +114,117 @@ TEST(Rassegna, GeneratedJobsSayOneVerdictPerCheckEverywhere) {
         riassunto << (s.size() > kSemiPerRegola ? " ...)\n" : ")\n");
     }
     EXPECT_EQ(righeRotte, 0) << "Regole violate:\n" << riassunto.str() << dettagli.str();
+}
+
+namespace {
+
+// A sweep's job written as the program writes it, in the folder; its path.
+std::string salvaRiga(const RigaRassegna& riga, const std::string& cartella) {
+    std::error_code ec;
+    std::filesystem::remove_all(cartella, ec);
+    std::filesystem::create_directories(cartella, ec);
+    RisponditoreTest strumenti;  // the bar tool's messages are the user's
+    Quarvo2Base scritto;
+    preparaLavoroRassegna(riga, scritto, cartella);
+    scritto.segnaModificato();
+    return scritto.salvaLavoro() ? scritto.fileLavoro : std::string();
+}
+
+bool mostrata(const EsitoCalcolo& e, int chiave) {
+    return std::find(e.box.begin(), e.box.end(), chiave) != e.box.end();
+}
+
+// The designs the sweep found that an engineer sends back, each with the
+// geometry that broke it and the clear distance its new layout keeps (the
+// cover as the report prints it, to the bar's surface; centres at cover +
+// radius from a face; clear distance = centre distance - (d1 + d2) / 2,
+// least max(d1, d2, 2 cm)).
+struct ProgettoCostruibile {
+    std::uint32_t seme;
+    const char* caso;
+};
+
+const ProgettoCostruibile kProgettiCostruibili[] = {
+    // I beam 25/94, bottom flange 57 x 14, cover 3.67, biaxial bending: the
+    // right tip of the bottom flange (14 cm, corner bars of 20 mm at y =
+    // -35.83 - 4.67 = -40.50 and -49.83 + 4.67 = -45.17, 4.67 apart) was
+    // given three bars it has no room for, laid in rows 2 to 4 midway at
+    // y = -42.83, x = 19.83, 15.83, 11.83: bar (15.83, -42.83) stood
+    // sqrt(1.53^2 + 2.34^2) - 2.0 = 0.80 cm clear of the bottom row's
+    // (14.30, -45.17). Now the tip keeps its two corner bars, 4.67 - 2.0 =
+    // 2.67 cm clear, and its steel goes to the bottom face.
+    {83, "doppio T trave, punta d'ala di 14 cm"},
+    // C column 23/70, flanges 47 x 18, cover 3.28: a web stirrup's holder
+    // moved the top face's bar at x = 1.05 to x = -0.99, 3.45 - 2.0 = 1.45
+    // cm clear of the bar at -4.44 (the row's step 5.49). Now the face's
+    // bars are spread again between the holders.
+    {339, "C pilastro, reggistaffa tra le barre di una faccia"},
+    // I column 23/94, bottom flange 62 x 12, cover 3.52: the flange tip's
+    // corner bars grown to 20 mm stood 12 - 2 x (3.52 + 1.0) = 2.96 apart,
+    // 0.96 cm clear, and a bar of its second row, (22.48, -44.71), 5.00 cm
+    // from the bottom face whose row is at 3.52. Now a corner bar grows only
+    // as far as it keeps the least clear distance from the corner bar next
+    // to it, and the tip gets no second row.
+    {353, "doppio T pilastro, punta d'ala di 12 cm"},
+    // Tee column, web 35, flange 94 x 13, cover 3.56: the flange tip's bar
+    // of a second row at (38.44, 17.21), 5.50 cm from the faces whose rows
+    // are at 3.56. Now the tip keeps its corner bars only.
+    {367, "T pilastro, punta d'ala di 13 cm"},
+    // Inverted tee column, web 31, base 89 x 25, cover 3.19: the web
+    // stirrup's holders at x = +-11.31 on the bottom row moved the row's bars
+    // at +-13.44 there, 11.31 - 8.96 - 2.0 = 0.35 cm clear of the bars at
+    // +-8.96 (the row's step 4.48). Now the bottom row's bars are spread
+    // again between the corners and the holders.
+    {507, "T rovescia pilastro, reggistaffe sulla faccia inferiore"},
+    // Hollow octagon, sides 44, wall 16, cover 3.34, allowable stresses:
+    // the top face's second row, 4 cm in (y = 48.77 - 4 = 44.77), ended
+    // under the corner bar (20.20, 48.77), sqrt(3.18^2 + 0.83^2) - 2.0 = 1.29
+    // cm clear of the first bar of the slanted face's row, (23.38, 45.60);
+    // it stood 4 / sqrt(2) = 2.83 cm from that row. Now the row's end is
+    // drawn in along the row until 1.0 + 2.0 + 1.0 = 4.0 cm from it: by
+    // (4 - 2.83) x sqrt(2) = 1.66 to x = 18.55, sqrt(4.83^2 + 0.83^2) - 2.0 =
+    // 2.90 cm clear.
+    {500, "poligono cavo, seconda riga presso uno spigolo ottuso"},
+};
+
+}  // namespace
+
+// Each job designed through the real open and the real command and saved as
+// the user saves it: the design succeeds, its bars keep the least clear
+// distance from each other, the cover, and stand on their rows; the designed
+// job opened again and verified says no bars too close.
+TEST(Rassegna, DesignedBarsKeepTheLeastClearDistanceOnTheirRows) {
+    TestCartella home;
+    for (const ProgettoCostruibile& c : kProgettiCostruibili) {
+        SCOPED_TRACE(std::to_string(c.seme) + ": " + c.caso);
+        const RigaRassegna riga = rigaDaSeme(c.seme);
+        ASSERT_TRUE(riga.progetto);
+        const std::string cartella = cartellaRassegna() + "costruibile_" + std::to_string(c.seme) + "/";
+        const std::string percorso = salvaRiga(riga, cartella);
+        ASSERT_FALSE(percorso.empty());
+        std::vector<Violazione> v;
+        const EsitoCalcolo e = calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, true, true, v);
+        EXPECT_TRUE(e.risultatiScritti) << (e.testiBox.empty() ? std::string() : e.testiBox.back());
+        if (!e.risultatiScritti) continue;
+        EXPECT_FALSE(mostrata(e, kChiaveProgettoInterferro));
+        const SezioneLetta& s = e.dopo;
+        std::ostringstream barre;
+        for (std::size_t i = 0; i < s.barre.size(); ++i)
+            barre << "  " << i + 1 << " (" << s.barre[i].x << ", " << s.barre[i].y << ") "
+                  << std::sqrt(s.aree[i] / std::numbers::pi) * 20.0 << " mm\n";
+        const std::vector<CoppiaRavvicinata> vicine =
+            barreRavvicinate(s.barre, s.aree, static_cast<int>(s.barre.size()), kDistanzaRegoleRassegna);
+        EXPECT_TRUE(vicine.empty()) << elencoBarreRavvicinate(vicine) << "\n" << barre.str();
+        verificaBarreProgettate(e, v);
+        for (const Violazione& x : v) ADD_FAILURE() << x.invariante << ": " << x.dettaglio << "\n" << barre.str();
+        // The designed job as saved, opened again and verified.
+        std::vector<Violazione> w;
+        const EsitoCalcolo verifica = calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, false, false, w);
+        EXPECT_TRUE(verifica.risultatiScritti);
+        for (const RigaLetta& r : verifica.relazione)
+            EXPECT_EQ(r.testo.find("VERIFICA INTERFERRO"), std::string::npos) << r.testo;
+        // The folder of a job that broke nothing goes, as the sweep's.
+        std::error_code ec;
+        if (!::testing::Test::HasFailure()) std::filesystem::remove_all(cartella, ec);
+    }
 }
