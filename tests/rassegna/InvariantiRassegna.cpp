@@ -550,7 +550,9 @@ void verificaInvarianti(const EsitoCalcolo& e, std::vector<Violazione>& v) {
     const auto detta = [&e](int k) { return std::find(e.box.begin(), e.box.end(), k) != e.box.end(); };
     const bool fallito =
         detta(kChiaveNonConverge) || detta(kChiaveProgettoAnnullato) || detta(kChiaveProgettoInterferro);
-    if (e.progetto && !fallito) verificaBarreProgettate(e, v);
+    // A calculation its data checks refused wrote nothing and left the job's own bars: nothing was designed.
+    const bool progettato = e.risultatiScritti || !stesseBarre(e.prima, e.dopo);
+    if (e.progetto && progettato && !fallito) verificaBarreProgettate(e, v);
     // A design that failed, or asked to resize the section, puts the job's bars back.
     const bool ridimensiona = detta(kChiaveInadattaTaglio) || detta(kChiaveInadattaSforzoSismico);
     if (e.progetto && (fallito || ridimensiona) && !stesseBarre(e.prima, e.dopo))
