@@ -108,6 +108,9 @@ class Ferri : public BaseFileDef {
     // bars' centres inside the section; else false after a message naming
     // the largest cover. A cover of 0 always passes.
     bool copriferroStrumentoAmmesso(double copriferro, double diametro) const;
+    // The line of the bars' centres at distanza from the faces keeps every
+    // side running its own way (no part thinner than twice distanza).
+    bool lineaCentriDiritta(double distanza) const;
     void disegnaLineaCopriferro();
     // Moves the point onto the cover line when within 4 raggio + 0.01 cm of it.
     void agganciaLineaCopriferro(double raggio, double& x, double& y);

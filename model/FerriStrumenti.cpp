@@ -41,6 +41,7 @@ constexpr int kChiaveBarraTroppoVicina = 32202;
 constexpr int kChiaveLatoTroppoVicine = 32205;
 // A tool's cover that leaves no line of bar centres inside the section.
 constexpr int kChiaveCopriferroBarre = 32207;
+constexpr int kChiaveCopriferroParteSottile = 32181;
 
 // Texts of the single-bar tools.
 constexpr int kChiaveNuovoFerro = 20957;
@@ -292,12 +293,45 @@ bool Ferri::copriferroStrumentoAmmesso(double c, double diametro) const {
     // The line of the bars' centres, the cover plus their radius inside, must
     // enclose some concrete too, or it turns inside out.
     const double raggioBarra = kRaggioPerMm * diametro;
-    if (copriferroAmmesso(c + raggioBarra, *forma, massimo)) return true;
+    if (copriferroAmmesso(c + raggioBarra, *forma, massimo)) {
+        // The widest place holds the line; a thinner part (a flange) may not.
+        if (lineaCentriDiritta(c + raggioBarra)) return true;
+        errore(kChiaveCopriferroParteSottile, testoDiametro(diametro).c_str(), c, 2.0 * (c + raggioBarra));
+        return false;
+    }
     const double perBarra = std::max(std::floor((copriferroMassimo(*forma) - raggioBarra) * kDecimiPerCm -
                                                 kPrecisioneCopriferroMassimo) /
                                          kDecimiPerCm,
                                      0.0);
     errore(kChiaveCopriferroBarre, testoDiametro(diametro).c_str(), c, perBarra);
+    return false;
+}
+
+bool Ferri::lineaCentriDiritta(double distanza) const {
+    if (formaCircolare(forma)) return true;
+    std::vector<PuntoSez> contorno;
+    contornoOrario(contorno);
+    std::vector<PuntoSez> linea;
+    int m = 0;
+    if (calcCopriferro(forma->tipoForma, distanza, forma->numVertici, forma->numLati, contorno, m, linea) == 0)
+        return false;
+    const int n = std::min<int>(m, static_cast<int>(contorno.size()) - 1);
+    if (n < 3 || static_cast<int>(linea.size()) <= n) return true;
+    // Each side of the line runs the way of its side of the outline (the
+    // line's numbering may start at another corner: any shift will do).
+    // Where a part is thinner than twice the distance, the lines of its two
+    // faces cross and a side between them runs backwards.
+    const auto dir = [](PuntoSez a, PuntoSez b) { return PuntoSez{b.x - a.x, b.y - a.y}; };
+    for (int shift = 0; shift < n; ++shift) {
+        bool diritta = true;
+        for (int j = 0; j < n && diritta; ++j) {
+            const PuntoSez l = dir(linea[static_cast<std::size_t>(j)], linea[static_cast<std::size_t>(j + 1)]);
+            const int k = (j + shift) % n;
+            const PuntoSez c = dir(contorno[static_cast<std::size_t>(k)], contorno[static_cast<std::size_t>(k + 1)]);
+            diritta = l.x * c.x + l.y * c.y > 0.0;
+        }
+        if (diritta) return true;
+    }
     return false;
 }
 

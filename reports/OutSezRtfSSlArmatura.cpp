@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kMsgBarreInsufficienti = 20099;
 constexpr int kMsgArmaturaAssente = 21187;
+constexpr int kMsgNonEseguitaDi = 21188;  // "%s: verifica non eseguita"
 // A beam that no combination bends or stretches: nothing of its steel amount checked.
 constexpr int kEsitoCompressa = 10;
 constexpr int kEsitoTroppa = -2;
@@ -210,7 +211,12 @@ void OutSezRtfS::bordiTrave(FileRtf& f) {
         }
         const bool tutte =
             r.condDuttilita[0] && r.condDuttilita[1] && r.condDuttilita[2] && r.condDuttilita[3];
-        if (tutte) {
+        if (r.conFlessione == 0) {
+            // No combination bends the beam: the ratios were not checked.
+            f.scrivi(1, "%s", formattaC(msg(kMsgNonEseguitaDi).c_str(),
+                                        "Rapporti d'armatura dei bordi (nessuna combinazione con momento flettente)")
+                                  .c_str());
+        } else if (tutte) {
             const char* t = "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;";
             if (!nuove)
                 t = "Verifiche positive:  1.4/fyk < \xA5r < 7/fyk.";

@@ -789,3 +789,65 @@ TEST(FerriStrumenti, ChapterOneOfTheManualLaysTheBarsOfTheWorkedExample) {
     EXPECT_EQ(sotto, 3);  // 3 phi 16 at the bottom, 2 at the top
     EXPECT_NEAR(25 - yMin, d, 1e-9);  // from the top face to the bottom bars
 }
+
+// A cover the widest place holds may not fit a thinner part: on a tee whose
+// flange is 9 cm thick, bars of 20 mm at 3.85 cm of cover put their centres
+// 4.85 cm inside each face, 9.7 cm > 9 across the flange, where the lines of
+// its two faces cross. The tools laid the flange's bars on the crossed line
+// (a slanting row 3.15 cm from the top face, 0.7 cm inside the cover given)
+// and said nothing; now they refuse the cover naming the thickness, and lay
+// nothing. At 3.0 cm (8.0 cm < 9) the flange takes its row. Every shape of
+// the section editor takes the tools at their usual cover (3 cm, 16 mm).
+TEST(FerriStrumenti, ACoverThatDoesNotFitAThinFlangeIsRefused) {
+    const auto tee = [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::SezT);
+        f.base = 30;
+        f.altezza = 60;
+        f.baseSup = 100;
+        f.spessore = 9;
+        generaForma(f);
+    };
+    struct Caso {
+        double copriferro;
+        bool rifiutato;
+    };
+    for (int strumento : {0, 1})
+        for (const Caso c : {Caso{3.85, true}, Caso{3.0, false}}) {
+            SCOPED_TRACE(std::to_string(strumento) + " " + std::to_string(c.copriferro));
+            Banco b;
+            tee(b.forma);
+            if (strumento == 0) {
+                b.d.diam.push_back(ok(20.0, c.copriferro));
+                b.ferri->inserisciVertici();
+            } else {
+                b.d.diff.push_back([c](DialoghiFerri::InsFerrDiff& v) {
+                    v.copriferro = c.copriferro;
+                    v.diametro = 20.0;
+                    return 1;
+                });
+                b.ferri->inserisciDiffusi();
+            }
+            EXPECT_EQ(b.r.mostrata(32181), c.rifiutato);
+            if (c.rifiutato) {
+                EXPECT_EQ(b.ferri->numFerri, 0);
+                EXPECT_NE(b.r.boxes.back().testo.find("pi\xF9 sottili di 9.7 cm"), std::string::npos)
+                    << b.r.boxes.back().testo;
+                continue;
+            }
+            ASSERT_GT(b.ferri->numFerri, 0);
+            // Every bar keeps the cover given plus its radius from the faces.
+            for (int k = 0; k < b.ferri->numFerri; ++k) {
+                const PuntoSez p = b.ferri->posizioni[static_cast<std::size_t>(k)];
+                EXPECT_TRUE(barraNelCalcestruzzo(b.forma, p, c.copriferro + 1.0 - 1e-6)) << p.x << " " << p.y;
+            }
+        }
+    for (int tipo = TipoForma::Rettangolare; tipo <= TipoForma::TRovescia; ++tipo) {
+        SCOPED_TRACE(tipo);
+        Banco b;
+        ASSERT_EQ(impostaTipoForma(b.forma, tipo), 1);
+        b.d.diam.push_back(ok(16.0, 3.0));
+        b.ferri->inserisciVertici();
+        EXPECT_FALSE(b.r.mostrata(32181));
+        EXPECT_GT(b.ferri->numFerri, 0);
+    }
+}

@@ -53,8 +53,10 @@ constexpr std::size_t kSemiPerRegola = 8;
 // results window (665, 698, 1105); an I's web torsion counting two flange
 // bars 0.2 cm beyond the web's faces (1643); a design the data checks refused
 // (allowable stresses under a later code in a seismic zone), whose job's own
-// bars the sweep held to a design's rows (643).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 482, 528, 587, 643, 665, 698, 1105, 1643};
+// bars the sweep held to a design's rows (643); a seismic beam under an
+// axial force alone whose edge ratios, never checked, were said satisfied
+// over r = 0 (323, once the bar tool refused a cover its flanges do not hold).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 323, 482, 528, 587, 643, 665, 698, 1105, 1643};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;

@@ -1124,6 +1124,7 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
         doc.pulisci();
         RelazioneArmatura rel(q);
         RisulSez2& r = *rel.risultati;
+        r.conFlessione = 1;  // a combination bends the section
         c.prepara(r, *q.datiOpzioni);
         rel.tensCMax = 0.01;
         rel.tensCMin = -0.0035;
@@ -1149,7 +1150,7 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
     q.datiOpzioni->tipoAnalisi = 1;
     q.datiOpzioni->cir65 = 1;
     r.trave = 1, r.combFless = 1, r.conArmMinima = 0, r.areaCls = 1500, r.esitoArmLong = 1;
-    r.afTesa = r.afTesaMax = 6, r.condDuttilita = {1, 1, 1, 1}, r.dueBarreBordi = 1;
+    r.afTesa = r.afTesaMax = 6, r.condDuttilita = {1, 1, 1, 1}, r.dueBarreBordi = 1, r.conFlessione = 1;
     // Two bars at each edge, as the calculation found them.
     q.ferri->numFerri = 4;
     q.ferri->posizioni[2] = {11, -21};

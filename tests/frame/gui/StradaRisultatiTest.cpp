@@ -1558,3 +1558,32 @@ TEST_F(StradaRisultati, TheSectionSizeRulesAndThePitchAreOneVerdictInWindowAndRe
             EXPECT_TRUE(ha(letta, c.etichetta, rosso));
         }
 }
+
+// The edge steel ratios of a seismic beam (NTC 2018 7.4.6.2.1) are checked on
+// the combinations that bend it: under an axial force alone none is, and the
+// block said "Verifiche positive:  1.4/fyk < r < rcomp + 3.5/fyk" over its own
+// r = 0.000000. The 30 x 60 beam with four bars of 20 mm under N = 50 kN
+// alone: the block says the ratios were not checked.
+TEST_F(StradaRisultati, EdgeRatiosNoCombinationBendsAreSaidNotChecked) {
+    const std::string lavoro = t.file("Trave.qvo");
+    w.percorsoSalva = lavoro;
+    DatiOpzioni& o = *w.datiOpzioni;
+    o.norma = kNormaNTC2018;
+    o.normSism = kSismNTC2018;
+    o.tipoAnalisi = 1;
+    o.elemCostr = 1;
+    DatiSoll& s = *w.sollSlu;
+    s.n[0] = 5000;  // kg
+    s.mx[0] = s.ty[0] = 0;
+    RisultatiLetti letta;
+    RisulSez2 ris;
+    ASSERT_NO_FATAL_FAILURE(verificaDalMenu(w, r, lavoro, 1, letta, ris));
+    ASSERT_EQ(ris.conFlessione, 0);
+    const std::string rtf = testoDi(relazioneLetta(w.cartellaLavoro + "Relaz.rtf"));
+    ASSERT_NE(rtf.find("VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("Verifiche positive:"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("Rapporti d'armatura dei bordi (nessuna combinazione con momento flettente): verifica non "
+                       "eseguita"),
+              std::string::npos)
+        << rtf;
+}
