@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -151,27 +152,41 @@ void OutSezRtfS::tensioniSle(FileRtf& f) {
     const bool moltoAggressivo = datiOpzioni && datiOpzioni->ambiente == 2;
     const double fck = mat ? mat->fck : 0, fyk = mat ? mat->fyk : 0;
     f.scrivi(2, "VERIFICHE S.L.E.: TENSIONI  (fck = %.2f %s)", tensioneUtente(fck), umTensione);
-    if (r.combSleClsRara != 0) {
+    // Each line compares its combination's value with the limit as the
+    // numbers stand. A verdict that failed while the worst solved
+    // combination holds failed on combinations whose elastic state has no
+    // solution (the run said which): said on a line of its own.
+    bool nonRisolte = false;
+    const auto riga = [&](int comb, int esito, const char* nome, const char* grandezza, double valore,
+                          double limite, const char* quota, double k, bool acciaio) {
+        if (comb == 0) return;
+        const bool vale = acciaio ? !(valore < limite) : !(valore > limite);
+        const char* segno = acciaio ? (vale ? ">" : "<") : (vale ? "<" : ">");
+        // The quasi-permanent line has always been written "q. per" when it fails.
+        const bool qp = std::strcmp(nome, "q. per.") == 0;
+        f.scrivi(1, "Comb. %s n.ro %d: Tens. %s= %.2f %s %s%.2f\x95%s = %s%.2f %s", qp && !vale ? "q. per" : nome, comb,
+                 grandezza, valore, segno,
+                 acciaio ? "-" : "", k, quota, acciaio ? "-" : "", std::fabs(limite), umTensione);
+        if (!esito && vale) nonRisolte = true;
+    };
+    {
         const double k = vecchi && moltoAggressivo ? double(0.5f) : double(0.6f);
-        f.scrivi(1,
-                 r.esitoSleClsRara ? "Comb. rara n.ro %d: Tens. cls= %.2f < %.2f\x95" "fck = %.2f %s"
-                                   : "Comb. rara n.ro %d: Tens. cls= %.2f > %.2f\x95" "fck = %.2f %s",
-                 r.combSleClsRara, tensioneUtente(r.tensClsRara), k, tensioneUtente(k * fck), umTensione);
+        riga(r.combSleClsRara, r.esitoSleClsRara, "rara", "cls", tensioneUtente(r.tensClsRara),
+             tensioneUtente(k * fck), "fck", k, false);
     }
-    if (r.combSleAccRara != 0) {
+    {
         const double k = vecchi ? double(0.7f) : double(0.8f);
-        f.scrivi(1,
-                 r.esitoSleAccRara ? "Comb. rara n.ro %d: Tens. acciaio= %.2f > -%.2f\x95" "fyk = -%.2f %s"
-                                   : "Comb. rara n.ro %d: Tens. acciaio= %.2f < -%.2f\x95" "fyk = -%.2f %s",
-                 r.combSleAccRara, tensioneUtenteBase(r.tensAccRara), k, tensioneUtenteBase(k * fyk), umTensione);
+        riga(r.combSleAccRara, r.esitoSleAccRara, "rara", "acciaio", tensioneUtenteBase(r.tensAccRara),
+             -tensioneUtenteBase(k * fyk), "fyk", k, true);
     }
-    if (r.combSleClsQp != 0) {
+    {
         const double k = vecchi && moltoAggressivo ? double(0.4f) : double(0.45f);
-        f.scrivi(1,
-                 r.esitoSleClsQp ? "Comb. q. per. n.ro %d: Tens. cls= %.2f < %.2f\x95" "fck = %.2f %s"
-                                 : "Comb. q. per n.ro %d: Tens. cls= %.2f > %.2f\x95" "fck = %.2f %s",
-                 r.combSleClsQp, tensioneUtente(r.tensClsQp), k, tensioneUtente(k * fck), umTensione);
+        riga(r.combSleClsQp, r.esitoSleClsQp, "q. per.", "cls", tensioneUtente(r.tensClsQp),
+             tensioneUtente(k * fck), "fck", k, false);
     }
+    if (nonRisolte)
+        rigaRossa(f, 1, "Combinazioni il cui stato tensionale elastico non ha soluzione: non verificate   "
+                        "*** VERIFICA NEGATIVA ***");
     if (r.esitoSleClsRara && r.esitoSleAccRara && r.esitoSleClsQp)
         f.scrivi(1, "VERIFICHE POSITIVE");
     else
