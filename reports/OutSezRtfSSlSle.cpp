@@ -17,6 +17,7 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
+#include "reports/ConfrontoStampato.h"
 #include "reports/FileRtf.h"
 #include "reports/OutSezRtfS.h"
 #include "reports/RigheSl.h"
@@ -160,13 +161,14 @@ void OutSezRtfS::tensioniSle(FileRtf& f) {
     const auto riga = [&](int comb, int esito, const char* nome, const char* grandezza, double valore,
                           double limite, const char* quota, double k, bool acciaio) {
         if (comb == 0) return;
+        // Steel in tension (negative) holds at least its bound, concrete at most its own.
         const bool vale = acciaio ? !(valore < limite) : !(valore > limite);
-        const char* segno = acciaio ? (vale ? ">" : "<") : (vale ? "<" : ">");
+        const ConfrontoStampato c = acciaio ? confrontoMinimo(valore, limite) : confrontoMassimo(valore, limite);
         // The quasi-permanent line has always been written "q. per" when it fails.
         const bool qp = std::strcmp(nome, "q. per.") == 0;
-        f.scrivi(1, "Comb. %s n.ro %d: Tens. %s= %.2f %s %s%.2f\x95%s = %s%.2f %s", qp && !vale ? "q. per" : nome, comb,
-                 grandezza, valore, segno,
-                 acciaio ? "-" : "", k, quota, acciaio ? "-" : "", std::fabs(limite), umTensione);
+        f.scrivi(1, "Comb. %s n.ro %d: Tens. %s= %s %s %s%.2f\x95%s = %s %s", qp && !vale ? "q. per" : nome, comb,
+                 grandezza, c.valore.c_str(), c.relazione.c_str(), acciaio ? "-" : "", k, quota, c.limite.c_str(),
+                 umTensione);
         if (!esito && vale) nonRisolte = true;
     };
     {

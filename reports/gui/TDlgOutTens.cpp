@@ -443,12 +443,12 @@ void TDlgOutTens::verificheTa() {
     // Each failure of the bars' arrangement the run found, whichever outcome it stored first.
     riga(r.esitoArmTorsione == -5 || o.scelta.barreTorsione.distanzaEccessiva(), 21183, kRosso);
     riga(r.esitoArmTorsione == -6 || o.scelta.barreTorsione.verticiSenzaBarra > 0, 21184, kRosso);
-    // The seismic rules on the section's sizes and the stirrups' largest
-    // pitch: the banner counts them under either method.
+    // The seismic rules on the section's sizes: the banner counts them under
+    // either method. (The stirrups' pitch fails no allowable-stress run: its
+    // verification designs the stirrups.)
     riga(r.esitoDimPilastro == 0 || r.esitoRappLatiPilastro == 0 || r.esitoBaseTrave == 0 ||
              r.esitoRappTrave == 0,
          21131, kRosso);
-    riga(r.esitoPassoStaffe == 0, 21186, kRosso);
 
     spazio();
     riga(o.nessunaVerificata == 0, 21154, kVerde);

@@ -101,7 +101,6 @@ std::vector<Etichette> etichette(bool statiLimite, bool bordi12) {
                 {Verifica::PassoStaffe, {}, {21186}},
                 {Verifica::DimensioniSezione, {}, {21131}}};
     return {{Verifica::TensioniNormali, {21173}, {21173}},
-            {Verifica::PassoStaffe, {}, {21186}},
             {Verifica::DimensioniSezione, {}, {21131}},
             {Verifica::Interferro, {}, {32206}},
             {Verifica::TensioneMedia, {21174}, {21174}},
