@@ -10,7 +10,8 @@
 // itself a second time to put its heap in large pages where the system
 // gives them on request; `AvvioDalLanciatore` starts it as the run command
 // does once it has built it (scripts/launch.sh, which starts build/quarvo of
-// the source tree with that setting given: one start). With
+// the source tree with that setting given: one start); `AvvioDalComando`
+// through the run command itself (scripts/run.sh) on a built checkout. With
 // QUARVO_BANCO_PROGRAMMA set, `Avvio` starts that program instead (another
 // build, to compare).
 //
@@ -115,6 +116,11 @@ void Avvio(benchmark::State& stato) {
 void AvvioDalLanciatore(benchmark::State& stato) {
     avvii(stato, QStringLiteral("bash"), {QStringLiteral(QUARVO_LANCIATORE)});
 }
+// The README's run command on a built checkout where nothing changed: its
+// checks of the packages and of the build, then the launcher.
+void AvvioDalComando(benchmark::State& stato) {
+    avvii(stato, QStringLiteral("bash"), {QStringLiteral(QUARVO_COMANDO_AVVIO)});
+}
 
 double minimo(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
@@ -134,6 +140,7 @@ void statistiche(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(Avvio)->Apply(statistiche);
 BENCHMARK(AvvioDalLanciatore)->Apply(statistiche);
+BENCHMARK(AvvioDalComando)->Apply(statistiche);
 
 }  // namespace
 

@@ -23,11 +23,23 @@ while read -r comando; do
     controlla "$comando exists" test -f "$radice/${comando#./}"
 done <<< "$comandi"
 
-# Every page of docs/ it links.
-while read -r pagina; do
-    [ -n "$pagina" ] || continue
+# Every page of docs/ it links, and the heading a link names after "#".
+ancora() {  # page, anchor: a heading of the page reads as the anchor
+    grep '^#' "$1" | sed 's/^#* *//' | tr '[:upper:]' '[:lower:]' | sed 's/[^a-z0-9 -]//g; s/ /-/g' |
+        grep -qx -- "$2"
+}
+while read -r collegamento; do
+    [ -n "$collegamento" ] || continue
+    pagina="${collegamento%%#*}"
     controlla "linked page $pagina exists" test -f "$radice/$pagina"
+    if [[ "$collegamento" == *#* && -f "$radice/$pagina" ]]; then
+        controlla "linked heading $collegamento exists" ancora "$radice/$pagina" "${collegamento#*#}"
+    fi
 done < <(grep -o '](docs/[^)]*)' "$leggimi" | sed 's/^](//; s/)$//' | sort -u)
+
+# The README is read in a few minutes: the long account of what the program
+# does lives in the page it links.
+controlla "the README stays short" test "$(wc -l < "$leggimi")" -le 300
 
 # The quoted texts of the limits: messages and file names of the program.
 limiti=$(awk '/^## /{sezione=$0; next} sezione ~ /^## What it does not do/' "$leggimi" | tr '\n' ' ' |

@@ -7,12 +7,16 @@
 set -euo pipefail
 sorgente="$1"
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# What the stand-ins record is kept outside the copy, whose files the run
+# command looks at.
+fuori=$(mktemp -d)
+registro="$fuori/registro"
+trap 'rm -rf "$tmp" "$fuori"' EXIT
 mkdir -p "$tmp/scripts" "$tmp/build" "$tmp/bin"
 cp "$sorgente"/scripts/*.sh "$tmp/scripts/"
 
 registratore() {  # name, output
-    printf '#!/usr/bin/env bash\necho "$(basename "$0") $*" >> "%s/registro"\n%s\n' "$tmp" "${2:-}" > "$tmp/bin/$1"
+    printf '#!/usr/bin/env bash\necho "$(basename "$0") $*" >> "%s"\n%s\n' "$registro" "${2:-}" > "$tmp/bin/$1"
     chmod +x "$tmp/bin/$1"
 }
 registratore cmake
@@ -23,8 +27,8 @@ registratore locale "echo it_IT.utf8"
 # of glibc's heap.
 cat > "$tmp/build/quarvo" <<FINE
 #!/usr/bin/env bash
-echo "quarvo \$*" >> "$tmp/registro"
-echo "ambiente \${GLIBC_TUNABLES-(nessuno)} \${QUARVO_GLIBC_TUNABLES_UTENTE-(nessuno)}" >> "$tmp/registro"
+echo "quarvo \$*" >> "$registro"
+echo "ambiente \${GLIBC_TUNABLES-(nessuno)} \${QUARVO_GLIBC_TUNABLES_UTENTE-(nessuno)}" >> "$registro"
 FINE
 chmod +x "$tmp/build/quarvo"
 
@@ -38,14 +42,14 @@ contiene() { [[ "$1" == *"$2"* ]]; }
 nonContiene() { [[ "$1" != *"$2"* ]]; }
 
 PATH="$tmp/bin:$PATH" bash "$tmp/scripts/run.sh" --prova > /dev/null
-costruzione=$(grep '^cmake --build' "$tmp/registro" || true)
+costruzione=$(grep '^cmake --build' "$registro" || true)
 echo "run.sh: $costruzione"
 controlla "run.sh builds the quarvo target" contiene "$costruzione" "--target quarvo"
 controlla "run.sh builds that target alone" test "$(grep -o -- '--target' <<< "$costruzione" | wc -l)" -eq 1
-controlla "run.sh starts the program with its arguments" grep -q '^quarvo --prova$' "$tmp/registro"
-controlla "run.sh leaves LibreOffice out" nonContiene "$(cat "$tmp/registro")" "libreoffice"
-controlla "run.sh leaves the display out" nonContiene "$(cat "$tmp/registro")" "xvfb"
-controlla "run.sh installs the font that stands for Arial" grep -q "^dpkg-query .* fonts-liberation2\$" "$tmp/registro"
+controlla "run.sh starts the program with its arguments" grep -q '^quarvo --prova$' "$registro"
+controlla "run.sh leaves LibreOffice out" nonContiene "$(cat "$registro")" "libreoffice"
+controlla "run.sh leaves the display out" nonContiene "$(cat "$registro")" "xvfb"
+controlla "run.sh installs the font that stands for Arial" grep -q "^dpkg-query .* fonts-liberation2\$" "$registro"
 
 # The program started by the run command is given what it would give itself
 # by starting a second time (the heap in large pages where the kernel gives
@@ -54,13 +58,13 @@ controlla "run.sh installs the font that stands for Arial" grep -q "^dpkg-query 
 # them always or never, its environment is the user's.
 pagine=$(cat /sys/kernel/mm/transparent_hugepage/enabled 2>/dev/null || true)
 ambiente() {  # the user's GLIBC_TUNABLES ("-": unset); prints what the program got
-    rm -f "$tmp/registro"
+    rm -f "$registro"
     if [ "$1" = "-" ]; then
         (unset GLIBC_TUNABLES; PATH="$tmp/bin:$PATH" bash "$tmp/scripts/run.sh" > /dev/null)
     else
         GLIBC_TUNABLES="$1" PATH="$tmp/bin:$PATH" bash "$tmp/scripts/run.sh" > /dev/null
     fi
-    grep '^ambiente ' "$tmp/registro" | sed 's/^ambiente //'
+    grep '^ambiente ' "$registro" | sed 's/^ambiente //'
 }
 if [[ "$pagine" == *"[madvise]"* ]]; then
     controlla "run.sh asks for large pages" \
@@ -74,19 +78,49 @@ fi
 controlla "run.sh keeps the user's own choice of large pages" \
     test "$(ambiente glibc.malloc.hugetlb=0)" = "glibc.malloc.hugetlb=0 (nessuno)"
 
-rm -f "$tmp/registro"
+# On a built checkout where nothing changed the run command starts the
+# program at once: no package query, no configure, no build. A source file
+# changed, a file added to a folder or the package list changed take the
+# whole way again, once.
+percorsoRun() {  # prints what the run command asked for
+    rm -f "$registro"
+    PATH="$tmp/bin:$PATH" bash "$tmp/scripts/run.sh" > /dev/null
+    cat "$registro"
+}
+mkdir -p "$tmp/engine"
+echo "// sorgente" > "$tmp/engine/Prova.cpp"
+percorsoRun > /dev/null
+sleep 0.01
+invariato=$(percorsoRun)
+controlla "run.sh starts a built, unchanged checkout at once" \
+    test "$(grep -c '^cmake\|^dpkg-query' <<< "$invariato")" -eq 0
+controlla "run.sh still starts the program then" grep -q '^quarvo' <<< "$invariato"
+sleep 0.01
+touch "$tmp/engine/Prova.cpp"
+controlla "run.sh builds again after a source changed" grep -q '^cmake --build' <<< "$(percorsoRun)"
+controlla "run.sh starts at once after that build" test "$(grep -c '^cmake' <<< "$(percorsoRun)")" -eq 0
+sleep 0.01
+echo "// nuovo" > "$tmp/engine/Nuovo.cpp"
+controlla "run.sh configures again after a file was added" grep -q '^cmake -S' <<< "$(percorsoRun)"
+sleep 0.01
+touch "$tmp/scripts/install-deps.sh"
+controlla "run.sh asks for the packages again after their list changed" grep -q '^dpkg-query' <<< "$(percorsoRun)"
+rm -f "$tmp/build/.quarvo-costruito"
+controlla "run.sh builds when its mark is missing" grep -q '^cmake --build' <<< "$(percorsoRun)"
+
+rm -f "$registro"
 PATH="$tmp/bin:$PATH" bash "$tmp/scripts/test.sh" > /dev/null
-costruzione=$(grep '^cmake --build' "$tmp/registro" || true)
+costruzione=$(grep '^cmake --build' "$registro" || true)
 echo "test.sh: $costruzione"
 controlla "test.sh builds" contiene "$costruzione" "--build"
 controlla "test.sh builds every target" nonContiene "$costruzione" "--target"
-controlla "test.sh leaves the benchmarks out" contiene "$(grep '^cmake -S' "$tmp/registro")" "-DQUARVO_BUILD_BENCH=OFF"
-controlla "test.sh runs the tests" grep -q '^xvfb-run .* ctest .*-LE gestore_finestre' "$tmp/registro"
+controlla "test.sh leaves the benchmarks out" contiene "$(grep '^cmake -S' "$registro")" "-DQUARVO_BUILD_BENCH=OFF"
+controlla "test.sh runs the tests" grep -q '^xvfb-run .* ctest .*-LE gestore_finestre' "$registro"
 controlla "test.sh runs the window manager's tests under one" \
-    grep -q '^xvfb-run .*with-window-manager.sh ctest .*-L gestore_finestre' "$tmp/registro"
+    grep -q '^xvfb-run .*with-window-manager.sh ctest .*-L gestore_finestre' "$registro"
 for p in libreoffice-writer-nogui libreoffice-calc-nogui python3-ezdxf librecad xvfb openbox x11-utils \
     fonts-liberation2; do
-    controlla "test.sh installs $p" grep -q "^dpkg-query .* $p\$" "$tmp/registro"
+    controlla "test.sh installs $p" grep -q "^dpkg-query .* $p\$" "$registro"
 done
 
 exit $fallito
