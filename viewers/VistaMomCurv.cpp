@@ -231,7 +231,6 @@ PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
     p.etichettaSicurezza = "Sicurezza     R/S:";
     p.tipo = leggiMessaggio(kChiaveTipoCurva);
     p.nS = formattaC("%.*f", d, nDaInterno(c.n));
-    const double mS = c.mSAsse();
     if (c.esito != EsitoCurva::OltreLimiteAssiale && c.esito != EsitoCurva::SenzaMomento)
         p.s = formattaC("%.*f", d, mVista(c.mSRiferimento()));
     if (c.snervamento >= 0) {
