@@ -627,10 +627,11 @@ QRect rettangoloTesto(const TDlgVediMomCurv& v, const Punto3D& a, double dx, dou
 }  // namespace
 
 // The acting moment of 200 kN*m (200 000 / 9.81 kg*m) lies on a grid value
-// (every round step of the moments' scale up to 200 passes through it): its line is seen along its row, in the
-// colour of its verdict, not hidden under the grey grid line drawn first at
-// the same depth (only its label showed); its label stands apart from the
-// curve's "1: u" and "1: y" labels, wholly inside the view. At two widths.
+// (every round step of the moments' scale up to 200 passes through it): its
+// line is seen along its row, in the colour of its verdict, not hidden under
+// the grey grid line drawn first at the same depth (only its label showed);
+// its label stands apart from the curve's "1: u" and "1: y" labels, wholly
+// inside the view. At two widths.
 TEST(VediMomCurv, TheActingMomentsLineIsSeenOnAGridValueAndItsLabelStandsApart) {
     TraveRiaperta lavoro({{0.0, 200000.0 / 9.81}});
     ASSERT_TRUE(lavoro.aperta);
