@@ -29,6 +29,8 @@ constexpr int kChiaveSi = 21294;
 constexpr int kChiaveNo = 21295;
 // "Designed bars: %s"; the rule of each design at this key plus its number.
 constexpr int kChiaveBarreProgettate = 30560;
+// "Copriferro staffe : cs = ..." with what each cover is measured to.
+constexpr int kChiaveCopriferroStaffe = 32540;
 constexpr int kPosizioneCritica = 1;
 constexpr int kSensibili = 1;
 constexpr int kRidTens30 = 1;
@@ -449,6 +451,11 @@ void OutSezRtfS::datiForma(FileRtf& f) {
     if (!datiArma) return;
     f.scrivi(1, "%s", formattaC(testo(20040).c_str(), datiArma->copriferro).c_str());
     const double ds = datiArma->diamStaffe;
+    // The cover is measured to the longitudinal bars' surface; the stirrups
+    // wrap them, so their own cover is less by their diameter.
+    if (!datiArma->nonArmaTg && datiArma->insStaffe && ds > 0.0)
+        f.scrivi(1, "%s", formattaC(testo(kChiaveCopriferroStaffe).c_str(),
+                                    datiArma->copriferro - ds * kCmPerMm).c_str());
     if (sistemaDiametri == kSistemaMetrico)
         f.scrivi(1, "%s", formattaC(testo(20041).c_str(), testoDiametro(ds).c_str()).c_str());
     else if (sistemaDiametri == kSistemaImperial)

@@ -31,9 +31,15 @@ constexpr double kTacca = 0.015;  // share of the diagram's size
 constexpr int kSpessoreScelta = VistaMomCurv::kSpessoreScelta;
 // Below this an action is none (kg, kg*cm).
 constexpr double kAzioneNulla = 1e-9;
-// The acting moment's line on the diagram: dashed, as the grid.
+// The acting moment's line on the diagram: dashed, as the grid, and drawn
+// instead of a grid line it would lie on (a line over another at the same
+// depth is hidden by it).
 constexpr int kTrattoMS = 3;
 constexpr int kSpessoreMS = 1;
+constexpr double kStessaRigaMS = 0.01;  // share of a graduation step
+// Its label past the diagram's right end, centred on the line as the
+// moments' values are on theirs: no curve's point or label lies there.
+constexpr double kDxTestoMS = 4.0, kDyTestoMS = -4.0;
 
 // A round step that puts about `tacche` graduations in [0, estensione].
 double passoTondo(double estensione, int tacche) {
@@ -225,7 +231,6 @@ PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
     p.etichettaSicurezza = "Sicurezza     R/S:";
     p.tipo = leggiMessaggio(kChiaveTipoCurva);
     p.nS = formattaC("%.*f", d, nDaInterno(c.n));
-    const double mS = c.mSAsse();
     if (c.esito != EsitoCurva::OltreLimiteAssiale && c.esito != EsitoCurva::SenzaMomento)
         p.s = formattaC("%.*f", d, mVista(c.mSRiferimento()));
     if (c.snervamento >= 0) {
@@ -342,10 +347,13 @@ void VistaMomCurv::costruisciScena(ScenaDominio& scena) {
             testo(scena, {x, 0, 0}, formattaC("%g", j * passoChi), coloreAssi, -10, -16, kNellaVistaY);
     }
     const double tX = tacca;
+    double mS = 0.0;
+    const bool conMS = momentoAgente(mS);
     for (int j = static_cast<int>(std::ceil(lo.y / passoM)); j * passoM <= hi.y; ++j) {
         if (j == 0) continue;
         const double y = j * passoM;
-        if (vediGriglia != 0) scena.elementi.push_back(linea({0, y, 0}, {hi.x, y, 0}, kGrigio, 1, 3));
+        const bool sottoMS = conMS && std::fabs(y - mS) < kStessaRigaMS * passoM;
+        if (vediGriglia != 0 && !sottoMS) scena.elementi.push_back(linea({0, y, 0}, {hi.x, y, 0}, kGrigio, 1, 3));
         scena.elementi.push_back(linea({-tX, y, 0}, {tX, y, 0}, coloreAssi, 1));
         if (vediNumeriGriglia != 0)
             testo(scena, {0, y, 0}, formattaC("%g", j * passoM), coloreAssi, -50, -4, kNellaVistaX);
@@ -417,16 +425,26 @@ void VistaMomCurv::costruisciScena(ScenaDominio& scena) {
     }
 }
 
+bool VistaMomCurv::momentoAgente(double& m) const {
+    if (!risultatiValidi || combCorrente < 0 || combCorrente >= static_cast<int>(curve.size())) return false;
+    if (rapportoRS(combCorrente) < 0.0) return false;
+    m = mVista(curve[static_cast<std::size_t>(combCorrente)].mSRiferimento());
+    return true;
+}
+
+std::string VistaMomCurv::testoMomentoAgente() const {
+    double m = 0.0;
+    return momentoAgente(m) ? formattaC("MS = %.2f", m) : std::string();
+}
+
 void VistaMomCurv::segnaMomentoAgente(ScenaDominio& scena, double larghezza) const {
     // The acting moment MS of the combination shown, across the diagram in
     // the colour of its verdict: the curve's ultimate point above it or not.
-    const double rapporto = rapportoRS(combCorrente);
-    if (rapporto < 0.0) return;
-    const CurvaMomCurv& c = curve[static_cast<std::size_t>(combCorrente)];
-    const double m = mVista(c.mSRiferimento());
-    const Colore colore = VistaDominio::verificaPositiva(rapporto) ? kVerde : kRosso;
+    double m = 0.0;
+    if (!momentoAgente(m)) return;
+    const Colore colore = VistaDominio::verificaPositiva(rapportoRS(combCorrente)) ? kVerde : kRosso;
     scena.elementi.push_back(linea({0, m, 0}, {larghezza, m, 0}, colore, kSpessoreMS, kTrattoMS));
-    testo(scena, {larghezza, m, 0}, formattaC("MS = %.2f", m), colore, -70, 5);
+    testo(scena, {larghezza, m, 0}, testoMomentoAgente(), colore, kDxTestoMS, kDyTestoMS);
 }
 
 std::string VistaMomCurv::testoCoordinate(double x, double y, double /*z*/) const {

@@ -119,6 +119,11 @@ class VistaMomCurv : public VistaBase {
     int scriviRelazione(const ImmagineRtf* immagine = nullptr);
     std::string percorsoRelazione() const;
 
+    // The acting moment of the combination shown (display units) and its
+    // label, drawn right of the diagram's end; false when no line is drawn.
+    bool momentoAgente(double& m) const;
+    std::string testoMomentoAgente() const;
+
     bool risultatiValidi = false;
     std::vector<CurvaMomCurv> curve;
     double nrd = 0.0;        // axial limit of the run, raw

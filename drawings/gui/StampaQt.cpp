@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/StampantePredefinita.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/DialogoStampa.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ std::unique_ptr<LavoroStampa> StampantiQt::dialogoStampa() {
     if (dialogo) {
         ok = dialogo(*s);
     } else {
-        QPrintDialog d(s, finestraAttiva());
+        DialogoStampa d(s, finestraAttiva());
         ok = d.exec() == QDialog::Accepted;
     }
     if (!ok) return nullptr;

@@ -43,7 +43,8 @@ constexpr int kChiaveTitolo = 10273;
 constexpr int kChiaveBarraMenu = 20191;
 constexpr int kChiaveBarraVista = 11497;
 constexpr int kChiaveEsci = 10274;
-constexpr int kChiaveSuggerimentoMouse = 29902;
+// What the mouse does on the drawing: a left drag alone does nothing.
+constexpr int kChiaveSuggerimentoMouse = 32541;
 constexpr int kIntervalloSuggerimento = 1000;  // ms
 constexpr int kLarghezzaCoordinate = 200;
 constexpr int kLarghezza = 1000;

@@ -7,6 +7,7 @@
 
 #include "foundations/ServiziProgramma.h"
 #include "foundations/gui/ImpostaControlli.h"
+#include "foundations/gui/PrimoCampo.h"
 
 DialogoConAiuto::DialogoConAiuto(QWidget* owner, ServiziProgramma* proprietario, int contestoAiuto)
     : QDialog(owner),
@@ -20,6 +21,7 @@ DialogoConAiuto::DialogoConAiuto(QWidget* owner, ServiziProgramma* proprietario,
     connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &DialogoConAiuto::reject);
     connect(ButtonHelp, &QPushButton::clicked, this, &DialogoConAiuto::ButtonHelpClick);
+    fuocoSulPrimoCampo(this);
 }
 
 void DialogoConAiuto::reject() { done(kRisultatoAnnulla); }

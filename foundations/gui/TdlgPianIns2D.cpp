@@ -16,6 +16,7 @@
 #include "foundations/gui/BoxMessaggi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ QLabel* etichettaChiave(int chiave) {
 }  // namespace
 
 TdlgPianIns2D::TdlgPianIns2D(QWidget* genitore) : QDialog(genitore) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(qs(testoMessaggio(kChiaveTitolo)));
     auto* principale = new QVBoxLayout(this);
     LabelUnita = new QLabel;

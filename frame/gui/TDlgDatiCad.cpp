@@ -22,6 +22,7 @@
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
 #include "platform/gui/Percorsi.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ QLabel* etichetta(int chiave, QWidget* compagno) {
 }  // namespace
 
 TDlgDatiCad::TDlgDatiCad(QWidget* proprietario, DatiCad* datiCad) : QDialog(proprietario), datiCad(datiCad) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(testo(kChiaveTitolo));
     pagine = new QTabWidget(this);
     TabSheet1 = creaPaginaOpzioni();

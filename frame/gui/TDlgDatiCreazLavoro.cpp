@@ -16,6 +16,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "frame/ProgGenBase.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ RigheUltimoSalvataggio righeUltimoSalvataggio(const ProgGenBase& l) {
 }
 
 TDlgDatiCreazLavoro::TDlgDatiCreazLavoro(QWidget* owner, const ProgGenBase& lavoro) : QDialog(owner) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(qs(testoMessaggio(kChiaveTitolo)));
     EditAutore = new QLineEdit;
     LabelAutore = new QLabel(qs(testoMessaggio(kChiaveAutore)));

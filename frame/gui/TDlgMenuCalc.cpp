@@ -19,6 +19,7 @@
 #include "model/FormaSez.h"
 #include "model/gui/DialoghiInput.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 constexpr int kChiaveSostituzioneBarre = 20128;
@@ -27,6 +28,7 @@ QString testo(int chiave) { return qs(caricaStringa(chiave)); }
 }  // namespace
 
 TDlgMenuCalc::TDlgMenuCalc(QWidget* owner, Quarvo2Base& w) : QDialog(owner), lavoro(w) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(testo(20725));
     Label1 = new QLabel(testo(20726), this);
     Label2 = new QLabel(testo(20727), this);

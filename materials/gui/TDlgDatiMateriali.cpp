@@ -19,6 +19,7 @@
 #include "materials/gui/ArchivioElementi.h"
 #include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TDlgDatiMateriali::TDlgDatiMateriali(QWidget* proprietario, DatiMate2* datiMate)
       principale(datiMate->principale),
       datiMate(datiMate),
       copiaDatiMate(datiMate->nomeMateriale) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(testo(kChiaveTitolo));
     GroupBoxPil = new QGroupBox(this);
     LabelNomeMatPli = new QLabel(testo(kChiaveNomeMateriale));

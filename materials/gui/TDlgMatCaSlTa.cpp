@@ -30,6 +30,7 @@
 #include "materials/GestElemBase2.h"
 #include "materials/Materiale.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ QPixmap figuraAcciaio() {
 
 TDlgMatCaSlTa_TU::TDlgMatCaSlTa_TU(QWidget* proprietario, bool indietro, int normativa, Materiale* materiale)
     : TDlgMatCaSlTa_TU(proprietario, indietro, normativa, materiale, false) {
+    fuocoSulPrimoCampo(this);
     inserisciDati();
 }
 
@@ -610,6 +612,7 @@ void TDlgMatCaSlTa_NTC2008::ComboBoxClaClsChange() {
 
 TDlgCalcDaNorm::TDlgCalcDaNorm(QWidget* proprietario, const Materiale& materiale, int normativa)
     : QDialog(proprietario) {
+    fuocoSulPrimoCampo(this);
     const TestiCalcDaNorm t = testiCalcDaNorm(materiale, normativa);
     setWindowTitle(qs(t.titolo));
     Label1 = new QLabel(qs(t.riga1), this);

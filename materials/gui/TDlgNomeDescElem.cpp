@@ -15,6 +15,7 @@
 #include "materials/ElemBase2.h"
 #include "materials/GestElemBase2.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ ServiziProgramma* principaleDi(const ElemBase2* el) {
 TDlgNomeDescElem::TDlgNomeDescElem(QWidget* proprietario, bool nomeModificabile, const std::string& nome,
                                    ElemBase2* elemento)
     : QDialog(proprietario), elemento(elemento), nomeModificabile(nomeModificabile) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(qs(caricaStringa(kChiaveNome)));
     LabelNome = new QLabel(qs(caricaStringa(kChiaveNome)), this);
     Label1 = new QLabel(qs(caricaStringa(kChiaveDescrizione)), this);

@@ -17,6 +17,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void costruisciTestoUnico(QDialog* d, QLabel*& etichetta, QLineEdit*& edit, QPus
 }  // namespace
 
 TDlgInputUM::TDlgInputUM(QWidget* owner) : QDialog(owner) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(testo(10883));
     costruisciTestoUnico(this, Label1, Edit1, ButtonOk, ButtonCancel);
     Label1->setText(testo(10884));
@@ -63,6 +65,7 @@ TDlgInputUM::TDlgInputUM(QWidget* owner) : QDialog(owner) {
 TDlgInsReal2::TDlgInsReal2(QWidget* owner, int contesto)
     : QDialog(owner, kFinestraStrumento),
       contestoAiuto(contesto == 0 ? kAiutoPredefinito : contesto) {
+    fuocoSulPrimoCampo(this);
     Label = new QLabel(this);
     Label->setAlignment(Qt::AlignCenter);
     LabelEd = new QLabel(this);
@@ -96,6 +99,7 @@ void TDlgInsReal2::hideEvent(QHideEvent* e) {
 }
 
 TDlgInputNome::TDlgInputNome(QWidget* owner) : QDialog(owner) {
+    fuocoSulPrimoCampo(this);
     costruisciTestoUnico(this, Label1, Edit1, ButtonOk, ButtonCancel);
     Label1->setAlignment(Qt::AlignCenter);
     ButtonHelp = new QPushButton(this);
@@ -114,6 +118,7 @@ void TDlgInputNome::setVisible(bool visibile) {
 }
 
 TDlgImportVert::TDlgImportVert(QWidget* owner) : QDialog(owner) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(testo(11314));
     RadioGroupLun = new QGroupBox(testo(11315), this);
     auto* g = new QVBoxLayout(RadioGroupLun);

@@ -14,6 +14,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TDlgImportSoll::TDlgImportSoll(QWidget* owner, ServiziProgramma* proprietario, I
       ButtonHelp(new QPushButton(this)),
       proprietario(proprietario),
       impostazioni(impostazioni) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(qs(testoMessaggio(kChiaveTitolo)));
     GroupBoxAzi->setTitle(qs(testoMessaggio(kChiavePosizioni)));
     GroupBoxUnit->setTitle(qs(testoMessaggio(kChiaveUnita)));

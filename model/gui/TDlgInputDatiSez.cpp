@@ -29,6 +29,7 @@
 #include "model/gui/DialoghiInput.h"
 #include "model/gui/TDlgElabSez.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ TDlgInputDatiSez::TDlgInputDatiSez(QWidget* owner)
       ButtonGrid(new QPushButton(this)),
       ButtonAnn(new QPushButton(this)),
       ButtonImpFile(new QPushButton(this)) {
+    fuocoSulPrimoCampo(this);
     setWindowFlags(kFinestraStrumento);
     setModal(false);
     creaComponenti();

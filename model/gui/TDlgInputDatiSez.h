@@ -35,6 +35,8 @@ class TDlgInputDatiSez : public QDialog {
     // The show event (reale) or a refresh after a change of type (not reale).
     void FormShow(bool reale);
     void impostaPannello(int tipo);
+    // The window's height fitted to the panel shown.
+    void adattaAltezza();
     // The edits of the current type into the outline, which is then
     // regenerated; 0 when the generator refused the dimensions.
     int leggiForm();

@@ -1,5 +1,6 @@
 #include "model/gui/TDlgInputDatiSez.h"
 
+#include <QLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,7 +102,16 @@ void TDlgInputDatiSez::FormShow(bool reale) {
     if (contesto.mostraBarraVista) contesto.mostraBarraVista(ComboBoxFor->currentIndex() + 1 == TipoForma::Generica);
     forma->mostraNumVertici = 0;
     impostaPannello(ComboBoxFor->currentIndex() + 1);
+    adattaAltezza();
     if (ComboBoxFor->currentIndex() + 1 != TipoForma::Generica) ridisegna();
+}
+
+void TDlgInputDatiSez::adattaAltezza() {
+    // As tall as the panel of the type asks, at every opening: the first
+    // one after the start took the height of every field and tool button,
+    // shown before the panel hid those of the type.
+    layout()->activate();
+    resize(width(), sizeHint().height());
 }
 
 void TDlgInputDatiSez::campo(int k, const QString& etichetta, double valore, double minimo, double massimo,

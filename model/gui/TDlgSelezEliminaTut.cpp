@@ -9,6 +9,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ TDlgSelezEliminaTut::TDlgSelezEliminaTut(QWidget* owner, const std::string& nome
       ButtonOk(new QPushButton(this)),
       ButtonCancel(new QPushButton(this)),
       ButtonHelp(new QPushButton(this)) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(qs(testoMessaggio(kChiaveTitolo)));
     RadioGroup1->setTitle(qs(testoMessaggio(kChiaveGruppo)));
     RadioGroup1->aggiungiVoce(qs(leggiMessaggio(kChiaveInsiemeCorrente, nomeInsieme.c_str())));

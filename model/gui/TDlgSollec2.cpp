@@ -32,6 +32,7 @@
 #include "model/gui/TDlgSelezEliminaTut.h"
 #include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ TDlgSollec2::TDlgSollec2(QWidget* owner, const DatiOpzioni& opzioni, DatiSoll* s
       opzioni(opzioni),
       tensioniAmmissibili(tensioniAmmissibili),
       soll{slu, rare, freq, qPerm} {
+    fuocoSulPrimoCampo(this);
     if (cartellaImport) this->cartellaImport = cartellaImport;
     if (tensioniAmmissibili || !rare || !freq || !qPerm) soll[1] = soll[2] = soll[3] = nullptr;
     for (int k = 0; k < kInsiemi; ++k) {

@@ -8,14 +8,54 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <set>
+
+#include "foundations/Messaggi.h"
 
 namespace {
 
 constexpr int kRuoloMarcatura = Qt::UserRole + 1;  // the text as written, with its markup
 constexpr int kRuoloValore = Qt::UserRole + 2;     // the number the text was written from
 constexpr int kRuoloTestoValore = Qt::UserRole + 3;
+// "Incolla non eseguito: ..." with the columns copied and those from the chosen one.
+constexpr int kChiaveIncollaNonEntra = 32542;
+
+// The cells of a copied text: rows on lines (a last empty line left out),
+// cells parted by tabs.
+std::vector<QStringList> blocco(const QString& testo) {
+    QStringList righe = testo.split(QLatin1Char('\n'));
+    if (!righe.isEmpty() && righe.back().trimmed().isEmpty()) righe.removeLast();
+    std::vector<QStringList> b;
+    for (QString r : righe) {
+        if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
+        b.push_back(r.split(QLatin1Char('\t')));
+    }
+    return b;
+}
+
+// An edited cell's paste of several cells goes to the grid, which spreads
+// them; one value is pasted into the cell being edited as usual.
+class DelegatoIncolla : public QStyledItemDelegate {
+  public:
+    explicit DelegatoIncolla(GrigliaStringhe* griglia) : QStyledItemDelegate(griglia), griglia(griglia) {}
+
+  protected:
+    bool eventFilter(QObject* editor, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+            const QString testo = QGuiApplication::clipboard()->text();
+            if (GrigliaStringhe::piuCelle(testo)) {
+                griglia->incolla(testo);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, e);
+    }
+
+  private:
+    GrigliaStringhe* griglia;
+};
 
 // Colour names of the markup.
 QColor coloreMarcatura(const QString& testo) {
@@ -69,6 +109,7 @@ GrigliaStringhe::GrigliaStringhe(int colonne, QWidget* genitore) : QTableWidget(
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
+    setItemDelegate(new DelegatoIncolla(this));
     for (int c = 0; c < colonne; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
     connect(this, &QTableWidget::cellClicked, this,
             [this](int riga, int colonna) { emit cellaCliccata(colonna, riga + 1); });
@@ -187,9 +228,45 @@ QString GrigliaStringhe::testoSelezione() const {
     return righe.join(QLatin1Char('\n'));
 }
 
+bool GrigliaStringhe::piuCelle(const QString& testo) {
+    return blocco(testo).size() > 1 || testo.contains(QLatin1Char('\t'));
+}
+
+bool GrigliaStringhe::incolla(const QString& testo) {
+    const std::vector<QStringList> b = blocco(testo);
+    if (b.empty()) return true;
+    int larghezza = 0;
+    for (const QStringList& r : b) larghezza = std::max(larghezza, static_cast<int>(r.size()));
+    // Whole rows land on their own columns, their numbers (column 0) left.
+    const bool righeIntere = larghezza == columnCount();
+    const int primaColonna = righeIntere ? 0 : std::max(currentColumn(), 1);
+    if (primaColonna + larghezza > columnCount()) {
+        errore(kChiaveIncollaNonEntra, larghezza, columnCount() - primaColonna);
+        return false;
+    }
+    const int primaRiga = std::max(currentRow(), 0) + 1;
+    // The cell being edited takes the pasted value, not what it held.
+    if (QWidget* editor = indexWidget(currentIndex()); editor && state() == QAbstractItemView::EditingState)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const int ultima = primaRiga + static_cast<int>(b.size()) - 1;
+    if (ultima >= numRighe()) impostaNumRighe(ultima + 1);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        for (int k = 0; k < static_cast<int>(b[i].size()); ++k) {
+            const int colonna = primaColonna + k;
+            if (colonna == 0) continue;
+            impostaCella(colonna, primaRiga + static_cast<int>(i), b[i][k].trimmed());
+        }
+    return true;
+}
+
 void GrigliaStringhe::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(testoSelezione());
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        incolla(QGuiApplication::clipboard()->text());
         e->accept();
         return;
     }

@@ -49,12 +49,22 @@ class GrigliaStringhe : public QTableWidget {
     // the cells of the rectangle not selected empty.
     QString testoSelezione() const;
 
+    // Pastes text copied from the grid or a spreadsheet (rows on lines,
+    // cells parted by tabs) from the current cell: a copied row lands whole.
+    // A block as wide as the grid (its rows' numbers first) lands on the
+    // rows' own columns. A block that runs past the last column is refused
+    // with a message and changes nothing; false then.
+    bool incolla(const QString& testo);
+    // Text of more than one cell.
+    static bool piuCelle(const QString& testo);
+
   signals:
     // A cell was clicked (grid coordinates, heading row 0).
     void cellaCliccata(int colonna, int riga);
 
   protected:
-    // Copy puts every selected cell on the clipboard, not the current one only.
+    // Copy puts every selected cell on the clipboard, not the current one
+    // only; Paste spreads the cells copied.
     void keyPressEvent(QKeyEvent* e) override;
 
   private:

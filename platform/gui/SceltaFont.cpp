@@ -14,6 +14,7 @@
 #include "foundations/gui/ImpostaControlli.h"
 #include "platform/gui/CampioneColore.h"
 #include "foundations/gui/Testo.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 constexpr int kChiaveTitolo = 29580;
@@ -38,6 +39,7 @@ QFont fontQt(const std::string& nome, int dimensione, unsigned stile) {
 
 TDlgSceltaFont::TDlgSceltaFont(QWidget* owner, const FontScelto& iniziale)
     : QDialog(owner), font(iniziale), effetti(iniziale.colore != kSenzaColore) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(qs(testoMessaggio(kChiaveTitolo)));
     ComboNome = new QFontComboBox;
     ComboNome->setEditable(true);

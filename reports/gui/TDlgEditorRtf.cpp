@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -41,6 +40,7 @@
 #include "reports/gui/StampaDocumento.h"
 #include "reports/gui/TestoEditor.h"
 #include "reports/gui/TfrmPreview.h"
+#include "foundations/gui/DialogoStampa.h"
 
 namespace {
 
@@ -477,7 +477,7 @@ bool TDlgEditorRtf::inserisciImmagine(const std::string& percorso) {
 
 bool TDlgEditorRtf::dialogoStampa() {
     impostaStampante(stampante);
-    QPrintDialog d(&stampante, this);
+    DialogoStampa d(&stampante, this);
     return d.exec() == QDialog::Accepted;
 }
 

@@ -1,12 +1,14 @@
 #include "reports/gui/TDlgOutTens.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "engine/RisulSez2.h"
 #include "foundations/DiametriBarre.h"
@@ -26,6 +28,10 @@
 namespace {
 
 constexpr int kLarghezzaMinima = 158;
+// The window's own fixed lines: its width is the widest of them, and a
+// longer line wraps under itself instead of widening the window over the
+// section drawing.
+constexpr int kChiaviLarghezza[] = {21116, 21120, 21124, 21126, 21130, 21154, 21189};
 constexpr int kLatoMarcatore = 25;
 constexpr int kSpazio = 5;
 constexpr int kContestoAiuto = 119;
@@ -71,10 +77,7 @@ std::string formato(int chiave, double v) {
 TDlgOutTens::TDlgOutTens(QWidget* proprietario, OutSezRtfS* outSez)
     : QDialog(proprietario, Qt::Tool), outSez(outSez) {
     setObjectName("DlgOutTens");
-    // At least the designed width; the layout widens the window to its longest line.
-    setMinimumWidth(kLarghezzaMinima);
     auto* principale = new QVBoxLayout(this);
-    principale->setSizeConstraint(QLayout::SetMinimumSize);
     LabelComb = new QLabel(this);
     principale->addWidget(LabelComb);
     linee = new QVBoxLayout;
@@ -120,6 +123,7 @@ QLabel* TDlgOutTens::aggiungiMarcatore(const std::string& testo, Colore bordo, C
         pt.drawEllipse(1, 1, kLatoMarcatore - 3, kLatoMarcatore - 3);
     }
     auto* riga = new QHBoxLayout;
+    riga->setSpacing(kSpazio);
     auto* forma = new QLabel(this);
     forma->setPixmap(pm);
     auto* l = new QLabel(qs(testo), this);
@@ -127,6 +131,7 @@ QLabel* TDlgOutTens::aggiungiMarcatore(const std::string& testo, Colore bordo, C
     riga->addWidget(l, 1);
     linee->addLayout(riga);
     righe.push_back(l);
+    conMarcatore.push_back(l);
     marcatori.push_back(riempimento);
     return l;
 }
@@ -160,7 +165,41 @@ void TDlgOutTens::FormShow() {
     else
         righeTa();
     // The window takes the size of its lines before it appears.
+    adattaAlleRighe();
+}
+
+namespace {
+
+// The widest word of a text: a wrapped line is never narrower.
+int parolaPiuLarga(const QFontMetrics& fm, const QString& testo) {
+    int l = 0;
+    for (const QString& parola : testo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        l = std::max(l, fm.horizontalAdvance(parola));
+    return l;
+}
+
+}  // namespace
+
+void TDlgOutTens::adattaAlleRighe() {
+    const QFontMetrics fm(font());
+    int colonna = kLarghezzaMinima;
+    for (int chiave : kChiaviLarghezza) colonna = std::max(colonna, fm.horizontalAdvance(qs(leggiMessaggio(chiave))));
+    // A marker's text stands right of its circle.
+    const int rientroMarcatore = kLatoMarcatore + kSpazio;
+    std::vector<QLabel*> tutte(righe);
+    tutte.push_back(LabelComb);
+    for (QLabel* l : tutte) {
+        l->setWordWrap(true);
+        const bool marcatore = std::find(conMarcatore.begin(), conMarcatore.end(), l) != conMarcatore.end();
+        colonna = std::max(colonna, parolaPiuLarga(fm, l->text()) + (marcatore ? rientroMarcatore : 0));
+    }
+    const QMargins m = layout()->contentsMargins();
+    const int larghezza = colonna + m.left() + m.right();
+    setFixedWidth(larghezza);
     layout()->activate();
+    const int altezza = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(larghezza)
+                                                      : layout()->totalSizeHint().height();
+    setFixedHeight(std::max(altezza, layout()->totalMinimumSize().height()));
 }
 
 void TDlgOutTens::righeSl() {

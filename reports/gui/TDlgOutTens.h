@@ -48,7 +48,11 @@ class TDlgOutTens : public QDialog {
     void tranciamentoVerificato();
     void nonEseguite();
     void riga(bool condizione, int chiave, Colore colore);
+    // A fixed width (the window's own lines, or the widest word) and the
+    // height its wrapped lines take.
+    void adattaAlleRighe();
     OutSezRtfS* outSez;
+    std::vector<QLabel*> conMarcatore;
     QVBoxLayout* linee;
     bool riempita = false;
 };

@@ -402,6 +402,9 @@ TEST_F(IntestazioneTest, DataOfALimitStateJobInBothUnitSystems) {
           "Rotazione: rot = 0.00 gradi;",
           // 8 x 2.0106 = 16.08 cm2
           "Area totale acciaio : Ast = 16.08 cm\xB2;Copriferro di progetto :   c =  2.80 cm;"
+          // The stirrups' own cover: 2.80 - 8 mm = 2.00 cm, and what each is measured to.
+          "Copriferro staffe :   cs =  2.00 cm (dal contorno della sezione al bordo esterno delle staffe; "
+          "c \xE8 misurato al bordo delle barre longitudinali);"
           "Diametro staffe :  ds =  8 mm;"})
         EXPECT_TRUE(contiene(t, atteso)) << atteso << "\n" << t;
     EXPECT_FALSE(contiene(t, "Lunghezza libera")) << "NTC 2018 only";
@@ -624,6 +627,29 @@ TEST_F(IntestazioneTest, StirrupSizeInTheImperialSystems) {
     t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
     EXPECT_TRUE(contiene(t, "Dimensione staffe (Soft Metric) :       #10   ;")) << t;  // #10: 9.5 mm
     sistemaDiametri = sistema;
+}
+
+// The stirrups' cover, the rules' cover less their diameter, only where the
+// section has stirrups: 3.00 - 12 mm = 1.80 cm; none without transverse
+// reinforcement or with bent bars alone.
+TEST_F(IntestazioneTest, TheStirrupsCoverIsGivenOnlyWithStirrups) {
+    impostaUnita(1, 0);
+    DatiArma& a = *q.datiArma;
+    a.copriferro = 3.0;
+    a.diamStaffe = 12.0;
+    const char* riga = "Copriferro staffe :   cs =  1.80 cm";
+    struct Caso {
+        std::uint8_t nonArmaTg, insStaffe;
+        bool attesa;
+    } casi[] = {{0, 1, true}, {1, 1, false}, {0, 0, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(int(c.nonArmaTg) * 10 + c.insStaffe);
+        a.nonArmaTg = c.nonArmaTg;
+        a.insStaffe = c.insStaffe;
+        const std::string t = scrivi([&](FileRtf& f) { rel->parteDati(f); });
+        EXPECT_TRUE(contiene(t, "Copriferro di progetto :   c =  3.00 cm;")) << t;
+        EXPECT_EQ(contiene(t, riga), c.attesa) << t;
+    }
 }
 
 // A results file holds what it holds: moments beyond what a calculation

@@ -141,8 +141,9 @@ TEST(RelazioneInvariata, TheWholeReportOfManyCombinationsKeepsEveryByte) {
         // cot theta; the crack blocks' tensile strength, the one the
         // calculation took; alpha c in the strut line at 45 degrees; the least
         // tensile steel of the combination that governs it; the summary's
-        // closing row without the empty paragraphs of the cells merged into it.
-        {"Relaz.rtf", 210036, 4109430189171523723ull},
+        // closing row without the empty paragraphs of the cells merged into it;
+        // the stirrups' own cover under the rules' cover, 2.80 - 0.8 = 2.00 cm.
+        {"Relaz.rtf", 210308, 12961424934504055359ull},
         {"Distinta.rtf", 12157, 11660946113369694825ull},
     };
     const ImpostaUnita unita(kUnitaSI, 0, 0);  // N and N*m, the program's default

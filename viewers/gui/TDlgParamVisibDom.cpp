@@ -19,6 +19,7 @@
 #include "platform/gui/CampioneColore.h"
 #include "foundations/gui/Testo.h"
 #include "viewers/gui/TDlgVediDominio2.h"
+#include "foundations/gui/PrimoCampo.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ TDlgParamVisibDom::TDlgParamVisibDom(TDlgVediDominio2* v)
 TDlgParamVisibDom::TDlgParamVisibDom(ImpostazioniDominio* impostazioni, QWidget* genitore, ServiziProgramma* w,
                                      const char* u)
     : QDialog(genitore), vista(impostazioni), proprietario(w) {
+    fuocoSulPrimoCampo(this);
     setWindowTitle(testoChiave(kChiaveTitolo));
     resize(kLarghezza, kAltezza);
     auto* colonna = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -91,9 +92,11 @@ void TDlgVediMomCurv::showEvent(QShowEvent* e) {
 
 std::array<int, 4> TDlgVediMomCurv::marginiScena() const {
     // The scene's texts: the moments' values 50 pixels left of their axis,
-    // the curvatures' 16 below theirs, the names 4 past the axes' ends.
+    // the curvatures' 16 below theirs, the names and the acting moment's
+    // label 4 past the axes' ends.
     const QFontMetrics m(fdc->fontTesto());
-    const int nome = m.horizontalAdvance(QStringLiteral("chi (1/m)"));
+    const int nome = std::max(m.horizontalAdvance(QStringLiteral("chi (1/m)")),
+                              m.horizontalAdvance(QString::fromStdString(testoMomentoAgente())));
     return {50 + 4, 4 + nome + 4, 16 + m.descent() + 4, 4 + m.ascent() + 4};
 }
 

@@ -135,7 +135,7 @@ TEST_F(DisegnoEsecutivo, MouseHintShowsOncePerInstallation) {
     std::filesystem::remove(segnale);
     TDlgCadEsecOGL f(&l, *l.esecSez);
     f.Timer1Timer();
-    EXPECT_TRUE(r.mostrata(29902));
+    EXPECT_TRUE(r.mostrata(32541));
     EXPECT_TRUE(fs::exists(segnale));
     r.boxes.clear();
     f.Timer1Timer();
@@ -156,7 +156,11 @@ TEST_F(DisegnoEsecutivo, MouseHintComesUpInFrontOfTheDrawingWithItsText) {
         EXPECT_EQ(visti[0].transitorio, f.windowHandle());
     }));
     ASSERT_EQ(visti.size(), 1u);
-    EXPECT_EQ(visti[0].testo, qs(caricaStringa(29902)));
+    EXPECT_EQ(visti[0].testo, qs(caricaStringa(32541)));
+    // It says the drags that move the drawing: a left drag alone does nothing.
+    EXPECT_TRUE(visti[0].testo.contains(QStringLiteral("tasto destro")));
+    EXPECT_TRUE(visti[0].testo.contains(QStringLiteral("premuto Ctrl")));
+    EXPECT_FALSE(visti[0].testo.contains(QStringLiteral("trascinarlo con il mouse")));
     EXPECT_FALSE(visti[0].testo.isEmpty());
     EXPECT_EQ(visti[0].genitore, finestra);
     EXPECT_TRUE(visti[0].inPrimoPiano);

@@ -7,19 +7,28 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QSize>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "foundations/gui/TDlgZoomW_Pan.h"
 #include "frame/PagineGuida.h"
 #include "frame/gui/FinestraGuida.h"
+#include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/gui/DialoghiFerriQt.h"
 #include "model/gui/TDlgElabSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "model/gui/TDlgInputFerri.h"
@@ -495,3 +504,135 @@ TEST_F(DisegnoEsecutivo, CtrlSOnTheKeyboardSavesTheJobOnceAWindowOfTheMainWindow
 }
 
 }  // namespace
+
+namespace {
+
+// The diameter of a bar of the job, in millimetres.
+double diametroMm(const Ferri& f, int i) {
+    return 20.0 * std::sqrt(f.aree[static_cast<std::size_t>(i)] / std::numbers::pi);
+}
+
+}  // namespace
+
+// The bar tools' dialogs take the keys where a user types at once: "Barre
+// nei vertici" opens in its cover, so "4" and Return place the corner bars
+// 4 cm from the faces (they used to open on OK: the typed cover was lost
+// and Return placed the bars at the old cover); "Barre nel lato" opens in
+// its side number and Tab goes from field to field, so side 1, a Ø16, two
+// bars and Return add them (Tab used to reach Annulla, and Return cancelled).
+TEST(StradaTasti, TheBarToolDialogsTakeWhatIsTypedIntoTheirFields) {
+    RICHIEDI_GESTORE_FINESTRE();
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    EditorFerriProva barre(w);
+    ASSERT_TRUE(w.nuovoLavoroSalvato(t.file("Trave.qvo")));
+    w.ferri->numFerri = 0;  // the new job's bars gone; the editor starts from none
+    ASSERT_TRUE(attivaFinestra(w));
+    w.premi("MnDatiFerri");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return barre.dlg.isActiveWindow(); }, 3000));
+
+    bool nelCopriferro = false;
+    {
+        UtenteFerri u(w);
+        u.quando([] { return UtenteFerri::dialogo<TDlgDiamEdit>() != nullptr; },
+                 [&] {
+                     TDlgDiamEdit& d = *UtenteFerri::dialogo<TDlgDiamEdit>();
+                     // Clicks sent by the test are no user's: the manager
+                     // may leave the new window unfocused until asked.
+                     ASSERT_TRUE(attivaFinestra(d));
+                     nelCopriferro = fuoco() == d.EditNum;
+
+                     QTest::keyClick(fuoco(), Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClicks(fuoco(), "4");
+                     QTest::keyClick(fuoco(), Qt::Key_Return);
+                 });
+        QTest::mouseClick(barre.dlg.BitBtnVert, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+    }
+    EXPECT_TRUE(nelCopriferro);
+    // Ø12 (no bar yet) at 4 cm from the faces of the 30 x 60 about the origin.
+    ASSERT_EQ(w.ferri->numFerri, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(std::abs(w.ferri->posizioni[static_cast<std::size_t>(i)].x), 15.0 - 4.0 - 0.6, 1e-6) << i;
+        EXPECT_NEAR(std::abs(w.ferri->posizioni[static_cast<std::size_t>(i)].y), 30.0 - 4.0 - 0.6, 1e-6) << i;
+    }
+
+    bool nelLato = false;
+    {
+        UtenteFerri u(w);
+        u.quando([] { return UtenteFerri::dialogo<TDlgInsFerLato>() != nullptr; },
+                 [&] {
+                     TDlgInsFerLato& d = *UtenteFerri::dialogo<TDlgInsFerLato>();
+                     ASSERT_TRUE(attivaFinestra(d));
+                     nelLato = fuoco() == d.Edit1;
+                     QTest::keyClick(fuoco(), Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClicks(fuoco(), "1");
+                     QTest::keyClick(fuoco(), Qt::Key_Tab);  // cover, as it is
+                     QTest::keyClick(fuoco(), Qt::Key_Tab);
+                     QTest::keyClicks(fuoco(), "16");
+                     QTest::keyClick(fuoco(), Qt::Key_Tab);
+                     QTest::keyClicks(fuoco(), "2");
+                     QTest::keyClick(fuoco(), Qt::Key_Return);
+                 });
+        QTest::mouseClick(barre.dlg.BitBtnInsLato, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+    }
+    EXPECT_TRUE(nelLato);
+    ASSERT_EQ(w.ferri->numFerri, 6);
+    int da16 = 0;
+    for (int i = 0; i < w.ferri->numFerri; ++i)
+        if (std::abs(diametroMm(*w.ferri, i) - 16.0) < 1e-6) ++da16;
+    EXPECT_EQ(da16, 2);
+    barre.dlg.ButtonCancel->click();
+    assesta();
+    w.close();
+}
+
+namespace {
+
+// The gap between the lowest control shown above the OK button and the
+// button, in the window's pixels.
+int spazioSopraOk(const TDlgInputDatiSez& s) {
+    int fondo = 0;
+    for (const QWidget* w : s.findChildren<QWidget*>()) {
+        if (w == s.ButtonOk || w == s.ButtonCancel || w == s.ButtonHelp || !w->isVisible()) continue;
+        const QWidget* genitore = w->parentWidget();
+        if (genitore != &s && genitore != static_cast<const QWidget*>(s.GroupBoxFor)) continue;
+        fondo = std::max(fondo, w->mapTo(&s, QPoint(0, w->height())).y());
+    }
+    return s.ButtonOk->mapTo(&s, QPoint(0, 0)).y() - fondo;
+}
+
+}  // namespace
+
+// The section editor opens at the same size every time: its first opening
+// after the program starts was 589 pixels tall, with empty space above OK
+// (the height of every field and tool button, shown before the panel of
+// the rectangle hid most of them), the next ones 253. Under the window
+// manager, on both screen sizes.
+TEST(StradaTasti, TheSectionEditorOpensAtTheSameSizeEveryTime) {
+    RICHIEDI_GESTORE_FINESTRE();
+    LavoroConSezione l;
+    ASSERT_TRUE(l.salvato);
+    FinestraProva& w = l.w;
+    TDlgInputDatiSez& sezione = l.sezione;
+    std::vector<QSize> misure;
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        ASSERT_TRUE(attivaFinestra(w));
+        w.premi("MnDatiForma");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isVisible(); }, 3000));
+        ASSERT_TRUE(attendiCornice(sezione));
+        assesta();
+        misure.push_back(sezione.size());
+        const int spazio = spazioSopraOk(sezione);
+        EXPECT_LT(spazio, 3 * sezione.layout()->spacing() + 10) << "empty space above OK: " << spazio;
+        EXPECT_GE(spazio, 0);
+        esci(Uscita::Annulla, sezione, sezione.ButtonCancel);
+        assesta();
+    }
+    EXPECT_EQ(misure[0], misure[1]);
+    w.close();
+    ancheSullAltroSchermo();
+}

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFontMetrics>
+#include <QRect>
 #include <QLabel>
 #include <QString>
 #include <QTest>
@@ -20,10 +22,26 @@ struct RisultatiLetti {
     bool mostrata = false;
     std::vector<std::pair<QString, QColor>> righe;
     std::vector<QString> tagliate;
+    // The window's width, and whether a line wrapped.
+    int larghezza = 0;
+    bool aCapo = false;
+    // Every line lies inside the window.
+    bool righeDentro = true;
     std::size_t registroPrima = 0;
     std::size_t boxPrima = 0;
     int modoVista = 0;
 };
+
+// A line whose text has no room: a word wider than the line, or wrapped
+// lines taller than it.
+inline bool testoTagliato(const QLabel& l) {
+    const QRect r = l.contentsRect();
+    const QFontMetrics fm = l.fontMetrics();
+    if (!l.wordWrap()) return fm.horizontalAdvance(l.text()) > r.width();
+    for (const QString& parola : l.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(parola) > r.width()) return true;
+    return fm.boundingRect(r, Qt::TextWordWrap, l.text()).height() > r.height();
+}
 
 // Reads the results window when it opens, then closes it. The calculation may
 // run the event loop before the window opens (notices, repaints), so the
@@ -42,10 +60,13 @@ inline void leggiFinestraRisultati(RisultatiLetti& letta, FinestraProva& w, Risp
         letta.modoVista = w.modoVista;
         (void)QTest::qWaitForWindowExposed(d);
         QApplication::processEvents();
+        letta.larghezza = d->width();
         for (QLabel* l : d->righe) {
             letta.righe.emplace_back(l->text(), l->palette().color(QPalette::WindowText));
-            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
-                letta.tagliate.push_back(l->text());
+            if (testoTagliato(*l)) letta.tagliate.push_back(l->text());
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width()) letta.aCapo = true;
+            const QRect r(l->mapTo(d, QPoint(0, 0)), l->size());
+            if (!d->rect().contains(r)) letta.righeDentro = false;
         }
         d->accept();
     });

@@ -38,6 +38,8 @@
 #include "tests/frame/gui/FinestraRisultatiLetta.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AltroSchermo.h"
+#include "tests/support/gui/GestoreFinestre.h"
 
 namespace {
 
@@ -1586,4 +1588,42 @@ TEST_F(StradaRisultati, EdgeRatiosNoCombinationBendsAreSaidNotChecked) {
                        "eseguita"),
               std::string::npos)
         << rtf;
+}
+
+// The results window keeps its width whatever its lines say: after a run
+// whose shear of a combination beyond the axial limit is listed as not
+// performed in one long line, the window is as wide as after a run with
+// short lines only (it widened from 200 to 557 pixels and covered the right
+// part of the section drawing); the long line wraps under itself, and every
+// line is whole and inside the window. Under the window manager, on both
+// screen sizes.
+TEST_F(StradaRisultati, TheWindowKeepsItsWidthAndWrapsALongLine) {
+    RICHIEDI_GESTORE_FINESTRE();
+    r.rispostaPredefinita = Id::Yes;
+    DatiSoll& s = *w.sollSlu;
+    s.ty[0] = 10000;  // kg: the struts hold
+    w.datiArma->passoStaffe = 10.0;
+    RisultatiLetti corte;
+    RisulSez2 letti;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(corte, letti));
+    EXPECT_FALSE(corte.aCapo);
+
+    s.numComb = 2;
+    s.n[1] = 500000;  // kg, beyond NRd
+    s.mx[1] = 1000;   // kg*m
+    s.my[1] = 0;
+    s.tx[1] = s.mt[1] = 0;
+    s.ty[1] = 10000;  // kg
+    RisultatiLetti lunghe;
+    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(lunghe, letti));
+    EXPECT_TRUE(ha(lunghe,
+                   "SLU Taglio (comb. n.ro 2, sforzo normale oltre i limiti della sezione): verifica non eseguita",
+                   Qt::black));
+    EXPECT_TRUE(lunghe.aCapo);
+    EXPECT_EQ(lunghe.larghezza, corte.larghezza);
+    for (const RisultatiLetti* l : {&corte, &lunghe}) {
+        EXPECT_TRUE(l->tagliate.empty()) << l->tagliate.front().toStdString();
+        EXPECT_TRUE(l->righeDentro);
+    }
+    ancheSullAltroSchermo();
 }

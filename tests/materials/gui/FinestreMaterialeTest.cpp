@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -290,6 +292,20 @@ TEST_F(FinestreMaterialeTest, NameWindowRefusesInvalidNamesAndTakesTheDescriptio
 
     TDlgNomeDescElem fisso(nullptr, false, m.nome, &m);
     EXPECT_FALSE(fisso.EditNome->isEnabled());
+}
+
+// The name window opens with the keyboard in the name, or in the
+// description when the name cannot change; never on a button.
+TEST_F(FinestreMaterialeTest, NameWindowOpensInItsFirstField) {
+    Materiale& m = nuovo(kNormaNTC2008);
+    TDlgNomeDescElem nuovoNome(nullptr, true, "", &m);
+    TDlgNomeDescElem fisso(nullptr, false, m.nome, &m);
+    for (auto [d, atteso] : {std::pair{&nuovoNome, nuovoNome.EditNome}, std::pair{&fisso, fisso.EditDescr}}) {
+        d->show();
+        QApplication::processEvents();
+        EXPECT_EQ(d->focusWidget(), atteso) << (d->focusWidget() ? d->focusWidget()->metaObject()->className() : "nothing");
+        d->reject();
+    }
 }
 
 TEST_F(FinestreMaterialeTest, ArchiveWindowShowsTheGridAndHidesTheArchiveFileButtonsOnRequest) {

@@ -210,6 +210,81 @@ TEST(TDlgSollec2, FourPagesInLimitStatesOneInAllowableStresses) {
     EXPECT_EQ(ta->copia(1), nullptr);
 }
 
+namespace {
+
+// The keys go where the keyboard is in the grid: the cell being edited, else the grid.
+QWidget* dove(GrigliaStringhe* g) {
+    QWidget* editore = g->indexWidget(g->currentIndex());
+    return editore != nullptr ? editore : g;
+}
+
+// Clicks a cell, as the user does (grid row, from 1).
+void clicca(GrigliaStringhe* g, int riga, int colonna) {
+    const QRect r = g->visualRect(g->model()->index(riga - 1, colonna));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+}
+
+// Selects the cells of a row from one column to another: a click, then Shift+Right.
+void selezionaRiga(GrigliaStringhe* g, int riga, int da, int a) {
+    g->setFocus();
+    clicca(g, riga, da);
+    for (int c = da; c < a; ++c) QTest::keyClick(g, Qt::Key_Right, Qt::ShiftModifier);
+}
+
+}  // namespace
+
+// A combination row selected and copied (Ctrl+C) pastes whole (Ctrl+V) into
+// another row, with the cell there being edited (it pasted only its first
+// value); a row copied with its number lands on its own columns from any
+// cell; a block that runs past the last column is refused with a message
+// and changes nothing. Read back through OK, in the stored units.
+TEST(TDlgSollec2, ACopiedRowPastesWhole) {
+    Unita unita(1, 0);
+    Prova p;
+    p.slu.numComb = 1;
+    p.slu.n[0] = 1500.0;
+    p.slu.mx[0] = -100.0;
+    p.slu.my[0] = 200.0;
+    p.slu.tx[0] = 300.0;
+    p.slu.ty[0] = 400.0;
+    p.slu.mt[0] = 500.0;
+    auto d = p.quattro();
+    d->show();
+    QApplication::processEvents();
+    GrigliaStringhe* g = d->Griglia[0];
+
+    selezionaRiga(g, 1, 1, 6);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    clicca(g, 2, 1);  // row 2, N: the cell opens for editing
+    QTest::keyClick(dove(g), Qt::Key_V, Qt::ControlModifier);
+
+    selezionaRiga(g, 1, 0, 6);  // with the row's number
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    clicca(g, 3, 4);  // row 3, any cell
+    QTest::keyClick(dove(g), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(p.r.boxes.empty());
+
+    selezionaRiga(g, 1, 1, 6);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    clicca(g, 4, 3);  // row 4, My: six cells do not fit
+    QTest::keyClick(dove(g), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(p.r.mostrata(32542));
+    EXPECT_NE(p.r.boxes.back().testo.find("6 colonne copiate"), std::string::npos) << p.r.boxes.back().testo;
+    for (int c = 1; c <= 6; ++c) EXPECT_TRUE(g->cella(c, 4).isEmpty()) << c;
+
+    d->ButtonOk->click();
+    ASSERT_EQ(p.slu.numComb, 3);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(p.slu.n[i], 1500.0) << i;
+        EXPECT_DOUBLE_EQ(p.slu.mx[i], -100.0) << i;
+        EXPECT_DOUBLE_EQ(p.slu.my[i], 200.0) << i;
+        EXPECT_DOUBLE_EQ(p.slu.tx[i], 300.0) << i;
+        EXPECT_DOUBLE_EQ(p.slu.ty[i], 400.0) << i;
+        EXPECT_DOUBLE_EQ(p.slu.mt[i], 500.0) << i;
+    }
+}
+
 TEST(TDlgSollec2, TypedValuesLandInInternalUnits) {
     struct Caso {
         int tecniche, inT;

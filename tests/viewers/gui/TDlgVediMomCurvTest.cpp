@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -609,3 +610,73 @@ TEST(VediMomCurv, TheVerdictIsTheDomainViewersAndEscClosesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text of the scene as the window draws it: from its anchor's pixel moved
+// by its offset, as wide as the font sets it (window rows from the top).
+QRect rettangoloTesto(const TDlgVediMomCurv& v, const Punto3D& a, double dx, double dy, const std::string& t,
+                      int altezzaImmagine) {
+    PuntoFinestra f;
+    v.fdc->modelloAFinestra(a.x, a.y, a.z, f);
+    const QFontMetrics m(v.fdc->fontTesto());
+    const int x = int(f.x + dx), base = altezzaImmagine - 1 - int(f.y + dy);
+    return QRect(x, base - m.ascent(), m.horizontalAdvance(QString::fromStdString(t)), m.ascent() + m.descent());
+}
+
+}  // namespace
+
+// The acting moment of 200 kN*m (200 000 / 9.81 kg*m) lies on a grid value
+// (every round step of the moments' scale up to 200 passes through it): its
+// line is seen along its row, in the colour of its verdict, not hidden under
+// the grey grid line drawn first at the same depth (only its label showed);
+// its label stands apart from the curve's "1: u" and "1: y" labels, wholly
+// inside the view. At two widths.
+TEST(VediMomCurv, TheActingMomentsLineIsSeenOnAGridValueAndItsLabelStandsApart) {
+    TraveRiaperta lavoro({{0.0, 200000.0 / 9.81}});
+    ASSERT_TRUE(lavoro.aperta);
+    for (const int larghezza : {953, 600}) {
+        SCOPED_TRACE(larghezza);
+        scriviPosizioneFinestra(30, 30, 700, larghezza, "DlgVediDominio");
+        TDlgVediMomCurv v(lavoro.l.contestoVisualizzatori(), nullptr);
+        ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+        ASSERT_TRUE(v.risultatiValidi);
+        ASSERT_NE(v.vediGriglia, 0);  // the grid shown, as at a first opening
+        double mS = 0.0;
+        ASSERT_TRUE(v.momentoAgente(mS));
+        ASSERT_NEAR(mS, 200.0, 1e-6);
+        const CurvaMomCurv& c = v.curve[0];
+        ASSERT_GE(c.ultimo, 0);
+        const Colore colore = VistaDominio::verificaPositiva(v.rapportoRS(0)) ? 0x008000 : 0x0000FF;
+        v.OpenGLLumoPanel1->update();
+        QApplication::processEvents();
+        const QImage img = v.OpenGLLumoPanel1->grabFramebuffer();
+        ASSERT_FALSE(img.isNull());
+        Punto3D lo, hi;
+        ASSERT_TRUE(v.boxDiagramma(lo, hi));
+        PuntoFinestra a, b;
+        v.fdc->modelloAFinestra(0.0, mS, 0.0, a);
+        v.fdc->modelloAFinestra(hi.x, mS, 0.0, b);
+        const int riga = img.height() - 1 - int(std::lround(a.y));
+        const int lunghezza = int(b.x - a.x);
+        ASSERT_GT(lunghezza, 100);
+        // A dashed line: at least a third of its row (the curve crosses it
+        // once), looked for one pixel either side.
+        const int visti = pixelDelColoreIn(img, colore, QRect(int(a.x) + 2, riga - 1, lunghezza - 4, 3));
+        EXPECT_GT(visti, lunghezza / 3) << visti << " of " << lunghezza;
+
+        const int h = img.height();
+        const QRect ms = rettangoloTesto(v, {hi.x, mS, 0.0}, 4, -4, v.testoMomentoAgente(), h);
+        const PuntoMomCurv& u = c.punti[static_cast<std::size_t>(c.ultimo)];
+        const QRect eu = rettangoloTesto(v, v.puntoVista(u.chi, u.m), 5, 5, "1: u", h);
+        EXPECT_FALSE(ms.intersects(eu)) << "MS at " << ms.x() << "," << ms.y() << "; u at " << eu.x() << ","
+                                        << eu.y();
+        if (c.snervamento >= 0) {
+            const PuntoMomCurv& y = c.punti[static_cast<std::size_t>(c.snervamento)];
+            EXPECT_FALSE(ms.intersects(rettangoloTesto(v, v.puntoVista(y.chi, y.m), 5, -14, "1: y", h)));
+        }
+        EXPECT_TRUE(img.rect().contains(ms)) << ms.right() << " of " << img.width();
+        EXPECT_GT(pixelDelColoreIn(img, colore, ms), 10) << "the label drawn where it stands";
+        v.close();
+    }
+}
