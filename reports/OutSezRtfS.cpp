@@ -8,7 +8,6 @@
 #include "engine/LetturaRisultati.h"
 #include "foundations/ServiziProgramma.h"
 #include "materials/Materiale.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -75,11 +74,13 @@ int OutSezRtfS::caricaRisultati(bool conVettori) {
     vettoriLetti = false;
     // Only the results of the job data as they are now.
     risultatiRifiutatiDetti = false;
-    return letturaRisultati && letturaRisultati->caricaRisultatiDelLavoro(
-                                   *risultati, &scelta, conVettori ? &vettoriLetti : nullptr,
-                                   &risultatiRifiutatiDetti)
-               ? 1
-               : 0;
+    materialeCalcolo.reset();
+    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta,
+                                                                         conVettori ? &vettoriLetti : nullptr,
+                                                                         &risultatiRifiutatiDetti))
+        return 0;
+    materialeCalcolo = materialeDeiRisultati(lavoro, scelta);
+    return 1;
 }
 
 bool OutSezRtfS::preparaRisultati(bool conVettori) {
@@ -129,7 +130,7 @@ bool OutSezRtfS::tutteTa() const {
 
 bool OutSezRtfS::barreTorsioneOltreAmmissibile() const {
     const RisulSez2& r = *risultati;
-    const Materiale* m = materialeLavoro(lavoro);
+    const Materiale* m = materialeRisultati();
     return r.metodo != kMetodoStatiLimite && r.esitoArmTorsione == kArmTorsioneInsufficiente && m &&
            r.combTensAcc != 0 && r.tensAccTot > m->tensAmmAcc && r.alPerimetrale >= r.alMin;
 }
