@@ -8,6 +8,7 @@
 #include "engine/LetturaRisultati.h"
 #include "foundations/ServiziProgramma.h"
 #include "materials/Materiale.h"
+#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
@@ -75,12 +76,18 @@ int OutSezRtfS::caricaRisultati(bool conVettori) {
     // Only the results of the job data as they are now.
     risultatiRifiutatiDetti = false;
     materialeCalcolo.reset();
+    risultatiCaricati = false;
     if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta,
                                                                          conVettori ? &vettoriLetti : nullptr,
                                                                          &risultatiRifiutatiDetti))
         return 0;
     materialeCalcolo = materialeDeiRisultati(lavoro, scelta);
+    risultatiCaricati = true;
     return 1;
+}
+
+const Materiale* OutSezRtfS::materialeRisultati() const {
+    return risultatiCaricati ? materialeCalcolo.get() : materialeLavoro(lavoro);
 }
 
 bool OutSezRtfS::preparaRisultati(bool conVettori) {
