@@ -222,7 +222,9 @@ TEST_F(StradaEccentricitaMinima, AnEccentricityAtTheLeastIsNotBelowIt) {
 // = 2267 + 8 x 3.14 cm2 x 391 N/mm2 = 3249 kN) beside a combination checked:
 // the block lists the one it checked and says the other was not, with no
 // positive verdict for the block. A column in tension alone keeps the block's
-// line for no combination in compression.
+// line for no combination in compression; one whose loop a shear of 2000 kN
+// on its struts stopped there, before the compressed one, says that none the
+// run reached was compressed.
 TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
     const std::string oltre = "comb. 1: sforzo normale oltre il limite assiale, il calcolo si \xE8 fermato prima "
                               "di valutarne l'eccentricit\xE0 M/N: verifica non eseguita";
@@ -234,6 +236,7 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
         int classe;
         std::vector<std::array<double, 3>> carichi;
         std::vector<std::string> presenti, assenti;
+        double taglio = 0;  // Ty of the first combination (kN)
     };
     const Caso casi[] = {
         {"seismic limit of class B", 1, {{1499, 60, 30}},
@@ -245,11 +248,18 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
           "Eccentrici\xE0 M/N (comb. n.ro 1, sforzo normale oltre i limiti della sezione): verifica non eseguita"},
          {nessunaCompressa, "comb. 1  ecc", "verifica non eseguita" + positiva}},
         {"tension alone", -1, {{-300, 20, 10}}, {nessunaCompressa}, {"comb. 1:", "(comb. n.ro 1"}},
+        {"a loop stopped before the compressed combination", -1, {{-300, 20, 10}, {1000, 100, 50}},
+         {"Calcolo interrotto alla comb. n.ro 1",
+          "Nessuna delle combinazioni verificate prima dell'interruzione del calcolo \xE8 compressa"},
+         {nessunaCompressa, "comb. 2  ecc"},
+         2000},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         classeDuttilita = c.classe;
         ASSERT_NO_FATAL_FAILURE(prepara(kNormaNTC2018, c.carichi, ottoFerri20Pilastro40()));
+        // A shear the web's struts cannot carry stops the loop there.
+        l.sollSlu->ty[0] = c.taglio * kKgPerKN;
         ASSERT_NO_FATAL_FAILURE(calcola(kNormaNTC2018, 0));
         ASSERT_EQ(ris.conVerificaEcc, 1);
         // The block says it once; the lists of the checks not performed (the
