@@ -52,16 +52,8 @@ class StradaMaterialeDelCalcolo : public ::testing::TestWithParam<Caso> {
 
     // The beam under N = 20 t, Mx = 8 t*m and Ty = 6 t under the code, saved
     // in its own folder.
-    void salva(Quarvo2Base& w, const std::string& cartella, int norma) {
-        preparaLavoroTrave(w, cartella);
-        w.datiOpzioni->norma = norma;
-        DatiSoll& s = *w.sollSlu;
-        s.numComb = 1;
-        s.n[0] = 20000;
-        s.mx[0] = 8000;
-        s.ty[0] = 6000;
-        w.segnaModificato();
-        ASSERT_TRUE(w.salvaLavoro());
+    static void salva(Quarvo2Base& w, const std::string& cartella, int norma) {
+        ASSERT_TRUE(salvaTraveConTaglio(w, cartella, norma));
     }
     // The program's settings the user chose: every report part.
     static void impostazioni(Quarvo2Base& l) {

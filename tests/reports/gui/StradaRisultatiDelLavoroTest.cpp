@@ -38,19 +38,10 @@ struct Risposte : RisponditoreTest {
     }
 };
 
-// The beam under N = 20 t, Mx = 8 t m and Ty = 6 t under the code, saved in
-// its folder; its file.
+// The beam with its shear under the code, saved in its folder; its file.
 std::string salva(const std::string& cartella, int norma) {
     Quarvo2Base w;
-    preparaLavoroTrave(w, cartella);
-    w.datiOpzioni->norma = norma;
-    DatiSoll& s = *w.sollSlu;
-    s.numComb = 1;
-    s.n[0] = 20000;
-    s.mx[0] = 8000;
-    s.ty[0] = 6000;
-    w.segnaModificato();
-    EXPECT_TRUE(w.salvaLavoro());
+    EXPECT_TRUE(salvaTraveConTaglio(w, cartella, norma));
     return w.fileLavoro;
 }
 
