@@ -265,7 +265,9 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
         // The block says it once; the lists of the checks not performed (the
         // limit-state part and the summary) each once.
         for (const std::string& riga : c.presenti) EXPECT_TRUE(rel.contiene(riga)) << riga << "\n" << rel.testo;
-        if (c.presenti.front() == oltre) EXPECT_EQ(rel.conta(oltre), 1) << rel.testo;
+        if (c.presenti.front() == oltre) {
+            EXPECT_EQ(rel.conta(oltre), 1) << rel.testo;
+        }
         for (const std::string& riga : c.assenti) EXPECT_FALSE(rel.contiene(riga)) << riga << "\n" << rel.testo;
     }
 }
