@@ -17,7 +17,6 @@
 #include "foundations/Tela.h"
 #include "foundations/ServiziProgramma.h"
 #include "materials/Materiale.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiArma.h"
 #include "model/DatiCad.h"
 #include "model/DatiLavoro.h"
@@ -147,8 +146,11 @@ int EsecSez::esegui() {
     // The legend speaks of the method the results were computed with, whatever
     // method the program was left in since (a viewer runs in limit states).
     if (s.spilloneDegenere) diciSpilloneDegenere();
-    s.disegnaCartiglio(lavoro.nomeTesto(), lavoro.datiOpzioni ? lavoro.datiOpzioni->norma : 0,
-                       materialeLavoro(lavoro), risultati->metodo == kMetodoTensioniAmmissibili);
+    // Its materials are those the run calculated with, whatever another
+    // job's run left in the shared archive since.
+    const std::unique_ptr<Materiale> materiale = materialeDeiRisultati(lavoro, scelta);
+    s.disegnaCartiglio(lavoro.nomeTesto(), lavoro.datiOpzioni ? lavoro.datiOpzioni->norma : 0, materiale.get(),
+                       risultati->metodo == kMetodoTensioniAmmissibili);
     s.disegnaScala(0.0, 0.0, cad.scala);
     return 1;
 }

@@ -12,6 +12,9 @@
 #include "foundations/Impronta.h"
 #include "foundations/Messaggi.h"
 #include "materials/DatiMate2.h"
+#include "materials/GestElemBase2.h"
+#include "materials/GestMateriali.h"
+#include "materials/MaterialeLavoro.h"
 #include "model/DatiArma.h"
 #include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
@@ -28,8 +31,9 @@ constexpr std::int32_t kMarca = 0x31504D49;  // "IMP1"
 // versions 1 to 3 have no arrangement of the torsion bars (read as not
 // checked), no least depth of the shear checks (read as none: the report
 // then gives the governing check's) and no pairs of bars too close (read as
-// none).
-constexpr std::int32_t kVersione = 4;
+// none); versions 1 to 4 have no material of the run (read as none: its
+// readers take the job's material under the job's code).
+constexpr std::int32_t kVersione = 5;
 
 const char* const kRisultati = "risult.ris";
 const char* const kVettori = "VettRisult.ris";
@@ -116,6 +120,47 @@ void scriviBarreRavvicinate(FileBinario& f, const SceltaCalcolo& s) {
         f.scriviFloat64(c.netta);
         f.scriviFloat64(c.minima);
     }
+}
+
+// The material of the run: a flag, then the size and the bytes of the
+// material record as the archive writes it.
+void scriviMateriale(FileBinario& f, const SceltaCalcolo& s) {
+    std::string byte;
+    if (s.materiale) {
+        GestElemBase2 nessuno(nullptr);
+        Materiale m(&nessuno);
+        static_cast<ValoriMateriale&>(m) = *s.materiale;
+        FileBinario memoria;
+        if (!memoria.apriScritturaMemoria(byte) || !m.scriviDatiElementoVar(memoria) || !memoria.chiudi())
+            byte.clear();
+    }
+    if (byte.empty() || byte.size() > ImprontaRisultati::kMaxByteMateriale) {
+        f.scriviInt32(0);
+        return;
+    }
+    f.scriviInt32(1);
+    f.scriviInt32(std::int32_t(byte.size()));
+    f.scriviBytes(byte.data(), byte.size());
+}
+
+// False when it is not such a record (a size out of range, a record that
+// does not end where its size says, a number that is not finite).
+bool leggiMateriale(FileBinario& f, SceltaCalcolo& s) {
+    std::int32_t presente = 0, n = 0;
+    if (!f.leggiInt32(presente) || presente < 0 || presente > 1) return false;
+    s.materiale.reset();
+    if (presente == 0) return true;
+    if (!f.leggiInt32(n) || n < 1 || std::size_t(n) > ImprontaRisultati::kMaxByteMateriale) return false;
+    std::string byte(std::size_t(n), '\0');
+    if (!f.leggiBytes(byte.data(), byte.size())) return false;
+    GestElemBase2 nessuno(nullptr);
+    Materiale m(&nessuno);
+    FileBinario memoria;
+    if (!memoria.apriLetturaMemoria(byte, ImprontaRisultati::kNomeFile) || !m.leggiDatiElementoVar(memoria) ||
+        !memoria.allaFine() || !m.valoriFiniti())
+        return false;
+    s.materiale = static_cast<const ValoriMateriale&>(m);
+    return true;
 }
 
 // The largest results file of that name the layout allows.
@@ -270,6 +315,7 @@ bool ImprontaRisultati::leggi(const std::string& cartella, bool segnala, bool* d
         if (versione >= 4 && !leggiBarreTorsione(f, v.scelta.barreTorsione)) return false;
         if (versione >= 4 && !leggiAltezzaPasso(f, v.scelta.altezzaPasso)) return false;
         if (versione >= 4 && !leggiBarreRavvicinate(f, v.scelta)) return false;
+        if (versione >= 5 && !leggiMateriale(f, v.scelta)) return false;
     }
     // Bytes after the entries: not a record the program wrote.
     if (!f.allaFine()) return false;
@@ -305,6 +351,7 @@ bool ImprontaRisultati::scrivi(const std::string& cartella) const {
         f.scriviFloat64(v.scelta.altezzaPasso.d);
         f.scriviInt32(v.scelta.altezzaPasso.comb);
         scriviBarreRavvicinate(f, v.scelta);
+        scriviMateriale(f, v.scelta);
     }
     return f.chiudi();
 }
@@ -330,6 +377,28 @@ void registraBarreRavvicinate(const DatiLavoro& d, SceltaCalcolo& scelta) {
     if (coppie.size() > std::size_t(SceltaCalcolo::kMaxBarreRavvicinate))
         coppie.resize(std::size_t(SceltaCalcolo::kMaxBarreRavvicinate));
     scelta.barreRavvicinate = std::move(coppie);
+}
+
+void registraMaterialeCalcolo(const DatiLavoro& d, SceltaCalcolo& scelta) {
+    scelta.materiale.reset();
+    if (const Materiale* m = materialeLavoro(d)) scelta.materiale = static_cast<const ValoriMateriale&>(*m);
+}
+
+std::unique_ptr<Materiale> materialeDeiRisultati(const DatiLavoro& d, const SceltaCalcolo& scelta) {
+    const Materiale* archivio = materialeLavoro(d);
+    if (!archivio && !scelta.materiale) return nullptr;
+    auto m = std::make_unique<Materiale>(d.materiali);
+    if (archivio) {
+        m->nome = archivio->nome;
+        m->copiaDatiElemento(*archivio);
+    } else if (d.datiMate) {
+        m->nome = d.datiMate->nomeMateriale;
+    }
+    if (scelta.materiale)
+        static_cast<ValoriMateriale&>(*m) = *scelta.materiale;
+    else if (d.datiOpzioni)
+        m->valoriPerNormaLavoro(d.datiOpzioni->norma);
+    return m;
 }
 
 bool registraRisultati(const DatiLavoro& d, const std::vector<std::string>& file, const SceltaCalcolo& scelta) {

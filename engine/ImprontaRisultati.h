@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/RisulSez2.h"
+#include "materials/Materiale.h"
 #include "model/Interferro.h"
 
 class FileBinario;
@@ -50,6 +52,11 @@ struct SceltaCalcolo {
     static constexpr int kMaxBarreRavvicinate = 12;
     std::int32_t numBarreRavvicinate = 0;
     std::vector<CoppiaRavvicinata> barreRavvicinate;
+    // The values of the job's material the run calculated with (the job's
+    // code applied to the archive's material when the run started): what the
+    // readers print beside the results, whatever the shared archive holds
+    // since. None in records written before they were kept.
+    std::optional<ValoriMateriale> materiale;
     bool operator==(const SceltaCalcolo&) const = default;
 };
 
@@ -67,13 +74,16 @@ struct ImprontaRisultati {
     static constexpr const char* kNomeFile = "risult.imp";
     static constexpr int kMaxVoci = 16;
     static constexpr std::size_t kLarghezzaNome = 32;
+    // The largest material record an entry holds.
+    static constexpr std::size_t kMaxByteMateriale = 2048;
 
     std::vector<VoceImpronta> voci;
 
     // The largest record: its head and kMaxVoci entries.
     static constexpr std::uintmax_t kDimensioneMassima =
         3 * 4 + kMaxVoci * (kLarghezzaNome + 2 * 8 + 2 * 4 + 3 * 8 + 4 + 8 + 2 * 4 + 5 * 8 + 3 * 4 + 4 * 8 + 8 + 4 +
-                            2 * 4 + SceltaCalcolo::kMaxBarreRavvicinate * (2 * 4 + 2 * 8));
+                            2 * 4 + SceltaCalcolo::kMaxBarreRavvicinate * (2 * 4 + 2 * 8) + 2 * 4 +
+                            kMaxByteMateriale);
 
     // Reads the record of the folder; empty (false) when it is missing or is
     // not such a record, bytes after its entries included. A file larger
@@ -90,6 +100,15 @@ struct ImprontaRisultati {
 // The pairs of the job's bars closer than the least clear distance (the
 // rules' distance as the job keeps it), as a run records them.
 void registraBarreRavvicinate(const DatiLavoro& d, SceltaCalcolo& scelta);
+// The values of the job's material as the run takes them (none when the
+// archive lacks it), as a run records them.
+void registraMaterialeCalcolo(const DatiLavoro& d, SceltaCalcolo& scelta);
+// The job's material as the run of the results calculated with it: the
+// values stored with them; for results stored without them, the archive's
+// material under the job's code as a run takes it (materials whose values
+// some code of the family derived take the job's code's values). The name,
+// description and colour are the archive's. Null when neither holds it.
+std::unique_ptr<Materiale> materialeDeiRisultati(const DatiLavoro& d, const SceltaCalcolo& scelta);
 
 // Stamp (64-bit FNV-1a) of bytes, and of a file's bytes (false when it cannot
 // be read or is larger than massimo, when it is not read).

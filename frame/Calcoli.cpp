@@ -348,6 +348,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
     // clear distance: a failed detailing check that the report, the results
     // window and the verdict read from the record, the run going on.
     registraBarreRavvicinate(w.lavoro, scelta);
+    // The material values the run used, which the readers print with the
+    // results: the archive is shared with every job, and another job's run
+    // sets them for its own code.
+    registraMaterialeCalcolo(w.lavoro, scelta);
     if (risultatiScritti) risultatiScritti = registraRisultatiScritti(w.lavoro, scritti, scelta);
     w.ridisegna();
 

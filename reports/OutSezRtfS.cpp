@@ -75,11 +75,19 @@ int OutSezRtfS::caricaRisultati(bool conVettori) {
     vettoriLetti = false;
     // Only the results of the job data as they are now.
     risultatiRifiutatiDetti = false;
-    return letturaRisultati && letturaRisultati->caricaRisultatiDelLavoro(
-                                   *risultati, &scelta, conVettori ? &vettoriLetti : nullptr,
-                                   &risultatiRifiutatiDetti)
-               ? 1
-               : 0;
+    materialeCalcolo.reset();
+    risultatiCaricati = false;
+    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta,
+                                                                         conVettori ? &vettoriLetti : nullptr,
+                                                                         &risultatiRifiutatiDetti))
+        return 0;
+    materialeCalcolo = materialeDeiRisultati(lavoro, scelta);
+    risultatiCaricati = true;
+    return 1;
+}
+
+const Materiale* OutSezRtfS::materialeRisultati() const {
+    return risultatiCaricati ? materialeCalcolo.get() : materialeLavoro(lavoro);
 }
 
 bool OutSezRtfS::preparaRisultati(bool conVettori) {
@@ -129,7 +137,7 @@ bool OutSezRtfS::tutteTa() const {
 
 bool OutSezRtfS::barreTorsioneOltreAmmissibile() const {
     const RisulSez2& r = *risultati;
-    const Materiale* m = materialeLavoro(lavoro);
+    const Materiale* m = materialeRisultati();
     return r.metodo != kMetodoStatiLimite && r.esitoArmTorsione == kArmTorsioneInsufficiente && m &&
            r.combTensAcc != 0 && r.tensAccTot > m->tensAmmAcc && r.alPerimetrale >= r.alMin;
 }

@@ -87,6 +87,11 @@ class OutSezRtfS : public OutputBase {
     // message (too large), risultatiRifiutatiDetti is set.
     int caricaRisultati(bool conVettori = false);
     bool risultatiRifiutatiDetti = false;
+    // The job's material as the run of the loaded results calculated with
+    // it (the values stored with them), whatever the shared archive holds
+    // since; null when none. Parts written with no results loaded (never by
+    // the program, whose commands load them first) take the archive's.
+    const Materiale* materialeRisultati() const;
     // The two overall-outcome flags, then the extremes.
     void esitoVerifiche();
     void estremiTensioni();
@@ -228,6 +233,8 @@ class OutSezRtfS : public OutputBase {
   protected:
     // The per-combination vectors of "VettRisult.ris" were read for this report.
     bool vettoriLetti = false;
+    std::unique_ptr<Materiale> materialeCalcolo;
+    bool risultatiCaricati = false;
     // The parts of the report, in the order written.
     virtual void parteTitolo(FileRtf& f);
     virtual void parteDati(FileRtf& f);

@@ -9,7 +9,6 @@
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -193,7 +192,7 @@ void OutSezRtfS::datiOpzioniRel(FileRtf& f) {
         etichettaValore(f, 0, 21313, o.sensibArma == kSensibili ? 21314 : 21315);
     } else {
         f.scrivi(1, "%s ", testo(21316).c_str());
-        const Materiale* m = materialeLavoro(lavoro);
+        const Materiale* m = materialeRisultati();
         const int rid = m ? m->ridTens : 0;
         f.scrivi(0, "%s", rid == kRidTens30 ? "30%;" : rid == kRidTens10 ? "10%;" : testo(21317).c_str());
     }
@@ -208,7 +207,7 @@ void OutSezRtfS::datiOpzioniRel(FileRtf& f) {
 
 void OutSezRtfS::datiMateriali(FileRtf& f) {
     f.scrivi(2, "%s", testo(21318).c_str());
-    const Materiale* m = materialeLavoro(lavoro);
+    const Materiale* m = materialeRisultati();
     if (!m) return;  // no material of that name in the archive
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const bool sl = risultati->metodo == kMetodoStatiLimite;
@@ -331,7 +330,7 @@ void OutSezRtfS::materialeTa(FileRtf& f, const Materiale& m) {
 
 void OutSezRtfS::tensioniAmmissibili() {
     tensAmmClsRid = tensAmmCompr = percRiduz = 0;
-    const Materiale* m = materialeLavoro(lavoro);
+    const Materiale* m = materialeRisultati();
     if (!m) return;
     const double fattore = m->ridTens == kRidTens30   ? kRidTensFattore30
                            : m->ridTens == kRidTens10 ? kRidTensFattore10

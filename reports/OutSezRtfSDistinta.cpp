@@ -16,7 +16,6 @@
 #include "foundations/Unita.h"
 #include "engine/LetturaRisultati.h"
 #include "materials/Materiale.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiArma.h"
 #include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
@@ -323,7 +322,8 @@ int OutSezRtfS::distinta(bool genera) {
               margineNumPagina, kValoreRiservatoEmettitore, margineSinistro);
     const ValoriPrez nessunPrezzo;
     const ValoriPrez& prezzi = lavoro.datiPrez ? static_cast<const ValoriPrez&>(*lavoro.datiPrez) : nessunPrezzo;
-    ScrittoreDistinta s{*this, f, letti, sceltaLetta, materialeLavoro(lavoro), prezzi};
+    const std::unique_ptr<Materiale> materiale = materialeDeiRisultati(lavoro, sceltaLetta);
+    ScrittoreDistinta s{*this, f, letti, sceltaLetta, materiale.get(), prezzi};
     s.titolo();
     s.acciaio();
     s.tabellaDistinta();

@@ -28,6 +28,7 @@ constexpr int kTaglioTorsione = 21145;
 constexpr int kSleTensioniCls = 21156;
 constexpr int kSleTensioniAcciaio = 21148;
 constexpr int kSleFessurazione = 21157;
+constexpr int kEccentricita = 21159;
 constexpr int kBarreBordi14 = 21136;        // "Almeno 2 Fi >= 14 nei bordi"
 constexpr int kBarreBordi12 = 21135;        // "Almeno 2 Fi >= 12 nei bordi"
 constexpr int kFormatoNonEseguita = 21188;  // "%s: verifica non eseguita"
@@ -149,6 +150,9 @@ void OutSezRtfS::elencaNonEseguiteComb(bool controllati, bool italiana) {
         aggiungi(taglio, kTaglio);
         aggiungi(torsione, kTorsione);
         aggiungi(italiana && taglio && torsione, kTaglioTorsione);
+        // The least eccentricity of a compressed combination, where the
+        // member takes the check: the run stopped before it.
+        aggiungi(italiana && tipo == kTipoCompressione && r.conVerificaEcc != 0, kEccentricita);
     }
 }
 
@@ -159,10 +163,19 @@ bool OutSezRtfS::nonEseguitaInComb(int chiave) const {
 
 std::vector<std::string> OutSezRtfS::testiNonEseguiteComb() const {
     std::vector<std::string> testi;
+    const RisulSez2& r = *risultati;
     for (const auto& [chiave, comb] : nonEseguiteComb) {
+        // A compression the section resists, stopped at the seismic rules'
+        // limit of the ductility class, is said as such.
+        const auto k = static_cast<std::size_t>(comb - 1);
+        const bool sismico = k < r.tipoVerificaComb.size() && k < r.nSComb.size() &&
+                             r.tipoVerificaComb[k] == kTipoCompressione && r.nSComb[k] >= r.nRd;
         const std::string nome =
             std::string(testoMessaggio(chiave)) +
-            formattaC(" (comb. n.ro %d, sforzo normale oltre i limiti della sezione)", comb);
+            formattaC(sismico ? " (comb. n.ro %d, sforzo normale oltre il limite delle regole sismiche per la "
+                                "classe di duttilit\xE0)"
+                              : " (comb. n.ro %d, sforzo normale oltre i limiti della sezione)",
+                      comb);
         testi.push_back(leggiMessaggio(kFormatoNonEseguita, nome.c_str()));
     }
     return testi;

@@ -8,7 +8,6 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
@@ -153,7 +152,7 @@ bool OutSezRtfS::sollecitazioniGrandi() const {
 
 void OutSezRtfS::riepilogoSlu(FileRtf& f) {
     RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const bool grandi = sollecitazioniK || sollecitazioniGrandi();
     const double scala = grandi ? kTPerKg : 1.0;
     const int dec = grandi ? 2 : 0;

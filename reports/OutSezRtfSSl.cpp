@@ -48,6 +48,13 @@ constexpr int kMsgNTrazione = 20055;
 constexpr int kMsgRisultatiMancanti = 10343;
 // "Nessuna combinazione compressa: ... verifica non eseguita".
 constexpr int kMsgEccentricitaNonEseguita = 32320;
+// A compressed combination beyond the axial limits: the run stopped it there,
+// before its eccentricity.
+constexpr int kMsgEccentricitaOltreAssiale = 32420;
+// No combination the run reached before it stopped was compressed.
+constexpr int kMsgEccentricitaInterrotta = 32421;
+// The kind of a combination the run stopped beyond the compression limits.
+constexpr int kTipoOltreCompressione = 3;
 
 constexpr int kPrimaNormaAci = 71;             // the American bending block from this code on
 constexpr int kCalcoloMillesimi = 1000;        // strains printed per thousand
@@ -362,9 +369,20 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     };
     asse(r.eccXiComb, r.eccMinX, "eccxi=MyiS/NS", limX);
     asse(r.eccYiComb, r.eccMinY, "eccyi=MxiS/NS", limY);
-    // No combination compressed: the heading says why nothing follows.
+    // The compressed combinations the run stopped at the axial limits: their
+    // eccentricity was never evaluated.
+    bool oltreAssiale = false;
+    for (int i = 0; i < std::min(raggiunte, int(r.tipoVerificaComb.size())); ++i) {
+        if (r.tipoVerificaComb[std::size_t(i)] != kTipoOltreCompressione) continue;
+        f.scrivi(1, "%s", leggiMessaggio(kMsgEccentricitaOltreAssiale, i + 1).c_str());
+        oltreAssiale = true;
+    }
+    if (oltreAssiale) return;
+    // Nothing checked: the heading says why nothing follows, a stopped loop
+    // having left the other combinations unverified.
     if (!scritta) {
-        f.scrivi(1, "%s", msg(kMsgEccentricitaNonEseguita).c_str());
+        const bool interrotta = raggiunte < std::min(r.nComb, ultimaCombinazione());
+        f.scrivi(1, "%s", msg(interrotta ? kMsgEccentricitaInterrotta : kMsgEccentricitaNonEseguita).c_str());
         return;
     }
     if (r.eccentricitaOk) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());

@@ -6,7 +6,6 @@
 #include "foundations/Matem.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
@@ -62,7 +61,7 @@ int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
     f.scrivi(1, "%s", formattaC(testoMessaggio(kMsgEpsCls), -tensCMin, mmmm).c_str());
     f.scrivi(1, "%s", formattaC(testoMessaggio(kMsgEpsAccMax), -tensFMax, mmmm).c_str());
     f.scrivi(1, "%s", formattaC(testoMessaggio(kMsgEpsAccMin), -tensFMin, mmmm).c_str());
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const int spirale = datiOpzioni ? datiOpzioni->opzioneCalcolo : 0;
     const double phi = mat ? mat->calcPhi(tensFMax, spirale) : 0.0;
     f.scrivi(1, "%s", formattaC(testoMessaggio(kMsgRiduzione), -tensFMax, phi).c_str());
@@ -122,7 +121,7 @@ int OutSezRtfS::verificaFlessioneAci(FileRtf& f) {
 
 int OutSezRtfS::verificaNMaxAci(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const bool spirale = datiOpzioni && datiOpzioni->opzioneCalcolo == kSpirale;
     const double phi = mat ? (spirale ? mat->phiSpirale : mat->phiStaffe) : 0.0;
     const std::string formula = spirale ? "0.85\x95\xD8\x95[0.85\x95" "fc'\x95(Ag-Ast) + Ast\x95" "fy]"
@@ -155,7 +154,7 @@ int OutSezRtfS::verificaNMaxAci(FileRtf& f) {
 int OutSezRtfS::verificaEpsTAci(FileRtf& f) {
     const RisulSez2& r = *risultati;
     if (!r.conDeformAcciaio) return 1;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     f.scrivi(2, "%s Pu<0.10\x95" "fc'\x95" "Ag=%.2f %s", msg(kMsgElementiInflessi).c_str(),
              forzaUtenteBase(kQuotaPu * (mat ? mat->fck : 0.0) * r.areaCls), umForzaBase);
     const double pu = nCombUtente(r.combEpsT);

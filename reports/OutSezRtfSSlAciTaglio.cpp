@@ -9,7 +9,6 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -79,7 +78,7 @@ using namespace RigheSl;
 
 int OutSezRtfS::verificaTaglioAci(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaACI318_08;
     const bool s = sud(norma);
     const std::string titolo = msg(kMsgTaglio);
@@ -196,7 +195,7 @@ void OutSezRtfS::calcestruzzoTaglioAci(FileRtf& f, bool s) {
 // The steel share Vs, its limit and the shear steel per length.
 void OutSezRtfS::acciaioTaglioAci(FileRtf& f, bool s) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const char* uf = umForzaBase;
     const double vu = r.vEd, vs = r.vS, vsMax = r.vSMax;
     if (vu != 0 && vs > 0) {
@@ -247,7 +246,7 @@ void OutSezRtfS::acciaioTaglioAci(FileRtf& f, bool s) {
 // Vs,max; true when it holds or when the shear has one component.
 bool OutSezRtfS::bielleComuniAci(FileRtf& f, bool s) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const double phi = mat ? mat->phiTaglioTorsione : 0.0;
     // Results without the limit (none was computed) have no joint check to show.
     if (!(r.vTaglioAltra > 0) || !(phi > 0) || !(r.vSMax > 0)) return true;
@@ -269,7 +268,7 @@ bool OutSezRtfS::bielleComuniAci(FileRtf& f, bool s) {
 
 int OutSezRtfS::verificaTorsioneAci(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaACI318_08;
     const bool s = sud(norma);
     const char* uf = umForzaBase;
@@ -402,7 +401,7 @@ void OutSezRtfS::completaBwD(FileRtf& f) {
 int OutSezRtfS::passoStaffeAci(FileRtf& f) {
     RisulSez2& r = *risultati;
     if (r.esitoTaglio == kNonAdatta || r.esitoTorsione == kNonAdatta) return 0;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaACI318_08;
     const bool s = sud(norma);
     const bool torsione = r.combTorsione != 0 && r.asTorsione != 0 && r.torsioneConsiderata;

@@ -6,7 +6,6 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -195,7 +194,7 @@ void OutSezRtfS::bordiTrave(FileRtf& f) {
     const auto rho = [area](double a) { return area > 0 ? a / area : 0.0; };
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE");
     if (r.combFless != 0) {
-        const Materiale* mat = materialeLavoro(lavoro);
+        const Materiale* mat = materialeRisultati();
         f.scrivi(1, "Area cls=%.2f cm\xB2, fyk=%.2f MPa", area, inMPaSI(mat ? mat->fyk : 0.0));
         if (r.afTesaMax != r.afTesa) {
             if (nuove)
@@ -279,7 +278,7 @@ void OutSezRtfS::armaturaPilastro(FileRtf& f, double afTot) {
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONGIT. (AfTot=%.2f cm\xB2;  Acls=%.2f cm\xB2; Nsd=%.2f %s)",
              afTot, area, forzaUtenteBase(0.0 - r.nSdMax), umForzaBase);
     if (r.combFless != 0) {
-        const Materiale* mat = materialeLavoro(lavoro);
+        const Materiale* mat = materialeRisultati();
         const double fyd = mat ? mat->fyd : 0.0;
         const double n = std::fabs(r.nSdMax);
         const auto quota = [fyd, n](double k) { return fyd > 0 ? k * n / fyd : 0.0; };

@@ -3,7 +3,6 @@
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
@@ -72,7 +71,7 @@ int OutSezRtfS::verificaNMax(FileRtf& f) {
     const int norma = datiOpzioni ? datiOpzioni->norma : 0;
     if (datiOpzioni && datiOpzioni->tipoAnalisi != 0 && (norma == 2 || norma == 3)) {
         const bool bassa = datiOpzioni->classDutt == 1;
-        const Materiale* mat = materialeLavoro(lavoro);
+        const Materiale* mat = materialeRisultati();
         const double nLim =
             forzaUtenteBase((bassa ? kQuotaCDB : kQuotaCDA) * r.areaCls * (mat ? mat->fcd : 0.0));
         f.scrivi(2, bassa ? "VERIFICA AZIONE ASSIALE MASSIMA STRUTTURA IN ZONA SISMICA CLASSE CD \"B\""
@@ -114,7 +113,7 @@ int OutSezRtfS::verificaNTrazione(FileRtf& f) {
                      "Comb. n.ro: %d; NS=%.2f < NRt=%.2f %s ", comb, ns, nrt);
     // The pure tension the bars carry at the ultimate strain, by the steel
     // law the calculation took: with hardening it exceeds Af fyd.
-    if (const Materiale* m = materialeLavoro(lavoro)) {
+    if (const Materiale* m = materialeRisultati()) {
         double af = 0;
         if (ferri)
             for (int i = 0; i < ferri->numFerri && i < int(ferri->aree.size()); ++i)

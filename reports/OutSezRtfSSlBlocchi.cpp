@@ -6,7 +6,6 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -83,7 +82,7 @@ void OutSezRtfS::armaturaInferioreTranciamento(FileRtf& f) {
                  r.combTranciamento, vSu, umForzaBase, r.afInf, r.afTaglioRichiesta);
         marcaNegativa(f, 1);
     }
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const double fyd = tensioneUtenteBase(mat ? mat->fyd : 0.0);
     const double tau = tensioneUtenteBase(r.tauMaxTr);
     f.scrivi(2, "%s", msg(kMsgTranciamento).c_str());

@@ -10,7 +10,6 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -147,7 +146,7 @@ int OutSezRtfS::verificheSle(FileRtf& f) {
 void OutSezRtfS::tensioniSle(FileRtf& f) {
     const RisulSez2& r = *risultati;
     if (r.combSleClsRara == 0 && r.combSleClsQp == 0 && r.combSleAccRara == 0) return;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const bool vecchi = codiciVecchi(norma);
     const bool moltoAggressivo = datiOpzioni && datiOpzioni->ambiente == 2;
@@ -260,7 +259,7 @@ void OutSezRtfS::esitoFessurazione(FileRtf& f, int tipo, int controllo, double l
             // Within the width, the combination failed by the stress at which
             // the run holds cracks to form (the older codes' rare check in a
             // very aggressive environment with sensitive bars).
-            const LimiteFormazione fr = limiteFormazione(materialeLavoro(lavoro), datiOpzioni ? datiOpzioni->norma : kNormaDM96, sollRare, d.comb);
+            const LimiteFormazione fr = limiteFormazione(materialeRisultati(), datiOpzioni ? datiOpzioni->norma : kNormaDM96, sollRare, d.comb);
             f.scrivi(1, "wk=1.7\x95srm\x95\xA5" "esm=%.4f mm < w%d=%.1f mm; Tens. min. cls= %.2f < -%s=-%.2f %s ", d.wk,
                      controllo, limite, tensioneUtente(d.tensMin), fr.nome, tensioneUtente(fr.valore), umTensione);
             marcaNegativa(f, 0);
@@ -282,7 +281,7 @@ void OutSezRtfS::esitoFessurazione(FileRtf& f, int tipo, int controllo, double l
     }
     if (r.tensMinFreq == kTensioneNonCalcolata) return;
     // The limit the calculation held the frequent combination to, by name and value.
-    const LimiteFormazione fr = limiteFormazione(materialeLavoro(lavoro), datiOpzioni ? datiOpzioni->norma : kNormaDM96, sollFreq, r.combFessFreq);
+    const LimiteFormazione fr = limiteFormazione(materialeRisultati(), datiOpzioni ? datiOpzioni->norma : kNormaDM96, sollFreq, r.combFessFreq);
     const std::string testo = formattaC("-%s=-%.2f %s", fr.nome, tensioneUtente(fr.valore), umTensione);
     if (positivo) {
         f.scrivi(1, "Tens. min. cls > %s             VERIFICA POSITIVA", testo.c_str());
@@ -305,7 +304,7 @@ void OutSezRtfS::fessurazioneRara(FileRtf& f, unsigned char* legenda) {
 void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
     const RisulSez2& r = *risultati;
     const DatiFess d = datiFess(r, tipo);
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const double fctm = mat ? mat->fctm : 0, fcfm = mat ? mat->fcfm : 0;
     const DatiSoll* soll = tipo == kFrequente ? sollFreq : tipo == kQuasiPermanente ? sollQPerm : sollRare;
     double mx = 0, my = 0;
@@ -351,7 +350,7 @@ void OutSezRtfS::fessurazione(FileRtf& f, int tipo, unsigned char* legenda) {
 void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
     const RisulSez2& r = *risultati;
     if (r.combStaffe == 0 && r.combTorsione == 0) return;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const double fyds = mat ? mat->fyds : 0, fctd = mat ? mat->fctd : 0;
     const double a1 = areaDaDiametro(datiArma ? datiArma->diamStaffe : 0);
     double astTg = 0, astTor = 0, astTgTor = 0;
@@ -470,7 +469,7 @@ void OutSezRtfS::derivazioneAstTg(FileRtf& f, double aswS) {
                  numeri.c_str(), ast.c_str(), nota.c_str());
     }
     if (piegati) {
-        const Materiale* mat = materialeLavoro(lavoro);
+        const Materiale* mat = materialeRisultati();
         const double fyds = mat ? mat->fyds : 0, fyd = mat ? mat->fyd : 0;
         const double beta = a->inclinPiegati, perc = entrambi ? a->percPiegati : 100.0;
         const std::string nota = formattaC("\xA5" "b=%g\xB0", beta) + (staffe ? "" : std::string("; ") + margine);
@@ -704,7 +703,7 @@ void OutSezRtfS::passoTraviNtc(FileRtf& f, double a1) {
 void OutSezRtfS::passoPilastriNtc(FileRtf& f, double a1) {
     const RisulSez2& r = *risultati;
     const DatiOpzioni* o = datiOpzioni;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const double phi = r.diamMinLong;
     f.scrivi(1, "       s= 25 cm");
     f.scrivi(1, "       s= 12\x95\xD8min= 12\x95%.2f= %.2f cm", phi, 12 * phi);

@@ -13,7 +13,6 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiLavoro.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -260,7 +259,7 @@ bool OutSezRtfS::bielleComuni(FileRtf& f, double vRcd) {
 // nothing, and the line says so.
 void OutSezRtfS::compressioneAnima(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const double fcd = mat ? mat->fcd : 0;
     if (!(r.tensMediaCp > 0) || !(fcd > 0)) return;
     f.scrivi(1, "\xA5scp=NEd/Ac=%.2f %s = %.4f\x95" "fcd  =>  \xA5" "ac=%.4f", tensioneUtente(r.tensMediaCp), umTensione,
@@ -273,7 +272,7 @@ void OutSezRtfS::compressioneAnima(FileRtf& f) {
 
 int OutSezRtfS::verificaTaglio(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const double fcd = mat ? mat->fcd : 0, fctd = mat ? mat->fctd : 0, fck = mat ? mat->fck : 0;
     f.scrivi(2, "VERIFICHE TAGLIO comb. n.ro: %d; (fcd=%.4f, fctd=%.2f, fck=%.2f in %s)", r.combTaglio,
@@ -344,7 +343,7 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
 // Codes 2 and 3 with shear reinforcement; 0 when the section is unsuitable.
 int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const double alfa = angoloArmTaglio();
     const double vEd = forzaUtenteBase(r.vEd);
     if (r.esitoTaglio == kEsitoNonAdatta) {
@@ -496,7 +495,7 @@ void OutSezRtfS::taglioSismico(FileRtf& f) {
     const RisulSez2& r = *risultati;
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     if (!traveCriticaAltaDuttilita() || !(codiciNtc(norma) || datiOpzioni->normSism == kSismaOrd3274)) return;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     if (codiciNtc(norma)) {
         f.scrivi(2, norma == kNormaNTC2008 ? "Verifica taglio massimo e minimo (p. 7.4.4.1.2.2 NTC 2008)"
                                            : "Verifica taglio massimo e minimo");
@@ -539,13 +538,13 @@ double OutSezRtfS::staffeTorsioneUnBraccio() const {
 
 // Their TRsd at the stored torsion check (kg cm), as the run compared it.
 double OutSezRtfS::resistenzaStaffeTorsione() const {
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     return risultati->resistenzaStaffeTorsione(staffeTorsioneUnBraccio(), mat ? mat->fyds : 0.0);
 }
 
 int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     if (!codiciVecchi(norma) && !codiciNtc(norma)) return 1;
     f.scrivi(2, "VERIFICA TORSIONE  (fcd=%.2f %s)", tensioneUtente(mat ? mat->fcd : 0), umTensione);
@@ -716,7 +715,7 @@ int OutSezRtfS::verificaTaglioTorsione(FileRtf& f) {
 // test is the calculation's, TEd < share x TRcd, on the values stored).
 void OutSezRtfS::torsioneInterazioneTrascurata(FileRtf& f, int chiave) {
     const RisulSez2& r = *risultati;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const double perc = mat ? mat->percTor : 0;
     if (!(std::fabs(r.tSdTT) < perc * 0.01 * std::fabs(r.tRdTT))) return;
     f.scrivi(1, "%s", leggiMessaggio(chiave, perc).c_str());
@@ -734,7 +733,7 @@ int OutSezRtfS::verificaDuttilita(FileRtf& f) {
     if (!(tensCMax > 0 && tensCMin < 0)) return 1;
     // x/d is not known: the check is listed as not performed.
     if (!duttilitaCalcolata()) return 1;
-    const Materiale* mat = materialeLavoro(lavoro);
+    const Materiale* mat = materialeRisultati();
     const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
     const double fck = mat ? mat->fck : 0;
     const double xd = r.xSuD;

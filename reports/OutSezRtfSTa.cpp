@@ -11,7 +11,6 @@
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Unita.h"
 #include "materials/Materiale.h"
-#include "materials/MaterialeLavoro.h"
 #include "model/DatiArma.h"
 #include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
@@ -555,7 +554,7 @@ void ScrittoreTa::tabellaBarre() {
 }  // namespace
 
 void OutSezRtfS::outRelTa(FileRtf& f) {
-    ScrittoreTa s{*this, f, *risultati, materialeLavoro(lavoro), datiOpzioni};
+    ScrittoreTa s{*this, f, *risultati, materialeRisultati(), datiOpzioni};
     s.tensioni();
     s.tensioneMedia();
     s.armaturaLong();

@@ -3,6 +3,7 @@
 // other bytes, and left out of the archives of data they do not describe.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,8 +13,11 @@
 #include "engine/ImprontaRisultati.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
+#include "foundations/Normativa.h"
+#include "materials/Materiale.h"
 #include "frame/Quarvo2Base.h"
 #include "model/DatiArma.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "tests/support/LavoroTrave.h"
@@ -205,9 +209,11 @@ TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutWhatItDidNotKeep) {
     const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
     const auto byte = leggiByteFile(record);
     // After the terms, the arrangement of the torsion bars, the least depth of
-    // the shear checks and the pairs of bars too close (none: two counts).
+    // the shear checks and the pairs of bars too close (none: two counts),
+    // then the run's material (none: its flag).
     constexpr std::size_t kTermini = 8 + 2 * 4 + 5 * 8, kBarre = 3 * 4 + 4 * 8, kAltezza = 8 + 4, kRavvicinate = 2 * 4;
-    constexpr std::size_t kVersione4 = kBarre + kAltezza + kRavvicinate;
+    constexpr std::size_t kMateriale = 4;
+    constexpr std::size_t kVersione4 = kBarre + kAltezza + kRavvicinate + kMateriale;
     ASSERT_GT(byte.size(), kTermini + kVersione4);
     SceltaCalcolo letta;
     ASSERT_TRUE(presenti(&letta));
@@ -234,7 +240,7 @@ TEST_F(Impronta, AnOlderRecordTiesItsResultsWithoutWhatItDidNotKeep) {
     // Legs no section has, a bar number beyond any list, a depth combination
     // beyond any load set: not a record this program wrote.
     for (const std::size_t dove :
-         {kVersione4 + 5 * 8 + 4 - 3, kVersione4 - 3, kRavvicinate + 1}) {
+         {kVersione4 + 5 * 8 + 4 - 3, kVersione4 - 3, kRavvicinate + kMateriale + 1, kMateriale}) {
         auto guasto = byte;
         guasto[guasto.size() - dove] = 0x7F;
         scriviByteFile(record, guasto);
@@ -261,8 +267,11 @@ TEST_F(Impronta, ThePairsOfBarsTooCloseAreKeptWithTheResults) {
     const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
     const auto byte = leggiByteFile(record);
     constexpr std::size_t kCoppia = 2 * 4 + 2 * 8;
-    // Version 3 keeps neither the torsion bars (44 bytes) nor the least depth (12).
-    const std::size_t coda = 3 * 4 + 4 * 8 + 8 + 4 + 2 * 4 + SceltaCalcolo::kMaxBarreRavvicinate * kCoppia;
+    // Version 3 keeps neither the torsion bars (44 bytes) nor the least depth
+    // (12), nor the run's material (its flag).
+    constexpr std::size_t kMateriale = 4;
+    const std::size_t coda =
+        3 * 4 + 4 * 8 + 8 + 4 + 2 * 4 + SceltaCalcolo::kMaxBarreRavvicinate * kCoppia + kMateriale;
     auto versione3 = std::vector<unsigned char>(byte.begin(), byte.end() - coda);
     versione3[4] = 3;
     scriviByteFile(record, versione3);
@@ -270,7 +279,7 @@ TEST_F(Impronta, ThePairsOfBarsTooCloseAreKeptWithTheResults) {
     EXPECT_EQ(letta.numBarreRavvicinate, 0);
     EXPECT_TRUE(letta.barreRavvicinate.empty());
 
-    const std::size_t primaCoppia = byte.size() - SceltaCalcolo::kMaxBarreRavvicinate * kCoppia;
+    const std::size_t primaCoppia = byte.size() - kMateriale - SceltaCalcolo::kMaxBarreRavvicinate * kCoppia;
     struct Guasto {
         const char* nome;
         std::size_t posto;
@@ -318,3 +327,73 @@ TEST_F(Impronta, DataStampIsTheStampOfTheSavedFile) {
 }
 
 }  // namespace
+
+// The material values a run calculated with go with its results: read back
+// as written, and what its readers print whatever the shared archive holds
+// since. A record of version 4 (none kept) ties its results without them,
+// and the readers then take the archive's material under the job's code,
+// whatever code another job's run left in it; a kept record that is not a
+// material record makes the record one this program did not write.
+TEST_F(Impronta, TheMaterialOfTheRunIsKeptWithTheResults) {
+    w.datiOpzioni->norma = kNormaNTC2018;
+    w.segnaModificato();
+    ASSERT_TRUE(w.salvaLavoro());
+    RisulSez2 ris;
+    ris.metodo = 1;
+    ASSERT_TRUE(ris.salvaDef(w.cartellaLavoro, "risult", "ris"));
+    Materiale* archivio = w.materialeLavoro();
+    ASSERT_NE(archivio, nullptr);
+    ASSERT_TRUE(archivio->valoriPerNormaLavoro(kNormaNTC2018));
+    const ValoriMateriale delCalcolo = *archivio;
+    SceltaCalcolo scelta;
+    registraMaterialeCalcolo(w.lavoro, scelta);
+    ASSERT_TRUE(scelta.materiale.has_value());
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, scelta));
+    SceltaCalcolo letta;
+    ASSERT_TRUE(presenti(&letta));
+    ASSERT_TRUE(letta.materiale.has_value());
+    EXPECT_EQ(*letta.materiale, delCalcolo);
+
+    // Another job's run under D.M. 1996 sets the archive's material for its code.
+    ASSERT_TRUE(archivio->valoriPerNormaLavoro(kNormaDM96));
+    ASSERT_GT(std::fabs(archivio->fcd - delCalcolo.fcd), 1.0);
+    const auto letto = materialeDeiRisultati(w.lavoro, letta);
+    ASSERT_NE(letto, nullptr);
+    EXPECT_EQ(static_cast<const ValoriMateriale&>(*letto), delCalcolo);
+    EXPECT_EQ(letto->nome, archivio->nome);
+    // Values the user gave the archive since are not the run's either.
+    const ValoriMateriale dm96 = *archivio;
+    archivio->fcd = 123.0;
+    EXPECT_DOUBLE_EQ(materialeDeiRisultati(w.lavoro, letta)->fcd, delCalcolo.fcd);
+    static_cast<ValoriMateriale&>(*archivio) = dm96;
+
+    const std::string record = w.cartellaLavoro + ImprontaRisultati::kNomeFile;
+    const auto byte = leggiByteFile(record);
+    // The record as version 4 wrote it: without the material (its flag gone).
+    SceltaCalcolo senza = scelta;
+    senza.materiale.reset();
+    ASSERT_TRUE(registraRisultati(w.lavoro, {"risult.ris"}, senza));
+    auto versione4 = leggiByteFile(record);
+    versione4.resize(versione4.size() - 4);
+    versione4[4] = 4;
+    scriviByteFile(record, versione4);
+    ASSERT_TRUE(presenti(&letta));
+    EXPECT_FALSE(letta.materiale.has_value());
+    const auto rifatto = materialeDeiRisultati(w.lavoro, letta);
+    ASSERT_NE(rifatto, nullptr);
+    EXPECT_EQ(static_cast<const ValoriMateriale&>(*rifatto), delCalcolo);
+
+    // The material's record closes the entry: its size stands just before it.
+    const std::size_t dimensione = byte.size() - versione4.size() - 4 - 4;
+    ASSERT_GT(dimensione, 0u);
+    ASSERT_LE(dimensione, ImprontaRisultati::kMaxByteMateriale);
+    const std::size_t posto = byte.size() - dimensione - 4;
+    // A size one short of the record, one beyond the record: not such a record.
+    for (const int scarto : {-1, 1}) {
+        auto guasto = byte;
+        const auto n = static_cast<std::int32_t>(dimensione) + scarto;
+        for (std::size_t b = 0; b < 4; ++b) guasto[posto + b] = static_cast<unsigned char>(n >> (8 * b));
+        scriviByteFile(record, guasto);
+        EXPECT_FALSE(presenti()) << scarto;
+    }
+}

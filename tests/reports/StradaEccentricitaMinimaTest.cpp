@@ -7,6 +7,7 @@
 
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/Unita.h"
 #include "frame/Calcoli.h"
@@ -64,6 +65,10 @@ class StradaEccentricitaMinima : public ::testing::Test {
         w.datiOpzioni->flagEccAgg = eccAggiuntiva;
         w.datiOpzioni->lungLiberaInflessX = liberaX;
         w.datiOpzioni->lungLiberaInflessY = liberaY;
+        if (classeDuttilita >= 0) {
+            w.datiOpzioni->tipoAnalisi = 1;
+            w.datiOpzioni->classDutt = classeDuttilita;
+        }
         w.formaSez->base = 40;
         w.formaSez->altezza = 40;
         generaRettangolo(*w.formaSez);
@@ -100,6 +105,7 @@ class StradaEccentricitaMinima : public ::testing::Test {
 
     int metodo = 0;
     double liberaX = 0, liberaY = 0;  // the free lengths of NTC 2018 (cm)
+    int classeDuttilita = -1;         // a seismic analysis of that class (0 "A", 1 "B"); -1 none
     TestCartella t;
     RisponditoreTest r;
     Quarvo2Base l;
@@ -203,6 +209,66 @@ TEST_F(StradaEccentricitaMinima, AnEccentricityAtTheLeastIsNotBelowIt) {
         EXPECT_TRUE(rel.contiene("comb. 1  eccxi=MyiS/NS: 2.69 cm  >= max(0.005*HLx, 2)=2.69 cm")) << rel.testo;
         EXPECT_TRUE(rel.contiene("comb. 1  eccyi=MxiS/NS: 3.06 cm  >= max(0.005*HLy, 2)=3.06 cm")) << rel.testo;
         EXPECT_FALSE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
+    }
+}
+
+// A check the run did not make says why, truly. Under NTC 2018 with a
+// seismic analysis of ductility class "B" the axial force of a column is held
+// to 0.65 fcd Ac = 0.65 x 14.17 N/mm2 x 1600 cm2 = 1473 kN: at 1499 kN
+// (Mx 60, My 30 kN m) the run stops the combination there, before its
+// eccentricity, though the section resists it (NRd > fcd Ac = 2267 kN). The
+// eccentricity block said "Nessuna combinazione compressa". Without the
+// seismic analysis, 4000 kN passes the section's own limit (fcd Ac + As fyd
+// = 2267 + 8 x 3.14 cm2 x 391 N/mm2 = 3249 kN) beside a combination checked:
+// the block lists the one it checked and says the other was not, with no
+// positive verdict for the block. A column in tension alone keeps the block's
+// line for no combination in compression; one whose loop a shear of 2000 kN
+// on its struts stopped there, before the compressed one, says that none the
+// run reached was compressed.
+TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
+    const std::string oltre = "comb. 1: sforzo normale oltre il limite assiale, il calcolo si \xE8 fermato prima "
+                              "di valutarne l'eccentricit\xE0 M/N: verifica non eseguita";
+    const std::string nessunaCompressa = "Nessuna combinazione compressa";
+    // The block's verdict right after its last line.
+    const std::string positiva = testoMessaggio(20045);
+    struct Caso {
+        const char* nome;
+        int classe;
+        std::vector<std::array<double, 3>> carichi;
+        std::vector<std::string> presenti, assenti;
+        double taglio = 0;  // Ty of the first combination (kN)
+    };
+    const Caso casi[] = {
+        {"seismic limit of class B", 1, {{1499, 60, 30}},
+         {oltre, "Eccentrici\xE0 M/N (comb. n.ro 1, sforzo normale oltre il limite delle regole sismiche per la "
+                 "classe di duttilit\xE0): verifica non eseguita"},
+         {nessunaCompressa, "sforzo normale oltre i limiti della sezione"}},
+        {"the section's own limit", -1, {{4000, 60, 30}, {1000, 100, 50}},
+         {oltre, "comb. 2  eccxi=MyiS/NS: 5.00 cm  >= ",
+          "Eccentrici\xE0 M/N (comb. n.ro 1, sforzo normale oltre i limiti della sezione): verifica non eseguita"},
+         {nessunaCompressa, "comb. 1  ecc", "verifica non eseguita" + positiva}},
+        {"tension alone", -1, {{-300, 20, 10}}, {nessunaCompressa}, {"comb. 1:", "(comb. n.ro 1"}},
+        {"a loop stopped before the compressed combination", -1, {{-300, 20, 10}, {1000, 100, 50}},
+         {"Calcolo interrotto alla comb. n.ro 1",
+          "Nessuna delle combinazioni verificate prima dell'interruzione del calcolo \xE8 compressa"},
+         {nessunaCompressa, "comb. 2  ecc"},
+         2000},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        classeDuttilita = c.classe;
+        ASSERT_NO_FATAL_FAILURE(prepara(kNormaNTC2018, c.carichi, ottoFerri20Pilastro40()));
+        // A shear the web's struts cannot carry stops the loop there.
+        l.sollSlu->ty[0] = c.taglio * kKgPerKN;
+        ASSERT_NO_FATAL_FAILURE(calcola(kNormaNTC2018, 0));
+        ASSERT_EQ(ris.conVerificaEcc, 1);
+        // The block says it once; the lists of the checks not performed (the
+        // limit-state part and the summary) each once.
+        for (const std::string& riga : c.presenti) EXPECT_TRUE(rel.contiene(riga)) << riga << "\n" << rel.testo;
+        if (c.presenti.front() == oltre) {
+            EXPECT_EQ(rel.conta(oltre), 1) << rel.testo;
+        }
+        for (const std::string& riga : c.assenti) EXPECT_FALSE(rel.contiene(riga)) << riga << "\n" << rel.testo;
     }
 }
 

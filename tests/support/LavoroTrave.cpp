@@ -48,6 +48,18 @@ bool salvaTraveInFlessione(Quarvo2Base& w, const std::string& cartella) {
     return w.salvaLavoro();
 }
 
+bool salvaTraveConTaglio(Quarvo2Base& w, const std::string& cartella, int norma) {
+    preparaLavoroTrave(w, cartella);
+    w.datiOpzioni->norma = norma;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 20000;
+    s.mx[0] = 8000;
+    s.ty[0] = 6000;
+    w.segnaModificato();
+    return w.salvaLavoro();
+}
+
 namespace {
 void prendiPercorsi(const Quarvo2Base& salvato, Quarvo2Base& l) {
     l.cartellaLavoro = salvato.cartellaLavoro;

@@ -20,6 +20,10 @@ void preparaLavoroTrave(Quarvo2Base& w, const std::string& cartella);
 // tension, saved in the folder and marked as saved: ready for the job reader.
 bool salvaTraveInFlessione(Quarvo2Base& w, const std::string& cartella);
 
+// The job "Trave" under the code with one ultimate combination, N = 20 t,
+// Mx = 8 t*m and Ty = 6 t, saved in the folder and marked as saved.
+bool salvaTraveConTaglio(Quarvo2Base& w, const std::string& cartella, int norma);
+
 // Opens the job saved by `salvato` in `l` through the job reader, as the
 // program does when the user opens it; the reader's result (1 loaded).
 int riapriLavoro(const Quarvo2Base& salvato, Quarvo2Base& l);

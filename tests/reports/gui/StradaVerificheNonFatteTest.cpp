@@ -143,6 +143,17 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
         {"pilastro solo teso: nessuna eccentricita' da verificare", kNormaNTC2018, 0, {{-5, 2, 0, 0, 0, 0}},
          "Eccentrici\xE0 M/N", false, "Verifiche eccentricit", false, 16, false, 0, nullptr, nullptr, 0, 0,
          "Nessuna combinazione compressa: l'eccentricit\xE0 M/N non si applica, verifica non eseguita"},
+        // A compressed combination the run stopped at an axial limit was never checked for its
+        // eccentricity: the section's own limit (30 x 50: fcd Ac + As fyd = 2125 + 629 = 2754 kN < 400 t)
+        // beside a combination checked, which listed the check satisfied; the seismic rules' limit
+        // (0.65 fcd Ac = 1381 kN < 150 t < 2754 kN), which the report said "Nessuna combinazione compressa".
+        {"pilastro oltre il limite della sezione: eccentricita' non verificata in quella combinazione",
+         kNormaNTC2018, 0, {{400, 6, 3, 0, 0, 0}, {100, 10, 5, 0, 0, 0}}, "Eccentrici\xE0 M/N", false,
+         "Verifiche eccentricit", false, 16, false, 0, nullptr, "comb. 1: sforzo normale oltre il limite assiale", 0,
+         0, "comb. 2  eccxi=MyiS/NS: 5.00 cm"},
+        {"pilastro sismico oltre il limite assiale: eccentricita' non verificata", kNormaNTC2018, 0,
+         {{150, 6, 3, 0, 0, 0}}, "Eccentrici\xE0 M/N", false, "Verifiche eccentricit", false, 16, true, 0, nullptr,
+         nullptr, 0, 0, "comb. 1: sforzo normale oltre il limite assiale, il calcolo si \xE8 fermato"},
         {"trave D.M. 1996 pressoinflessa: minimo non verificato", kNormaDM96, 1, {{20, 8, 0, 0, 0, 0}},
          "Armatura longit.", false, "VERIFICA QUANTITA' ARMATURA"},
         {"trave D.M. 1996 inflessa: minimo verificato", kNormaDM96, 1, {{0, 8, 0, 0, 0, 0}}, "Armatura longit.",
