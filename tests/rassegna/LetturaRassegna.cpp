@@ -412,3 +412,17 @@ FinestraLetta leggiFinestra(const std::vector<RigaLetta>& righe) {
     }
     return f;
 }
+
+std::optional<double> valoreDopo(const EsitoCalcolo& e, const std::string& t, std::size_t da, std::size_t* riga) {
+    for (std::size_t i = da; i < e.relazione.size(); ++i) {
+        const std::string& s = e.relazione[i].testo;
+        const auto p = s.find(t);
+        if (p == std::string::npos) continue;
+        std::size_t d = 0;
+        if (auto n = numeroIniziale(s.substr(p + t.size()), d)) {
+            if (riga) *riga = i;
+            return n->valore;
+        }
+    }
+    return std::nullopt;
+}
