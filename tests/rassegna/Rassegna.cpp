@@ -19,6 +19,7 @@
 #include "reports/LettoreRtf.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/frame/gui/FinestraRisultatiLetta.h"
+#include "tests/rassegna/DisegnoRassegna.h"
 #include "tests/rassegna/FormuleRassegna.h"
 #include "tests/rassegna/GemelliRassegna.h"
 #include "tests/rassegna/InvariantiRassegna.h"
@@ -229,6 +230,7 @@ EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartel
         calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, riga.progetto, progettaStaffe, esito.violazioni);
     verificaInvarianti(calcolo, esito.violazioni);
     verificaProgettoSimmetrico(calcolo, esito.violazioni);
+    verificaDisegno(calcolo, esito.violazioni);
     // A section given as a generic outline, and the same as its shape.
     if (riga.forma == static_cast<int>(FormaRassegna::TeeGenerica) && !riga.progetto && calcolo.risultatiScritti) {
         RigaRassegna gemella = riga;
