@@ -187,6 +187,10 @@ void varianti(RigaRassegna& r) {
         r.elemento = 0;
         r.combinazioni.front().n = compressione;
     }
+    if (r.seme < kPrimoSemeSimmetrici || unaRiga) return;
+    v.carichiSimmetrici = true;
+    r.progetto = true;
+    for (RigaRassegna::Combinazione& c : r.combinazioni) c.my = c.tx = c.mt = 0;
 }
 
 }  // namespace
@@ -252,7 +256,7 @@ std::string descrizioneRiga(const RigaRassegna& r) {
         s << ", materiale " << v.classeCls << " acciaio " << v.acciaio
           << (v.materiale == 2 ? formattaC(" (fcd x%.3f, fyd x%.3f)", v.fattoreFcd, v.fattoreFyd) : "");
     s << (v.esercizioPropri ? ", esercizio proprio" : "") << (v.oltreLimiteSismico ? ", N oltre il limite sismico" : "")
-      << (v.unaRigaTesa ? ", una riga tesa" : "");
+      << (v.unaRigaTesa ? ", una riga tesa" : "") << (v.carichiSimmetrici ? ", carichi simmetrici" : "");
     return s.str();
 }
 
@@ -467,7 +471,7 @@ void carichi(const RigaRassegna& r, Quarvo2Base& w) {
             const double my = tra(g, -0.5, 0.5);
             s->n[i] = std::round(n * k * nUnita);
             s->mx[i] = std::round(mx * k * mxUnita);
-            s->my[i] = deviata ? std::round(my * k * myUnita) : 0.0;
+            s->my[i] = deviata && !r.var.carichiSimmetrici ? std::round(my * k * myUnita) : 0.0;
         }
     }
 }

@@ -72,6 +72,9 @@ struct RigaRassegna {
         bool oltreLimiteSismico = false;
         // A rectangle with one row of bars in simple bending (the hand check of MRd).
         bool unaRigaTesa = false;
+        // Loads that are their own mirror across the y axis (no My, Tx, Mt),
+        // on a design.
+        bool carichiSimmetrici = false;
     };
     Varianti var;
 };
@@ -80,6 +83,9 @@ struct RigaRassegna {
 // the variations from a generator of their own, so that the rows before it
 // keep the job they always had.
 constexpr std::uint32_t kPrimoSemeVarianti = 100000;
+// From this seed on, the rows of the second stage are designs under loads
+// that are their own mirror across the y axis.
+constexpr std::uint32_t kPrimoSemeSimmetrici = 200000;
 
 // The shapes of the sweep: every shape type, and two sections given as
 // generic outlines (the tee of one row as its vertices, and an L-shaped
