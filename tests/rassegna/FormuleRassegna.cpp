@@ -144,7 +144,7 @@ void taglio(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, doubl
     const bool staffeDate = !riga.progetto && riga.seme % 3 != 1 && riga.var.percPiegati <= 0 && !riga.var.senzaArmTrasv;
     const auto iVRsd = rigaCon(e, "VRsd= 0.9");
     const auto fyds = valoreDopo(e, "fyds=");
-    if (!staffeDate || !iVRsd || !fyds || e.relazione[*iVRsd].testo.find(" + ") != std::string::npos) return;
+    if (!staffeDate || !iVRsd || !fyds) return;
     // The stirrups' own check, when another combination governs it.
     double dS = *d, cotS = *cot;
     if (const auto altra = rigaCon(e, "Armatura a taglio, comb. n.ro ")) {
