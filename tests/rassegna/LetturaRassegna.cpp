@@ -378,6 +378,12 @@ RelazioneLetta leggiVerificheRelazione(const std::vector<RigaLetta>& righe, bool
             }
         }
         if ((v == Verifica::SleCls || v == Verifica::SleAcciaio) && soloEsito(r)) e = Esito::Nessuno;
+        // Combinations without an elastic solution: neither stress was checked.
+        if (v == Verifica::SleCls && contiene(r.testo, "non ha soluzione") && e == Esito::Negativo) {
+            const auto acciaio = static_cast<std::size_t>(Verifica::SleAcciaio);
+            l.righe[acciaio].push_back(i);
+            l.esiti[acciaio] = Esito::Negativo;
+        }
         if (e == Esito::Negativo) l.esiti[k] = Esito::Negativo;
         if (e == Esito::Positivo) {
             l.positiveAnche[k] = true;
