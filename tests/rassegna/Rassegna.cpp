@@ -269,6 +269,8 @@ EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartel
     // And by the other search of the ultimate state (constant N, constant M/N).
     if (riga.metodoCalcolo == 1) {
         const EsitoCalcolo altra = calcolaLavoro(percorso, 1, 1 - riga.metodoSL, false, false, dellaVerifica);
+        std::vector<Violazione> stampata;  // its own rules are the row's; printed when asked
+        if (std::getenv("QUARVO_RASSEGNA_STAMPA")) verificaInvarianti(altra, stampata);
         verificaAltraRicerca(calcolo, altra, dellaVerifica);
     }
     for (Violazione& v : dellaVerifica) {
