@@ -155,8 +155,13 @@ void taglio(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, doubl
     }
     const auto vRsd = risultato(e.relazione[*iVRsd].testo);
     if (!vRsd) return;
-    constexpr double kBracciRettangolo = 2;
-    const double aswS = kBracciRettangolo * std::numbers::pi * std::pow(riga.diamStaffe / 20.0, 2) / riga.passoStaffe;
+    // The legs the check counts (two of a stirrup, more where the rules add
+    // ties), as the line of the stirrups verified says them.
+    const auto iStaffe = rigaCon(e, " br. ogni ");
+    if (!iStaffe) return;
+    const auto legs = campo(e.relazione[*iStaffe].testo, std::string(formattaC("f%.0f a ", riga.diamStaffe)));
+    if (!legs) return;
+    const double aswS = *legs * std::numbers::pi * std::pow(riga.diamStaffe / 20.0, 2) / riga.passoStaffe;
     const double vRsdMano = 0.9 * dS * aswS * *fyds * cotS * kNPerCm2MPa;
     if (!vicini(vRsdMano, *vRsd, kTolleranzaRelativa))
         viola(v, "formula: VRsd [4.1.27]",
