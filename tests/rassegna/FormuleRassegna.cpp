@@ -130,7 +130,9 @@ void taglio(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, doubl
         viola(v, "formula: bw del taglio", formattaC("bw=%.2f cm, il lato %s misura %.2f cm", *bw,
                                                      lungoY ? "di base" : "di altezza", atteso));
     const double a = alfaC(c.n * kNPerKg / (s.b * s.h * kNPerCm2MPa), fcd);
-    if (std::fabs(a - *ac) > 1e-4)
+    // fcd is printed to two decimals: ac moves by 2.5 scp / fcd^2 x 0.005 at most.
+    constexpr double kTolleranzaAlfaC = 1e-3;
+    if (std::fabs(a - *ac) > kTolleranzaAlfaC)
         viola(v, "formula: alfa c del taglio [4.1.22]",
               formattaC("comb. %d: N=%.0f kg su %.0f cm2, fcd=%.2f: alfa c=%.4f, stampato %.4f", int(*comb), c.n,
                         s.b * s.h, fcd, a, *ac));
@@ -173,7 +175,7 @@ void taglio(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, doubl
 // fcd' = 0.5 fcd, t = Ac / u but not less than twice the distance c of the
 // longitudinal bars' centres from the faces, A the area within the wall's
 // mean line, (b - t)(h - t).
-void torsione(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, double fcd, std::vector<Violazione>& v) {
+void torsione(const EsitoCalcolo& e, Rettangolo s, double fcd, std::vector<Violazione>& v) {
     const auto i = rigaCon(e, "TRcd=2\x95" "A\x95t\x95" "0.5\x95" "fcd\x95" "cot(");
     if (!i || *i + 1 >= e.relazione.size()) return;
     const auto tRcd = risultato(e.relazione[*i].testo);
@@ -181,7 +183,12 @@ void torsione(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, dou
     // At 45 degrees when the struts fail even there.
     const auto cot = q.find("cot(45)=1") != std::string::npos ? std::optional<double>(1.0) : campoCot(q);
     if (!tRcd || !cot) return;
-    const double c = riga.copriferro + riga.diamStaffe / 10.0 + riga.diametro / 20.0;
+    // c: the bars' centres from the faces, as the bars stand (a design's at
+    // the cover and their radius, the bar tool's past the stirrup too).
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const PuntoSez& p : e.dopo.contorno) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    double c = std::min(s.b, s.h);
+    for (const PuntoSez& p : e.dopo.barre) c = std::min({c, p.x - x0, x1 - p.x, p.y - y0, y1 - p.y});
     const double t = std::max(s.b * s.h / (2 * (s.b + s.h)), 2 * c);
     const double area = (s.b - t) * (s.h - t);
     const double mano = 2 * area * t * 0.5 * fcd * *cot / (1 + *cot * *cot) * kNPerCm2MPa;
@@ -305,6 +312,6 @@ void verificaFormule(const RigaRassegna& riga, const EsitoCalcolo& e, std::vecto
     const auto fcd = valoreDopo(e, "; fcd=", 0, &dove);
     if (!fcd || e.relazione[dove].testo.find("(in N/mm") == std::string::npos) return;
     taglio(riga, e, s, *fcd, v);
-    torsione(riga, e, s, *fcd, v);
+    torsione(e, s, *fcd, v);
     if (riga.var.unaRigaTesa) unaRiga(riga, e, s, v);
 }
