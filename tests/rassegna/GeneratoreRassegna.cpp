@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 #include <random>
 #include <span>
@@ -10,7 +11,13 @@
 
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/TipiAcciaio.h"
+#include "foundations/Unita.h"
 #include "frame/Quarvo2Base.h"
+#include "frame/RuotaSezione.h"
+#include "materials/DatiMate2.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -96,6 +103,96 @@ RigaRassegna::Combinazione combinazione(Generatore& g, bool pilastro) {
     return c;
 }
 
+// The second stage of a row from kPrimoSemeVarianti on: the variations,
+// drawn from a generator of their own after the row's job is drawn.
+constexpr std::uint32_t kMescolaVarianti = 0x9e3779b9u;
+constexpr std::uint32_t kMescolaEsercizio = 0x85ebca6bu;
+constexpr int kCentinaio = 100;
+// The sign of the job's Mx that stretches the bottom face.
+constexpr double kSegnoMxInferioreTeso = -1.0;
+constexpr int kNormaRigaTesa = 3;
+// The rules' lists of available diameters the rows take (mm, ascending).
+const std::vector<double> kListeDiametri[] = {{}, {20}, {10, 12}, {14, 18, 22, 26}, {16, 20, 25, 28, 32}};
+// Concrete classes (fck * 100 + Rck, MPa) and the steel grades of the codes.
+constexpr int kClassiCls[] = {2025, 2530, 2835, 3240, 3545, 4050};
+constexpr int kAcciaiNtc[] = {kB450A, kB450C};
+constexpr int kAcciaiDm96[] = {kFeB38k, kFeB44k, kB450C};
+// The torsion's neglect shares the rows take (%): the material's, none
+// neglected, a large one, never stored.
+constexpr double kQuoteTorsione[] = {-1.0, 0.0, 30.0, 100.0};
+
+void varianti(RigaRassegna& r) {
+    Generatore g(r.seme ^ kMescolaVarianti);
+    RigaRassegna::Varianti& v = r.var;
+    v.attive = true;
+    // A rectangular beam with one row of bars in simple bending under NTC
+    // 2018, whose factor has a closed form.
+    const bool unaRiga = moneta(g, 0.12);
+    const double mx = tra(g, 0.5, 1.5);
+    const double ty = tra(g, 0.1, 0.9);
+    if (unaRiga) {
+        v.unaRigaTesa = true;
+        r.forma = static_cast<int>(FormaRassegna::Rettangolo);
+        r.norma = kNormaRigaTesa;
+        r.metodoCalcolo = 1;
+        r.progetto = false;
+        r.elemento = 1;
+        r.sismica = false;
+        RigaRassegna::Combinazione c;
+        c.mx = kSegnoMxInferioreTeso * mx;
+        c.ty = ty;
+        r.combinazioni = {c};
+    }
+    const int lista = intero(g, 0, static_cast<int>(std::size(kListeDiametri)) - 1);
+    v.diametri = kListeDiametri[lista];
+    const bool critica = moneta(g, 0.4);
+    v.posSez = critica ? 1 : 3;
+    const bool alta = moneta(g, 0.4);
+    v.classDutt = alta ? 0 : 1;
+    const int trasversale = intero(g, 0, 9);  // 0, 1 bent bars; 2 none; else stirrups
+    const double piegati = tra(g, 20.0, 60.0);
+    if (trasversale <= 1) v.percPiegati = std::round(piegati);
+    v.senzaArmTrasv = trasversale == 2;
+    const int torsione = intero(g, 0, static_cast<int>(std::size(kQuoteTorsione)) - 1);
+    v.percTor = kQuoteTorsione[torsione];
+    const int eccentricita = intero(g, 0, 3);  // 0 as by default, 1 every element, 2 added, 3 not checked
+    v.verifEcc = eccentricita != 3;
+    v.verifEccSoloPil = eccentricita == 0 || eccentricita == 2;
+    v.eccAggiunta = eccentricita == 2;
+    v.materiale = intero(g, 0, 2);
+    const int classe = intero(g, 0, static_cast<int>(std::size(kClassiCls)) - 1);
+    v.classeCls = kClassiCls[classe];
+    const int acciaioNtc = intero(g, 0, static_cast<int>(std::size(kAcciaiNtc)) - 1);
+    const int acciaioDm = intero(g, 0, static_cast<int>(std::size(kAcciaiDm96)) - 1);
+    v.acciaio = r.norma >= 2 ? kAcciaiNtc[acciaioNtc] : kAcciaiDm96[acciaioDm];
+    const double fcd = tra(g, 0.8, 1.1);
+    const double fyd = tra(g, 0.85, 1.0);
+    if (v.materiale == 2) v.fattoreFcd = fcd, v.fattoreFyd = fyd;
+    if (unaRiga) {
+        v.verifEcc = false;
+        v.eccAggiunta = false;
+        v.percPiegati = 0;
+        v.senzaArmTrasv = false;
+    }
+    v.esercizioPropri = moneta(g, 0.5);
+    // A seismic column, one combination's compression beyond the limit
+    // (0.55 or 0.65 fcd Ac) beside the eccentricity check.
+    const bool oltre = moneta(g, 0.15);
+    const double compressione = tra(g, 0.7, 0.95);
+    if (oltre && r.norma >= 2 && !unaRiga) {
+        v.oltreLimiteSismico = true;
+        v.verifEcc = true;
+        r.metodoCalcolo = 1;
+        r.sismica = true;
+        r.elemento = 0;
+        r.combinazioni.front().n = compressione;
+    }
+    if (r.seme < kPrimoSemeSimmetrici || unaRiga) return;
+    v.carichiSimmetrici = true;
+    r.progetto = true;
+    for (RigaRassegna::Combinazione& c : r.combinazioni) c.my = c.tx = c.mt = 0;
+}
+
 }  // namespace
 
 const char* nomeForma(int forma) {
@@ -133,6 +230,7 @@ RigaRassegna rigaDaSeme(std::uint32_t seme) {
     r.passoStaffe = 5.0 * passo;
     const int numero = intero(g, 1, 3);
     for (int k = 0; k < numero; ++k) r.combinazioni.push_back(combinazione(g, r.elemento == 0));
+    if (seme >= kPrimoSemeVarianti) varianti(r);
     return r;
 }
 
@@ -144,6 +242,21 @@ std::string descrizioneRiga(const RigaRassegna& r) {
       << (r.sismica ? ", sismica" : "") << ", barre " << formattaC("%.0f", r.diametro) << " mm (" << r.barreLato
       << " per lato), copriferro " << formattaC("%.2f", r.copriferro) << ", staffe "
       << formattaC("%.0f/%.0f", r.diamStaffe, r.passoStaffe);
+    if (!r.var.attive) return s.str();
+    const RigaRassegna::Varianti& v = r.var;
+    s << "; diametri {";
+    for (std::size_t k = 0; k < v.diametri.size(); ++k) s << (k ? "," : "") << formattaC("%.0f", v.diametri[k]);
+    s << (v.diametri.empty() ? "predefiniti}" : "}") << (v.posSez == 1 ? ", zona critica" : "")
+      << (v.classDutt == 0 ? ", CD alta" : "") << (v.percPiegati > 0 ? formattaC(", piegati %.0f%%", v.percPiegati) : "")
+      << (v.senzaArmTrasv ? ", senza armatura a taglio" : "")
+      << (v.percTor >= 0 ? formattaC(", torsione trascurabile sotto %.0f%%", v.percTor) : "")
+      << (v.verifEcc ? (v.verifEccSoloPil ? ", ecc. minima nei pilastri" : ", ecc. minima ovunque") : ", ecc. minima no")
+      << (v.eccAggiunta ? " aggiunta" : "");
+    if (v.materiale > 0)
+        s << ", materiale " << v.classeCls << " acciaio " << v.acciaio
+          << (v.materiale == 2 ? formattaC(" (fcd x%.3f, fyd x%.3f)", v.fattoreFcd, v.fattoreFyd) : "");
+    s << (v.esercizioPropri ? ", esercizio proprio" : "") << (v.oltreLimiteSismico ? ", N oltre il limite sismico" : "")
+      << (v.unaRigaTesa ? ", una riga tesa" : "") << (v.carichiSimmetrici ? ", carichi simmetrici" : "");
     return s.str();
 }
 
@@ -304,6 +417,10 @@ Stime stime(const Quarvo2Base& w) {
     return e;
 }
 
+std::string nomeMaterialeRiga(const RigaRassegna& r) {
+    return "Rassegna " + std::to_string(r.seme);
+}
+
 void carichi(const RigaRassegna& r, Quarvo2Base& w) {
     const Stime e = stime(w);
     // Centred compression, bending with half the bars in tension, the struts
@@ -338,6 +455,87 @@ void carichi(const RigaRassegna& r, Quarvo2Base& w) {
             s->my[i] = std::round(u.my[i] * k);
         }
     }
+    if (!r.var.esercizioPropri) return;
+    // Serviceability loads of their own: each set its own count of
+    // combinations, each one an axial force and moments of its own, of the
+    // ultimate ones' size, either sign (a hogging rare load beside sagging
+    // ultimate ones).
+    Generatore g(r.seme ^ kMescolaEsercizio);
+    for (const auto& [s, k] : esercizio) {
+        const int numero = intero(g, 1, 3);
+        s->numComb = numero;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(numero); ++i) {
+            const double n = tra(g, -0.05, r.elemento == 0 ? 0.5 : 0.15);
+            const double mx = tra(g, -0.9, 0.9);
+            const bool deviata = moneta(g, 0.3);
+            const double my = tra(g, -0.5, 0.5);
+            s->n[i] = std::round(n * k * nUnita);
+            s->mx[i] = std::round(mx * k * mxUnita);
+            s->my[i] = deviata && !r.var.carichiSimmetrici ? std::round(my * k * myUnita) : 0.0;
+        }
+    }
+}
+
+// The rules, options and material a row of the second stage varies.
+void regoleEOpzioni(const RigaRassegna& r, Quarvo2Base& w) {
+    const RigaRassegna::Varianti& v = r.var;
+    DatiArma& a = *w.datiArma;
+    if (!v.diametri.empty()) {
+        a.numDiametri = static_cast<int>(v.diametri.size());
+        for (std::size_t k = 0; k < v.diametri.size(); ++k) a.diametri[k] = v.diametri[k];
+    }
+    if (v.percPiegati > 0) {
+        a.insPiegati = 1;
+        a.percPiegati = v.percPiegati;
+        a.percStaffe = 100.0 - v.percPiegati;
+        a.passoPiegati = r.passoStaffe;
+    }
+    a.nonArmaTg = v.senzaArmTrasv ? 1 : 0;
+    DatiOpzioni& o = *w.datiOpzioni;
+    o.posSez = v.posSez;
+    o.classDutt = v.classDutt;
+    o.verifEcc = v.verifEcc ? 1 : 0;
+    o.verifEccSoloPil = v.verifEccSoloPil ? 1 : 0;
+    o.flagEccAgg = v.eccAggiunta ? 1 : 0;
+    if (v.materiale == 0 && v.percTor < 0) return;
+    // A material of the archive of its own, named by the seed, the job's choice.
+    Materiale* m = w.materiali->cercaMateriale(nomeMaterialeRiga(r));
+    if (m == nullptr) {
+        m = static_cast<Materiale*>(w.materiali->getNewPoint());
+        m->nome = nomeMaterialeRiga(r);
+        w.materiali->inserisci(m);
+    }
+    m->impostaDatiDefault();
+    if (v.materiale > 0) {
+        m->classeCls = v.classeCls;
+        m->Rck = m->Rcm = daMPa(v.classeCls % kCentinaio);
+        m->tipoAcciaioBarr = m->tipoAcciaioTg = v.acciaio;
+        m->fyk = calcFykDaTipoAcc(v.acciaio);
+        m->ricalcolaDaNormativa();
+    }
+    // The user's own design strengths: no code derives them.
+    m->fcd *= v.fattoreFcd;
+    m->f2 *= v.fattoreFcd;
+    m->fyd *= v.fattoreFyd;
+    if (v.percTor >= 0) m->percTor = v.percTor;
+    w.materiali->salvaArchivio(w.percorsoArchivioMateriali());
+    w.datiMate->nomeMateriale = m->nome;
+}
+
+// One row of bars along the bottom face (the rectangle's tension side under
+// a positive Mx), none elsewhere: a section whose bending has a closed form.
+void rigaInferiore(const RigaRassegna& r, Quarvo2Base& w) {
+    Ferri& fe = *w.ferri;
+    const FormaSez& s = *w.formaSez;
+    const double y = -s.altezza / 2 + r.copriferro + r.diamStaffe / 10.0 + r.diametro / 20.0;
+    const double x = s.base / 2 - r.copriferro - r.diamStaffe / 10.0 - r.diametro / 20.0;
+    const int n = 2 + r.barreLato;
+    fe.numFerri = n;
+    const double area = std::numbers::pi * r.diametro * r.diametro / 400.0;
+    for (int i = 0; i < n; ++i) {
+        fe.posizioni[static_cast<std::size_t>(i)] = {-x + 2 * x * i / (n - 1), y};
+        fe.aree[static_cast<std::size_t>(i)] = area;
+    }
 }
 
 }  // namespace
@@ -362,8 +560,99 @@ void preparaLavoroRassegna(const RigaRassegna& r, Quarvo2Base& w, const std::str
     a.passoStaffe = r.passoStaffe;
     Generatore g(r.seme ^ 0x5eedu);
     contorno(static_cast<FormaRassegna>(r.forma), g, *w.formaSez);
-    barre(r, w);
+    if (r.var.unaRigaTesa)
+        rigaInferiore(r, w);
+    else
+        barre(r, w);
     carichi(r, w);
+    if (r.var.attive) regoleEOpzioni(r, w);
+}
+
+const char* nomeGemello(Gemello g) {
+    switch (g) {
+        case Gemello::Specchiato: return "specchiato";
+        case Gemello::Ruotato: return "ruotato di 90 gradi";
+        case Gemello::Raddoppiato: return "con carichi doppi";
+        default: return "nessuno";
+    }
+}
+
+Gemello gemelloDellaRiga(const RigaRassegna& r) {
+    constexpr std::uint32_t kPeriodoGemelli = 3;
+    switch (r.seme % kPeriodoGemelli) {
+        case 0: return Gemello::Specchiato;
+        case 1: return Gemello::Ruotato;
+        default: break;
+    }
+    // The factor at constant M/N, or of loads without axial force, halves.
+    bool assiale = false;
+    for (const RigaRassegna::Combinazione& c : r.combinazioni) assiale = assiale || c.n != 0.0;
+    if (r.progetto || r.metodoCalcolo != 1 || (r.metodoSL == 0 && assiale)) return Gemello::Nessuno;
+    return Gemello::Raddoppiato;
+}
+
+namespace {
+
+constexpr double kTolleranzaVertici = 1e-6;
+
+// The outline is its own mirror across x = 0.
+bool contornoSimmetrico(const FormaSez& s) {
+    const auto n = static_cast<std::size_t>(std::max(0, s.numVertici));
+    for (std::size_t i = 0; i < n; ++i) {
+        bool trovato = false;
+        for (std::size_t j = 0; j < n && !trovato; ++j)
+            trovato = std::fabs(s.vertici[j].x + s.vertici[i].x) < kTolleranzaVertici &&
+                      std::fabs(s.vertici[j].y - s.vertici[i].y) < kTolleranzaVertici;
+        if (!trovato) return false;
+    }
+    return true;
+}
+
+void perInsieme(Quarvo2Base& w, const std::function<void(DatiSoll&, std::size_t)>& f) {
+    for (DatiSoll* s : {w.sollSlu.get(), w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()})
+        for (std::size_t i = 0; i < static_cast<std::size_t>(s->numComb); ++i) f(*s, i);
+}
+
+}  // namespace
+
+bool trasformaInGemello(Gemello g, Quarvo2Base& w) {
+    FormaSez& s = *w.formaSez;
+    Ferri& fe = *w.ferri;
+    switch (g) {
+        case Gemello::Specchiato: {
+            if (s.tipoForma == TipoForma::Generica) {
+                // Mirrored and run the other way, so that the outline stays clockwise.
+                const auto n = static_cast<std::size_t>(s.numVertici);
+                for (std::size_t i = 0; i < n; ++i) s.vertici[i].x = -s.vertici[i].x;
+                std::reverse(s.vertici.begin(), s.vertici.begin() + static_cast<long>(n));
+            } else if (!contornoSimmetrico(s)) {
+                return false;
+            }
+            for (int i = 0; i < fe.numFerri; ++i) fe.posizioni[static_cast<std::size_t>(i)].x *= -1;
+            perInsieme(w, [](DatiSoll& d, std::size_t i) {
+                d.my[i] = -d.my[i];
+                d.tx[i] = -d.tx[i];
+                d.mt[i] = -d.mt[i];
+            });
+            return true;
+        }
+        case Gemello::Ruotato:
+            ruotaSezione(w, 90.0);
+            perInsieme(w, [](DatiSoll& d, std::size_t i) {
+                const double mx = d.mx[i], my = d.my[i], tx = d.tx[i], ty = d.ty[i];
+                d.mx[i] = -kSegnoRotazioneMomenti * my;
+                d.my[i] = kSegnoRotazioneMomenti * mx;
+                d.tx[i] = -ty;
+                d.ty[i] = tx;
+            });
+            return true;
+        case Gemello::Raddoppiato:
+            perInsieme(w, [](DatiSoll& d, std::size_t i) {
+                for (auto* v : {&d.n, &d.mx, &d.my, &d.tx, &d.ty, &d.mt}) (*v)[i] *= 2;
+            });
+            return true;
+        default: return false;
+    }
 }
 
 std::string carichiLavoro(const Quarvo2Base& w) {

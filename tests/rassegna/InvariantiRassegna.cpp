@@ -92,7 +92,8 @@ std::vector<Etichette> etichette(bool statiLimite, bool bordi12) {
                 {Verifica::DiametroStaffe, {}, {21141}},
                 {Verifica::Tranciamento, {21152}, {21152}},
                 {Verifica::ArmaturaInferioreTaglio, {21153}, {21153}},
-                {Verifica::Taglio, {21142}, {21142}},
+                // A member without shear reinforcement: its longitudinal bars' check.
+                {Verifica::Taglio, {21142, 21158}, {21142, 21158}},
                 {Verifica::Torsione, {21143}, {21143}},
                 {Verifica::TaglioTorsione, {21145}, {21145}},
                 {Verifica::SleCls, {21156}, {21146, 21147}},
@@ -142,7 +143,9 @@ int esitoRecord(const RisulSez2& r, Verifica v, bool statiLimite) {
             return r.conVerificaEcc == 0 ? -1 : (r.eccentricitaOk == 1 ? 1 : 0);
         case Verifica::Taglio:
             if (r.combTaglio == 0) return -1;
-            return statiLimite ? (r.esitoTaglio >= -2 && !r.taglioArmaturaInsufficiente() ? 1 : 0)
+            return statiLimite ? (r.esitoTaglio >= -2 && !r.taglioArmaturaInsufficiente() && r.esitoTaglioSenzaArm != 0
+                                      ? 1
+                                      : 0)
                                : (r.esitoTaglio >= -1 ? 1 : 0);
         case Verifica::Torsione:
             if (r.combTorsione == 0) return -1;
@@ -324,22 +327,6 @@ void confronti(const EsitoCalcolo& e, std::vector<Violazione>& v) {
 }
 
 // --- The bars a check counts ----------------------------------------------
-
-// The first number after a text in the report (from line `da`).
-std::optional<double> valoreDopo(const EsitoCalcolo& e, const std::string& t, std::size_t da = 0,
-                                 std::size_t* riga = nullptr) {
-    for (std::size_t i = da; i < e.relazione.size(); ++i) {
-        const std::string& s = testo(e, i);
-        const auto p = s.find(t);
-        if (p == std::string::npos) continue;
-        std::size_t d = 0;
-        if (auto n = numeroIniziale(s.substr(p + t.size()), d)) {
-            if (riga) *riga = i;
-            return n->valore;
-        }
-    }
-    return std::nullopt;
-}
 
 // The longitudinal torsion steel the report counts ("AL adottata") is at most
 // the bars inside the wall the check takes: within t of the outer face of the

@@ -378,6 +378,12 @@ RelazioneLetta leggiVerificheRelazione(const std::vector<RigaLetta>& righe, bool
             }
         }
         if ((v == Verifica::SleCls || v == Verifica::SleAcciaio) && soloEsito(r)) e = Esito::Nessuno;
+        // Combinations without an elastic solution: neither stress was checked.
+        if (v == Verifica::SleCls && contiene(r.testo, "non ha soluzione") && e == Esito::Negativo) {
+            const auto acciaio = static_cast<std::size_t>(Verifica::SleAcciaio);
+            l.righe[acciaio].push_back(i);
+            l.esiti[acciaio] = Esito::Negativo;
+        }
         if (e == Esito::Negativo) l.esiti[k] = Esito::Negativo;
         if (e == Esito::Positivo) {
             l.positiveAnche[k] = true;
@@ -411,4 +417,18 @@ FinestraLetta leggiFinestra(const std::vector<RigaLetta>& righe) {
         }
     }
     return f;
+}
+
+std::optional<double> valoreDopo(const EsitoCalcolo& e, const std::string& t, std::size_t da, std::size_t* riga) {
+    for (std::size_t i = da; i < e.relazione.size(); ++i) {
+        const std::string& s = e.relazione[i].testo;
+        const auto p = s.find(t);
+        if (p == std::string::npos) continue;
+        std::size_t d = 0;
+        if (auto n = numeroIniziale(s.substr(p + t.size()), d)) {
+            if (riga) *riga = i;
+            return n->valore;
+        }
+    }
+    return std::nullopt;
 }

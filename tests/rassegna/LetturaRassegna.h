@@ -21,6 +21,11 @@ struct NumeroStampato {
 // The number at the start of s (after spaces), when there is one.
 std::optional<NumeroStampato> numeroIniziale(const std::string& s, std::size_t& dopo);
 
+// The first number after a text in the report (from line `da`), and the
+// line it stands on.
+std::optional<double> valoreDopo(const EsitoCalcolo& e, const std::string& t, std::size_t da = 0,
+                                 std::size_t* riga = nullptr);
+
 // A comparison "a OP b" printed with numbers on both sides: a number, its
 // unit, the operator, then a number, the least or largest of numbers
 // (min(x, y)), or a named value (name=number). `nome` is the name of the

@@ -1,6 +1,8 @@
 #include "tests/rassegna/Rassegna.h"
 
 #include <QApplication>
+#include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,12 +12,16 @@
 #include "frame/Calcoli.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
+#include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "reports/DocumentoRtf.h"
 #include "reports/LettoreRtf.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/frame/gui/FinestraRisultatiLetta.h"
+#include "tests/rassegna/DisegnoRassegna.h"
+#include "tests/rassegna/FormuleRassegna.h"
+#include "tests/rassegna/GemelliRassegna.h"
 #include "tests/rassegna/InvariantiRassegna.h"
 #include "tests/support/TestEnv.h"
 
@@ -23,6 +29,8 @@ namespace {
 
 constexpr Colore kRosso = 0x0000FF;
 constexpr Colore kVerde = 0x008000;
+// A load below this (kg, kg*m) is none: the loads are whole numbers.
+constexpr double kCaricoNullo = 0.5;
 
 // Answers every question Yes but the offer to show the results (which the
 // sweep reads by their own command), and keeps every box's key.
@@ -134,6 +142,15 @@ EsitoCalcolo calcola(FinestraProva& w, RisponditoreRassegna& r, int metodo, bool
     e.norma = w.datiOpzioni->norma;
     e.elemento = w.datiOpzioni->elemCostr;
     e.metodoCalcolo = metodo;
+    e.metodoSL = w.metodoSL;
+    e.carichiSimmetrici = true;
+    for (const DatiSoll* d : {w.sollSlu.get(), w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()})
+        for (std::size_t i = 0; i < static_cast<std::size_t>(d->numComb); ++i)
+            e.carichiSimmetrici = e.carichiSimmetrici && std::fabs(d->my[i]) < kCaricoNullo &&
+                                  std::fabs(d->tx[i]) < kCaricoNullo && std::fabs(d->mt[i]) < kCaricoNullo;
+    const DatiSoll& u = *w.sollSlu;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(u.numComb); ++i)
+        e.slu.push_back({u.n[i], u.mx[i], u.my[i], u.tx[i], u.ty[i], u.mt[i]});
     e.progetto = progetto;
     e.progettoStaffe = progettoStaffe;
     e.cartella = w.cartellaLavoro;
@@ -212,6 +229,8 @@ EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartel
     const EsitoCalcolo calcolo =
         calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, riga.progetto, progettaStaffe, esito.violazioni);
     verificaInvarianti(calcolo, esito.violazioni);
+    verificaProgettoSimmetrico(calcolo, esito.violazioni);
+    verificaDisegno(calcolo, esito.violazioni);
     // A section given as a generic outline, and the same as its shape.
     if (riga.forma == static_cast<int>(FormaRassegna::TeeGenerica) && !riga.progetto && calcolo.risultatiScritti) {
         RigaRassegna gemella = riga;
@@ -225,6 +244,21 @@ EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartel
                                           esito.violazioni),
                             esito.violazioni);
     }
+    verificaFormule(riga, calcolo, esito.violazioni);
+    // The twin of the job: the same verdicts (and factor, halved under doubled loads; the design's bars
+    // turned alike).
+    const Gemello tipo = calcolo.risultatiScritti ? gemelloDellaRiga(riga) : Gemello::Nessuno;
+    if (tipo != Gemello::Nessuno) {
+        const std::string percorsoGemello = salvaRigaRassegna(riga, cartella + "gemello/", tipo);
+        if (!percorsoGemello.empty()) {
+            const EsitoCalcolo gemello = calcolaLavoro(percorsoGemello, riga.metodoCalcolo, riga.metodoSL,
+                                                       riga.progetto, progettaStaffe, esito.violazioni);
+            // The twin's own rules are its row's; only printed when asked.
+            std::vector<Violazione> delGemello;
+            if (std::getenv("QUARVO_RASSEGNA_STAMPA")) verificaInvarianti(gemello, delGemello);
+            verificaGemelloTrasformato(tipo, calcolo, gemello, esito.violazioni);
+        }
+    }
     if (!riga.progetto || !calcolo.risultatiScritti) return esito;
     // The designed job, opened again and verified with the stirrups it kept.
     std::vector<Violazione> dellaVerifica;
@@ -232,9 +266,28 @@ EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartel
         calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, false, false, dellaVerifica);
     verificaInvarianti(verifica, dellaVerifica);
     verificaProgettoRiverificato(calcolo, verifica, dellaVerifica);
+    // And by the other search of the ultimate state (constant N, constant M/N).
+    if (riga.metodoCalcolo == 1) {
+        const EsitoCalcolo altra = calcolaLavoro(percorso, 1, 1 - riga.metodoSL, false, false, dellaVerifica);
+        std::vector<Violazione> stampata;  // its own rules are the row's; printed when asked
+        if (std::getenv("QUARVO_RASSEGNA_STAMPA")) verificaInvarianti(altra, stampata);
+        verificaAltraRicerca(calcolo, altra, dellaVerifica);
+    }
     for (Violazione& v : dellaVerifica) {
         v.invariante = "verifica del progetto: " + v.invariante;
         esito.violazioni.push_back(std::move(v));
     }
     return esito;
+}
+
+std::string salvaRigaRassegna(const RigaRassegna& riga, const std::string& cartella, Gemello g) {
+    std::error_code ec;
+    std::filesystem::remove_all(cartella, ec);
+    std::filesystem::create_directories(cartella, ec);
+    RisponditoreTest strumenti;  // the bar tool's messages are the user's
+    Quarvo2Base scritto;
+    preparaLavoroRassegna(riga, scritto, cartella);
+    if (g != Gemello::Nessuno && !trasformaInGemello(g, scritto)) return {};
+    scritto.segnaModificato();
+    return scritto.salvaLavoro() ? scritto.fileLavoro : std::string();
 }

@@ -42,7 +42,16 @@ struct EsitoCalcolo {
     std::vector<RigaLetta> finestra;
     SezioneLetta prima;  // the job before the run
     SezioneLetta dopo;   // after it (a design's bars)
-    int norma = 0, elemento = 0, metodoCalcolo = 0;
+    int norma = 0, elemento = 0, metodoCalcolo = 0, metodoSL = 0;
+    // Every combination of every set has My, Tx and Mt nil: loads that are
+    // their own mirror across the y axis.
+    bool carichiSimmetrici = false;
+    // The ultimate combinations as the job holds them (N compression
+    // positive, kg; Mx, My, Mt kg*m; Tx, Ty kg).
+    struct Carico {
+        double n = 0, mx = 0, my = 0, tx = 0, ty = 0, mt = 0;
+    };
+    std::vector<Carico> slu;
     bool progetto = false, progettoStaffe = false;
     std::string cartella;  // the job's work folder
 };
@@ -62,6 +71,11 @@ struct EsitoRiga {
     std::vector<Violazione> violazioni;
     std::string carichi;
 };
+// The row's job, or its twin (GeneratoreRassegna.h), written as the
+// program writes it in `cartella` (ending in '/', emptied first); its path,
+// empty when it was not saved or the row's job has no such twin.
+std::string salvaRigaRassegna(const RigaRassegna& riga, const std::string& cartella,
+                              Gemello g = Gemello::Nessuno);
 EsitoRiga eseguiRigaRassegna(const RigaRassegna& riga, const std::string& cartella);
 
 // A saved job (its ".qvo" file) opened through the real open in a fresh

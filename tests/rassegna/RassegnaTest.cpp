@@ -37,8 +37,10 @@ namespace {
 
 #ifdef QUARVO_RASSEGNA_COMPLETA
 constexpr int kRighe = 600;
+constexpr int kRigheVarianti = 600;
 #else
 constexpr int kRighe = 60;
+constexpr int kRigheVarianti = 30;
 #endif
 // The rules' lateral and layer distances of the sweep's jobs (cm): the
 // defaults, under the codes' 2 cm.
@@ -57,8 +59,13 @@ constexpr std::size_t kSemiPerRegola = 8;
 // axial force alone whose edge ratios, never checked, were said satisfied
 // over r = 0 (323, once the bar tool refused a cover its flanges do not hold);
 // serviceability stresses failed on combinations without an elastic solution
-// printed "2.44 > 14.94" (877, 1183, 1552).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 323, 482, 528, 587, 643, 665, 698, 877, 1105, 1183, 1552, 1643};
+// printed "2.44 > 14.94" (877, 1183, 1552); a one-row beam under
+// serviceability loads of its own, hogging where its ultimate load sags,
+// whose combinations without an elastic solution the window failed on the
+// steel's stress while the sweep read the report's line for the concrete's
+// alone (200013, 200044).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 323, 482, 528, 587, 643, 665, 698, 877, 1105, 1183, 1552, 1643,
+                                                 200013, 200044};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
@@ -73,9 +80,12 @@ std::vector<std::uint32_t> semiScelti() {
     const std::uint32_t primo = p ? static_cast<std::uint32_t>(std::stoul(p)) : 0u;
     const int righe = n ? std::stoi(n) : kRighe;
     for (int i = 0; i < righe; ++i) semi.push_back(primo + static_cast<std::uint32_t>(i));
-    if (p == nullptr && n == nullptr)
+    if (p == nullptr && n == nullptr) {
         for (const std::uint32_t s : kSemiCheHannoTrovato)
             if (s >= static_cast<std::uint32_t>(righe)) semi.push_back(s);
+        // The rows of the second stage: rules, options and material varied.
+        for (int i = 0; i < kRigheVarianti; ++i) semi.push_back(kPrimoSemeVarianti + static_cast<std::uint32_t>(i));
+    }
     return semi;
 }
 
@@ -123,18 +133,6 @@ TEST(Rassegna, GeneratedJobsSayOneVerdictPerCheckEverywhere) {
 }
 
 namespace {
-
-// A sweep's job written as the program writes it, in the folder; its path.
-std::string salvaRiga(const RigaRassegna& riga, const std::string& cartella) {
-    std::error_code ec;
-    std::filesystem::remove_all(cartella, ec);
-    std::filesystem::create_directories(cartella, ec);
-    RisponditoreTest strumenti;  // the bar tool's messages are the user's
-    Quarvo2Base scritto;
-    preparaLavoroRassegna(riga, scritto, cartella);
-    scritto.segnaModificato();
-    return scritto.salvaLavoro() ? scritto.fileLavoro : std::string();
-}
 
 bool mostrata(const EsitoCalcolo& e, int chiave) {
     return std::find(e.box.begin(), e.box.end(), chiave) != e.box.end();
@@ -206,7 +204,7 @@ TEST(Rassegna, DesignedBarsKeepTheLeastClearDistanceOnTheirRows) {
         const RigaRassegna riga = rigaDaSeme(c.seme);
         ASSERT_TRUE(riga.progetto);
         const std::string cartella = cartellaRassegna() + "costruibile_" + std::to_string(c.seme) + "/";
-        const std::string percorso = salvaRiga(riga, cartella);
+        const std::string percorso = salvaRigaRassegna(riga, cartella);
         ASSERT_FALSE(percorso.empty());
         std::vector<Violazione> v;
         const EsitoCalcolo e = calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, true, true, v);

@@ -1,0 +1,238 @@
+#include "tests/rassegna/GemelliRassegna.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "foundations/FormatoNumeri.h"
+#include "frame/Calcoli.h"
+#include "tests/rassegna/GeometriaRassegna.h"
+#include "tests/rassegna/LetturaRassegna.h"
+
+namespace {
+
+// Bars of two runs at one place: the layouts are computed alike, so only
+// the last digits of the coordinates may differ (cm); areas relative.
+constexpr double kTolleranzaPosizione = 0.01;
+constexpr double kTolleranzaArea = 1e-6;
+// The factor is printed to a few decimals: relative and absolute margins.
+constexpr double kTolleranzaFattoreRelativa = 2e-3;
+constexpr double kTolleranzaFattoreAssoluta = 2e-3;
+// A vertical axis of symmetry found on the outline's vertices (cm).
+constexpr double kTolleranzaAsse = 1e-6;
+
+void viola(std::vector<Violazione>& v, const std::string& regola, const std::string& dettaglio) {
+    v.push_back({regola, dettaglio});
+}
+
+const char* nomeBandiera(Bandiera b) {
+    switch (b) {
+        case Bandiera::TuttePositive: return "tutte positive";
+        case Bandiera::NonTutteEseguite: return "non tutte eseguite";
+        case Bandiera::Negative: return "negative";
+        default: return "assente";
+    }
+}
+
+const char* nomeEsito(Esito e) {
+    return e == Esito::Positivo ? "positiva" : e == Esito::Negativo ? "negativa" : "assente";
+}
+
+std::vector<std::string> celle(const std::string& riga) {
+    std::vector<std::string> c;
+    std::size_t a = 0;
+    for (std::size_t p = riga.find(" | "); p != std::string::npos; a = p + 3, p = riga.find(" | ", a))
+        c.push_back(riga.substr(a, p - a));
+    c.push_back(riga.substr(a));
+    for (std::string& x : c) {
+        const auto i = x.find_first_not_of(' '), j = x.find_last_not_of(' ');
+        x = i == std::string::npos ? std::string() : x.substr(i, j - i + 1);
+    }
+    return c;
+}
+
+// The factor of each combination as the table of every combination prints
+// it (column "sic."), by the combination's number; none where the run did
+// not reach it ("--").
+// With the factor, the kind of check that gave it (column "TV": M, N the
+// searches; C, T the axial limits, E the least eccentricity).
+struct FattoreComb {
+    double valore = 0;
+    std::string tipo;
+};
+
+std::map<int, FattoreComb> fattori(const EsitoCalcolo& e) {
+    std::map<int, FattoreComb> f;
+    std::size_t colonna = 0;
+    bool inTabella = false;
+    for (const RigaLetta& r : e.relazione) {
+        if (!r.tabella) {
+            if (inTabella) break;
+            continue;
+        }
+        const std::vector<std::string> c = celle(r.testo);
+        if (!inTabella) {
+            const auto s = std::find(c.begin(), c.end(), "sic.");
+            if (!c.empty() && c.front() == "cb" && s != c.end()) {
+                inTabella = true;
+                colonna = static_cast<std::size_t>(s - c.begin());
+            }
+            continue;
+        }
+        std::size_t d = 0;
+        const auto numero = numeroIniziale(c.front(), d);
+        if (!numero || d != c.front().size() || colonna >= c.size()) continue;
+        std::size_t dv = 0;
+        if (const auto x = numeroIniziale(c[colonna], dv))
+            f[static_cast<int>(numero->valore)] = {x->valore, colonna + 1 < c.size() ? c[colonna + 1] : std::string()};
+    }
+    return f;
+}
+
+using Trasformazione = PuntoSez (*)(PuntoSez);
+
+PuntoSez specchiata(PuntoSez p) {
+    return {-p.x, p.y};
+}
+
+PuntoSez ruotata(PuntoSez p) {
+    return {-p.y, p.x};
+}
+
+std::string elencoBarre(const SezioneLetta& s) {
+    std::ostringstream o;
+    for (std::size_t i = 0; i < s.barre.size(); ++i)
+        o << formattaC(" (%.2f, %.2f) %.2f cm2", s.barre[i].x, s.barre[i].y, s.aree[i]);
+    return o.str();
+}
+
+// A bar of `s` at p of the area.
+bool barraIn(const SezioneLetta& s, PuntoSez p, double area) {
+    for (std::size_t j = 0; j < s.barre.size(); ++j)
+        if (std::hypot(s.barre[j].x - p.x, s.barre[j].y - p.y) < kTolleranzaPosizione &&
+            std::fabs(s.aree[j] - area) <= kTolleranzaArea * std::max(1.0, area))
+            return true;
+    return false;
+}
+
+// Each bar of `a` turned by t has a bar of `b` there, of its area, and the
+// counts agree: the first that has none, or empty.
+std::string barreTrasformate(const SezioneLetta& a, const SezioneLetta& b, Trasformazione t) {
+    if (a.barre.size() != b.barre.size())
+        return formattaC("%d barre contro %d", int(a.barre.size()), int(b.barre.size()));
+    for (std::size_t i = 0; i < a.barre.size(); ++i) {
+        const PuntoSez p = t(a.barre[i]);
+        if (!barraIn(b, p, a.aree[i]))
+            return formattaC("la barra (%.2f, %.2f) di %.2f cm2 non ha la sua gemella in (%.2f, %.2f)", a.barre[i].x,
+                             a.barre[i].y, a.aree[i], p.x, p.y);
+    }
+    return {};
+}
+
+}  // namespace
+
+void verificaGemelloTrasformato(Gemello g, const EsitoCalcolo& a, const EsitoCalcolo& b, std::vector<Violazione>& v) {
+    const std::string nome = std::string("gemello ") + nomeGemello(g);
+    if (a.risultatiScritti != b.risultatiScritti) {
+        viola(v, nome + ": risultati scritti per uno solo", a.risultatiScritti ? "solo l'originale" : "solo il gemello");
+        return;
+    }
+    if (!a.risultatiScritti) return;
+    // A design's twin: the bars turned alike, then the factors they give.
+    if (a.progetto) {
+        const std::string barre = barreTrasformate(a.dopo, b.dopo, g == Gemello::Specchiato ? specchiata : ruotata);
+        if (!barre.empty()) {
+            viola(v, nome + ": progetto con barre diverse",
+                  barre + "\n    originale:" + elencoBarre(a.dopo) + "\n    gemello:" + elencoBarre(b.dopo));
+            return;
+        }
+    }
+    // The factors of the combinations both runs reached by the same kind of
+    // check (a doubled axial force may pass an axial limit, whose ratio
+    // stands for the factor without a search).
+    const std::map<int, FattoreComb> fa = fattori(a), fb = fattori(b);
+    for (const auto& [k, x] : fa) {
+        const auto y = fb.find(k);
+        if (y == fb.end() || y->second.tipo != x.tipo) continue;
+        const double atteso = g == Gemello::Raddoppiato ? x.valore / 2 : x.valore;
+        if (std::fabs(y->second.valore - atteso) >
+            kTolleranzaFattoreAssoluta + kTolleranzaFattoreRelativa * std::fabs(atteso))
+            viola(v, nome + ": fattore di sicurezza diverso",
+                  formattaC("comb. %d (%s): %.4f l'originale, %.4f il gemello (atteso %.4f)", k, x.tipo.c_str(),
+                            x.valore, y->second.valore, atteso));
+    }
+    if (g == Gemello::Raddoppiato) return;
+    const bool sl = a.metodoCalcolo == 1;
+    const bool bordi = std::any_of(a.relazione.begin(), a.relazione.end(), [](const RigaLetta& r) {
+                           return r.testo.find("VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI") != std::string::npos;
+                       });
+    const RelazioneLetta la = leggiVerificheRelazione(a.relazione, sl), lb = leggiVerificheRelazione(b.relazione, sl);
+    bool facce = false;  // a check of the faces a turn moves says otherwise
+    for (std::size_t k = 0; k < la.esiti.size() && k < static_cast<std::size_t>(Verifica::Numero); ++k) {
+        // The checks of a beam's top and bottom faces (the bottom steel at a
+        // support, a seismic beam's edge bars and their ratios) take the
+        // faces at the top and bottom of the drawing, which a turn moves.
+        const auto x = static_cast<Verifica>(k);
+        if (g == Gemello::Ruotato && (x == Verifica::ArmaturaInferioreTaglio || x == Verifica::BarreBordi ||
+                                      (x == Verifica::ArmaturaLongitudinale && bordi))) {
+            facce = facce || la.esiti[k] != lb.esiti[k];
+            continue;
+        }
+        if (la.esiti[k] != lb.esiti[k] && la.esiti[k] != Esito::Nessuno && lb.esiti[k] != Esito::Nessuno)
+            viola(v, nome + ": verifica con verdetto diverso",
+                  std::string(nomeVerifica(static_cast<Verifica>(k))) + ": " + nomeEsito(la.esiti[k]) +
+                      " l'originale, " + nomeEsito(lb.esiti[k]) + " il gemello");
+    }
+    const Bandiera ba = bandieraRelazione(a.relazione), bb = bandieraRelazione(b.relazione);
+    if (ba != bb && !facce)
+        viola(v, nome + ": verdetto finale diverso",
+              std::string(nomeBandiera(ba)) + " l'originale, " + nomeBandiera(bb) + " il gemello");
+}
+
+void verificaAltraRicerca(const EsitoCalcolo& progetto, const EsitoCalcolo& verifica, std::vector<Violazione>& v) {
+    const auto mostrata = [&progetto](int k) {
+        return std::find(progetto.box.begin(), progetto.box.end(), k) != progetto.box.end();
+    };
+    if (mostrata(kChiaveInadattaTaglio) || mostrata(kChiaveInadattaSforzoSismico) || !progetto.risultatiScritti ||
+        !verifica.risultatiScritti)
+        return;
+    const RelazioneLetta lp = leggiVerificheRelazione(progetto.relazione, true);
+    const RelazioneLetta lv = leggiVerificheRelazione(verifica.relazione, true);
+    for (std::size_t k = 0; k < lp.esiti.size() && k < static_cast<std::size_t>(Verifica::Numero); ++k) {
+        const auto x = static_cast<Verifica>(k);
+        if (x == Verifica::DimensioniSezione || x == Verifica::Eccentricita) continue;
+        if (lp.esiti[k] == Esito::Positivo && lv.esiti[k] == Esito::Negativo)
+            viola(v, "altra ricerca dello S.L.U.: verifica soddisfatta dal progetto e non dalla verifica",
+                  formattaC("%s: progetto a %s, verifica a %s", nomeVerifica(x),
+                            progetto.metodoSL == 1 ? "M/N costante" : "N costante",
+                            verifica.metodoSL == 1 ? "M/N costante" : "N costante"));
+    }
+}
+
+void verificaProgettoSimmetrico(const EsitoCalcolo& e, std::vector<Violazione>& v) {
+    if (!e.progetto || !e.risultatiScritti || !e.carichiSimmetrici || e.dopo.contorno.empty()) return;
+    // A design given up put the job's own bars back.
+    if (stesseBarre(e.prima, e.dopo)) return;
+    const SezioneLetta& s = e.dopo;
+    double xMin = s.contorno.front().x, xMax = xMin;
+    for (const PuntoSez& p : s.contorno) xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
+    const double asse = (xMin + xMax) / 2;
+    const auto specchio = [asse](PuntoSez p) { return PuntoSez{2 * asse - p.x, p.y}; };
+    for (const PuntoSez& p : s.contorno) {
+        const PuntoSez q = specchio(p);
+        const bool trovato = std::any_of(s.contorno.begin(), s.contorno.end(), [q](PuntoSez r) {
+            return std::fabs(r.x - q.x) < kTolleranzaAsse && std::fabs(r.y - q.y) < kTolleranzaAsse;
+        });
+        if (!trovato) return;
+    }
+    for (std::size_t i = 0; i < s.barre.size(); ++i) {
+        if (!barraIn(s, specchio(s.barre[i]), s.aree[i])) {
+            viola(v, "progetto simmetrico: barre non simmetriche",
+                  formattaC("asse x=%.2f: la barra (%.2f, %.2f) di %.2f cm2 non ha la sua simmetrica;", asse,
+                            s.barre[i].x, s.barre[i].y, s.aree[i]) +
+                      elencoBarre(s));
+            return;
+        }
+    }
+}
