@@ -48,6 +48,8 @@ constexpr int kMsgNTrazione = 20055;
 constexpr int kMsgRisultatiMancanti = 10343;
 // "Nessuna combinazione compressa: ... verifica non eseguita".
 constexpr int kMsgEccentricitaNonEseguita = 32320;
+// A failed eccentricity: the loads' own, and the option that adds it.
+constexpr int kMsgEccentricitaDelleAzioni = 32481;
 
 constexpr int kPrimaNormaAci = 71;             // the American bending block from this code on
 constexpr int kCalcoloMillesimi = 1000;        // strains printed per thousand
@@ -367,7 +369,10 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
         f.scrivi(1, "%s", msg(kMsgEccentricitaNonEseguita).c_str());
         return;
     }
-    if (r.eccentricitaOk) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+    if (r.eccentricitaOk)
+        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+    else
+        f.scrivi(1, "%s", leggiMessaggio(kMsgEccentricitaDelleAzioni, testoOpzioneEccAggiuntiva(norma).c_str()).c_str());
 }
 
 bool OutSezRtfS::eccentricitaVerificata() const {
