@@ -236,7 +236,8 @@ void OutSezRtfS::rapportiDeiBordi(FileRtf& f) {
     const Materiale* mat = materialeLavoro(lavoro);
     const BarreBordi b = barreBordi();
     const RapportiBordi p =
-        rapportiBordi(b, r.areaCls, inMPaSI(mat ? mat->fyk : 0.0), nuove, fondazione, codiceNTC(o.norma), o.posSez == 1);
+        rapportiBordi(b, r.areaCls, inMPaSI(mat ? mat->fyk : 0.0), nuove, fondazione, codiceNTC(o.norma),
+                      o.posSez == 1);
     f.scrivi(1, "Bordo superiore: Af=%.2f cm\xB2; \xA5r=Af/Acls=%.6f", b.areaSuperiore, p.rhoSuperiore);
     f.scrivi(1, "Bordo inferiore: Af=%.2f cm\xB2; \xA5r=Af/Acls=%.6f", b.areaInferiore, p.rhoInferiore);
     // The limits named before their formula: a formula that opens with a
@@ -248,7 +249,8 @@ void OutSezRtfS::rapportiDeiBordi(FileRtf& f) {
         const double comp = superiore ? p.rhoInferiore : p.rhoSuperiore;
         std::string riga = superiore ? "Bordo superiore teso:" : "Bordo inferiore teso:";
         const auto confronto = [&riga](const char* nome, const ConfrontoStampato& c, const char* limite) {
-            riga += formattaC(" %s=%s %s %s=%s;", nome, c.valore.c_str(), c.relazione.c_str(), limite, c.limite.c_str());
+            riga += formattaC(" %s=%s %s %s=%s;", nome, c.valore.c_str(), c.relazione.c_str(), limite,
+                              c.limite.c_str());
         };
         // Without the steel's fyk (no material) its limits are not known.
         if (p.minimo > 0.0) confronto("\xA5r", confrontoMinimo(rho, p.minimo, kDecimaliRapporti), minimo);
