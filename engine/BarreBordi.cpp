@@ -45,7 +45,8 @@ BarreBordi contaBarreBordi(std::span<const PuntoSez> vertici, std::span<const Pu
     const std::size_t n = std::min(barre.size(), aree.size());
     for (std::size_t j = 0; j < n; ++j) {
         const double d = diametroDaArea(aree[j]);  // mm
-        const double fascia = std::max(quarto, copriferro + (diamStaffe + (std::isfinite(d) ? d : 0.0)) * kCmPerMm);
+        const double fascia =
+            std::max(quarto, copriferro + (diamStaffe + (std::isfinite(d) ? d : 0.0)) * kCmPerMm);
         const double dalSopra = yMax - barre[j].y, dalSotto = barre[j].y - yMin;
         const bool sopra = dalSopra <= fascia && (dalSotto > fascia || dalSopra <= dalSotto);
         const bool sotto = !sopra && dalSotto <= fascia;
@@ -66,7 +67,8 @@ RapportiBordi rapportiBordi(const BarreBordi& b, double ac, double fyk, bool nuo
     if (nuove && ntc) r.quotaCompr = zonaCritica ? kQuotaComprCritica : kQuotaCompr;
     // Without a steel strength the limits in fyk are not known.
     if (!(fyk > 0.0)) return r;
-    r.minimo = nuove && fondazione ? std::max(kRhoMinimoFondazione, kRhoMinimoFyk / fyk) : kRhoMinimoFyk / fyk;
+    r.minimo =
+        nuove && fondazione ? std::max(kRhoMinimoFondazione, kRhoMinimoFyk / fyk) : kRhoMinimoFyk / fyk;
     if (nuove) {
         r.margine = kDuttilitaNTC / fyk;
     } else {

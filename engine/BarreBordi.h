@@ -40,10 +40,11 @@ BarreBordi contaBarreBordi(std::span<const PuntoSez> vertici, std::span<const Pu
 struct RapportiBordi {
     double rhoSuperiore = 0.0;
     double rhoInferiore = 0.0;
-    double minimo = 0.0;     // least rho: 1.4 / fyk, max(0.002, 1.4 / fyk) for foundation beams
-    double margine = 0.0;    // rho <= rho,comp + margine: 3.5 / fyk (NTC), 0 for the D.M. 1996 rules
-    double massimo = 0.0;    // rho <= massimo: 7 / fyk of the D.M. 1996 rules, 0 under the NTC
-    double quotaCompr = 0.0;  // rho,comp >= quotaCompr rho: 0.5 critical zone, 0.25 elsewhere (NTC 2008, 2018), 0
+    double minimo = 0.0;   // least rho: 1.4 / fyk, max(0.002, 1.4 / fyk) for foundation beams
+    double margine = 0.0;  // rho <= rho,comp + margine: 3.5 / fyk (NTC), 0 for the D.M. 1996 rules
+    double massimo = 0.0;  // rho <= massimo: 7 / fyk of the D.M. 1996 rules, 0 under the NTC
+    double quotaCompr =
+        0.0;  // rho,comp >= quotaCompr rho: 0.5 critical zone, 0.25 elsewhere (NTC 2008, 2018), 0
     bool minimoSuperiore() const { return rhoSuperiore >= minimo; }
     bool minimoInferiore() const { return rhoInferiore >= minimo; }
     // The rules with the edge given in tension (true: the top one).

@@ -346,9 +346,10 @@ bool CalcSl::comprMenoDiTesa() const {
 
 BarreBordi CalcSl::barreDeiBordi() const {
     const auto n = static_cast<std::size_t>(std::max(*numFerri, 0));
-    return contaBarreBordi(std::span<const PuntoSez>(vertici, static_cast<std::size_t>(std::max(numVertici, 0))),
-                           std::span<const PuntoSez>(posFerri, n), std::span<const double>(areeFerri, n),
-                           copriferro, diamStaffe, norma);
+    return contaBarreBordi(
+        std::span<const PuntoSez>(vertici, static_cast<std::size_t>(std::max(numVertici, 0))),
+        std::span<const PuntoSez>(posFerri, n), std::span<const double>(areeFerri, n), copriferro, diamStaffe,
+        norma);
 }
 
 // The side a design grows for an edge: the bottom or the top first side.
@@ -368,7 +369,8 @@ void CalcSl::verificaPercentualiTravi() {
     const bool comprNota = r.afCompr < kGrande;
     r.rhoCompr = comprNota ? r.afCompr / ac : 0.0;
     if (!sismica) {
-        if (r.rhoCompr < kQuotaComprNonSismica * rhoT && r.rhoCompr > 0.0 && r.trave == 0 && comprMenoDiTesa())
+        if (r.rhoCompr < kQuotaComprNonSismica * rhoT && r.rhoCompr > 0.0 && r.trave == 0 &&
+            comprMenoDiTesa())
             r.comprInferioreTesa = 1;
         return;
     }
@@ -377,8 +379,8 @@ void CalcSl::verificaPercentualiTravi() {
     // the combinations stretch; the steel a design lacks goes to the edge
     // whose ratio is short, the weaker one.
     const BarreBordi b = barreDeiBordi();
-    const RapportiBordi p = rapportiBordi(b, ac, inMPaSI(materiale->fyk), nuove, tipoTrave == 1, codiceNTC(norma),
-                                          posSez == 1);
+    const RapportiBordi p =
+        rapportiBordi(b, ac, inMPaSI(materiale->fyk), nuove, tipoTrave == 1, codiceNTC(norma), posSez == 1);
     const bool superioreDebole = p.rhoSuperiore < p.rhoInferiore;
     if (!p.duttilita()) {
         r.condDuttilita[0] = 0;

@@ -144,7 +144,8 @@ void CalcSl::azioniCorrette(int i, double n, double& mx, double& my, double tx, 
     const bool italiana = norma < kSogliaNormeAmericane;
     if (italiana) spostaDiagramma(tx, ty, mx, my, hxTrasl, hyTrasl);
     const double mxCarichi = mx, myCarichi = my;
-    if (italiana && eccMinimaAggiunta(n)) eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my);
+    if (italiana && eccMinimaAggiunta(n))
+        eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my);
     if (n < 0.0 && risultati->conVerificaEcc != 0) {
         if (eccMinimaSoloDelProgetto)
             registraEccentricita(i, n, mxCarichi, myCarichi, mx, my);
@@ -169,7 +170,8 @@ void CalcSl::iniziaVerifica(int i, double marcatore, double& theta, std::uint8_t
     mxA = myA = 0.0;
 }
 
-void CalcSl::registraEccentricita(int i, double n, double mxControllo, double myControllo, double mx, double my) {
+void CalcSl::registraEccentricita(int i, double n, double mxControllo, double myControllo, double mx,
+                                  double my) {
     RisulSez2& r = *risultati;
     const auto k = static_cast<std::size_t>(i);
     r.mxiEccComb[k] = mx;

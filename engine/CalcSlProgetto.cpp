@@ -202,7 +202,8 @@ int CalcSl::cicloProgetto(RigheProgetto* righe) {
             // which need not be the one that governs the bending.
             strategiaScelta(kStrategiaArmMinima);
         } else if (pilastro && r.conFlessione == 0 &&
-                   (r.esitoTensioni == 0 || r.esitoNMax == 0 || r.esitoNTrazione == 0 || r.esitoArmLong == -1)) {
+                   (r.esitoTensioni == 0 || r.esitoNMax == 0 || r.esitoNTrazione == 0 ||
+                    r.esitoArmLong == -1)) {
             esito = aggiungiSuTuttiLati();
             strategia = 3;
             aggiunto = true;

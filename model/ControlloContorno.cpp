@@ -131,7 +131,8 @@ std::vector<Anello> anelliDelContorno(const DatiFormaSez& f) {
         }
         int j = i;
         while (j + 1 < n && !latoPonte(f, j)) ++j;
-        if (j - i < kLatiMinimi || !vicini(f.vertici[std::size_t(i)], f.vertici[std::size_t(j)], kTolleranzaPonte))
+        if (j - i < kLatiMinimi ||
+            !vicini(f.vertici[std::size_t(i)], f.vertici[std::size_t(j)], kTolleranzaPonte))
             return {};
         anelli.push_back({i, j});
         i = j;
@@ -155,7 +156,8 @@ bool nellAnello(const DatiFormaSez& f, Anello a, const PuntoSez& p) {
     for (int k = a.inizio; k < a.fine; ++k) {
         const PuntoSez &u = f.vertici[std::size_t(k)], &w = f.vertici[std::size_t(k + 1)];
         if (distanzaSegmento(p, u, w) < kTolleranzaPonte) return true;
-        if ((u.y > p.y) != (w.y > p.y) && p.x < u.x + (p.y - u.y) / (w.y - u.y) * (w.x - u.x)) dentro = !dentro;
+        if ((u.y > p.y) != (w.y > p.y) && p.x < u.x + (p.y - u.y) / (w.y - u.y) * (w.x - u.x))
+            dentro = !dentro;
     }
     return dentro;
 }

@@ -372,7 +372,9 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     if (r.eccentricitaOk)
         f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
     else
-        f.scrivi(1, "%s", leggiMessaggio(kMsgEccentricitaDelleAzioni, testoOpzioneEccAggiuntiva(norma).c_str()).c_str());
+        f.scrivi(
+            1, "%s",
+            leggiMessaggio(kMsgEccentricitaDelleAzioni, testoOpzioneEccAggiuntiva(norma).c_str()).c_str());
 }
 
 bool OutSezRtfS::eccentricitaVerificata() const {

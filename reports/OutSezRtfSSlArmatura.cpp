@@ -198,9 +198,10 @@ void OutSezRtfS::bordiTrave(FileRtf& f) {
         f.scrivi(1, "Area cls=%.2f cm\xB2, fyk=%.2f MPa", r.areaCls, inMPaSI(mat ? mat->fyk : 0.0));
         if (r.conFlessione == 0) {
             // No combination bends the beam: the ratios were not checked.
-            f.scrivi(1, "%s", formattaC(msg(kMsgNonEseguitaDi).c_str(),
-                                        "Rapporti d'armatura dei bordi (nessuna combinazione con momento flettente)")
-                                  .c_str());
+            f.scrivi(1, "%s",
+                     formattaC(msg(kMsgNonEseguitaDi).c_str(),
+                               "Rapporti d'armatura dei bordi (nessuna combinazione con momento flettente)")
+                         .c_str());
         } else {
             rapportiDeiBordi(f);
         }
@@ -235,9 +236,8 @@ void OutSezRtfS::rapportiDeiBordi(FileRtf& f) {
     const bool fondazione = nuove && o.tipoTrave == 1;
     const Materiale* mat = materialeLavoro(lavoro);
     const BarreBordi b = barreBordi();
-    const RapportiBordi p =
-        rapportiBordi(b, r.areaCls, inMPaSI(mat ? mat->fyk : 0.0), nuove, fondazione, codiceNTC(o.norma),
-                      o.posSez == 1);
+    const RapportiBordi p = rapportiBordi(b, r.areaCls, inMPaSI(mat ? mat->fyk : 0.0), nuove, fondazione,
+                                          codiceNTC(o.norma), o.posSez == 1);
     f.scrivi(1, "Bordo superiore: Af=%.2f cm\xB2; \xA5r=Af/Acls=%.6f", b.areaSuperiore, p.rhoSuperiore);
     f.scrivi(1, "Bordo inferiore: Af=%.2f cm\xB2; \xA5r=Af/Acls=%.6f", b.areaInferiore, p.rhoInferiore);
     // The limits named before their formula: a formula that opens with a
@@ -256,7 +256,8 @@ void OutSezRtfS::rapportiDeiBordi(FileRtf& f) {
         if (p.minimo > 0.0) confronto("\xA5r", confrontoMinimo(rho, p.minimo, kDecimaliRapporti), minimo);
         bool soddisfatta = rho >= p.minimo;
         if (p.margine > 0.0) {
-            confronto("\xA5r", confrontoMassimo(rho, comp + p.margine, kDecimaliRapporti), "\xA5rcomp + 3.5/fyk");
+            confronto("\xA5r", confrontoMassimo(rho, comp + p.margine, kDecimaliRapporti),
+                      "\xA5rcomp + 3.5/fyk");
             soddisfatta = soddisfatta && p.margineRispettato(superiore);
         }
         if (p.quotaCompr > 0.0) {
@@ -283,8 +284,9 @@ void OutSezRtfS::rapportiDeiBordi(FileRtf& f) {
     else if (fondazione)
         t = "Verifiche positive:  max(0.002,1.4/fyk) < \xA5r < \xA5rcomp + 3.5/fyk.";
     else if (codiceNTC(o.norma))
-        t = o.posSez == 1 ? "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  \xA5rcomp>\xA5r/2;"
-                          : "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  \xA5rcomp>0.25\x95\xA5r;";
+        t = o.posSez == 1
+                ? "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  \xA5rcomp>\xA5r/2;"
+                : "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  \xA5rcomp>0.25\x95\xA5r;";
     f.scrivi(1, "%s", t);
 }
 

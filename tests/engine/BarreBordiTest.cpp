@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/BarreBordi.h"
-#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
+#include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
 #include "model/DatiArma.h"
@@ -51,13 +51,33 @@ TEST(BarreBordi, BarsAlongTheEdgesTable) {
         {"12 mm under NTC 2008 do not count", dueStrati, 12, kNormaNTC2008, 0, 0, false},
         {"12 mm under the D.M. 1996 count", dueStrati, 12, kNormaDM96, 2, 2, true},
         {"one at the top, the second in a second layer 10 cm from the face",
-         {{-11, 21}, {11, 15}, {-11, -21}, {11, -21}}, 16, kNormaNTC2018, 2, 2, true},
+         {{-11, 21}, {11, 15}, {-11, -21}, {11, -21}},
+         16,
+         kNormaNTC2018,
+         2,
+         2,
+         true},
         {"side bars at mid depth are on no edge",
-         {{-11, 21}, {-11, 0}, {11, 0}, {-11, -21}, {11, -21}}, 16, kNormaNTC2018, 1, 2, false},
-        {"bar centre just inside the quarter (12.49 cm)", {{-11, 12.51}, {11, 12.51}, {-11, -21}, {11, -21}}, 16,
-         kNormaNTC2018, 2, 2, true},
-        {"bar centre just outside it (12.51 cm)", {{-11, 12.49}, {11, 12.49}, {-11, -21}, {11, -21}}, 16,
-         kNormaNTC2018, 0, 2, false},
+         {{-11, 21}, {-11, 0}, {11, 0}, {-11, -21}, {11, -21}},
+         16,
+         kNormaNTC2018,
+         1,
+         2,
+         false},
+        {"bar centre just inside the quarter (12.49 cm)",
+         {{-11, 12.51}, {11, 12.51}, {-11, -21}, {11, -21}},
+         16,
+         kNormaNTC2018,
+         2,
+         2,
+         true},
+        {"bar centre just outside it (12.51 cm)",
+         {{-11, 12.49}, {11, 12.49}, {-11, -21}, {11, -21}},
+         16,
+         kNormaNTC2018,
+         0,
+         2,
+         false},
         {"no bars", {}, 16, kNormaNTC2018, 0, 0, false},
     };
     for (const Caso& c : casi) {
@@ -92,7 +112,8 @@ TEST(BarreBordi, BarsAlongTheEdgesTable) {
 TEST(BarreBordi, EveryBarOfTheFlangeIsOnTheTopEdge) {
     const std::vector<PuntoSez> tee{{-15, -30}, {-15, 15}, {-50, 15}, {-50, 30}, {50, 30},
                                     {50, 15},   {15, 15},  {15, -30}, {-15, -30}};
-    const std::vector<PuntoSez> barre{{-45, 23.4}, {-11, 23.4}, {11, 23.4}, {45, 25.4}, {-11, -26}, {11, -26}};
+    const std::vector<PuntoSez> barre{{-45, 23.4}, {-11, 23.4}, {11, 23.4},
+                                      {45, 25.4},  {-11, -26},  {11, -26}};
     const std::vector<double> aree(barre.size(), area(16));
     const BarreBordi b = contaBarreBordi(tee, barre, aree, 2.8, 8.0, kNormaNTC2018);
     EXPECT_EQ(b.superiori, 4);
@@ -103,7 +124,8 @@ TEST(BarreBordi, EveryBarOfTheFlangeIsOnTheTopEdge) {
     // middle) goes to the nearer face.
     const std::vector<PuntoSez> bassa{{-15, -5}, {15, -5}, {15, 5}, {-15, 5}, {-15, -5}};
     const std::vector<PuntoSez> dueFile{{-11, 0.6}, {11, 0.6}, {-11, -0.6}, {11, -0.6}, {0, 0.1}};
-    const BarreBordi s = contaBarreBordi(bassa, dueFile, std::vector<double>(5, area(16)), 2.8, 8.0, kNormaNTC2018);
+    const BarreBordi s =
+        contaBarreBordi(bassa, dueFile, std::vector<double>(5, area(16)), 2.8, 8.0, kNormaNTC2018);
     EXPECT_EQ(s.superiori, 3);
     EXPECT_EQ(s.inferiori, 2);
 }
@@ -244,9 +266,10 @@ TEST_F(BarreBordiCalcolo, AnEdgeShortOfItsRatiosIsSaidOnItsNumbers) {
     EXPECT_EQ(ris.condDuttilita[0], 0);
     EXPECT_EQ(ris.condDuttilita[1], 0);
     const std::string rtf = relazioneLetta();
-    for (const char* riga : {"Bordo superiore teso: r=0.001508 < rmin=1.4/fyk=0.003111;",
-                             "Bordo inferiore teso: r=0.004021 > rmin=1.4/fyk=0.003111; r=0.004021 < "
-                             "rcomp + 3.5/fyk=0.009286; rcomp=0.001508 < 0.5\x95r=0.002011 *** VERIFICA NEGATIVA ***"})
+    for (const char* riga :
+         {"Bordo superiore teso: r=0.001508 < rmin=1.4/fyk=0.003111;",
+          "Bordo inferiore teso: r=0.004021 > rmin=1.4/fyk=0.003111; r=0.004021 < "
+          "rcomp + 3.5/fyk=0.009286; rcomp=0.001508 < 0.5\x95r=0.002011 *** VERIFICA NEGATIVA ***"})
         EXPECT_NE(rtf.find(riga), std::string::npos) << riga << "\n" << rtf;
     EXPECT_EQ(rtf.find("Verifiche positive:"), std::string::npos);
     EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);

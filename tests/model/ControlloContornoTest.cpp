@@ -189,7 +189,7 @@ TEST(ControlloContorno, BarsOutsideTheConcreteOrInAHoleAreNamedWithTheirPlace) {
 
 // A 40 x 60 outline with a 20 x 36 hole: 2400 - 720 = 1680 cm2, centroid at
 // y = (2400 * 30 - 720 * 30) / 1680 = 30.
-const Punti kEsterno = {{-20, 0}, {-20, 60}, {20, 60}, {20, 0}, {-20, 0}};   // clockwise
+const Punti kEsterno = {{-20, 0}, {-20, 60}, {20, 60}, {20, 0}, {-20, 0}};  // clockwise
 const Punti kForo = {{-10, 12}, {10, 12}, {10, 48}, {-10, 48}, {-10, 12}};  // counter-clockwise
 
 Punti rovescio(Punti p) {
@@ -220,7 +220,8 @@ TEST(AnelliContorno, TheOuterContourComesFirstClockwiseWithItsHolesTheOtherWay) 
         {"the usual order", coppia(kEsterno, kForo), false},
         {"the hole first", coppia(kForo, kEsterno), true},
         {"the hole first, both loops the other way", coppia(rovescio(kForo), rovescio(kEsterno)), true},
-        {"the usual order, the hole the same way as the outer contour", coppia(kEsterno, rovescio(kForo)), true},
+        {"the usual order, the hole the same way as the outer contour", coppia(kEsterno, rovescio(kForo)),
+         true},
         {"the usual order, both loops the other way", coppia(rovescio(kEsterno), rovescio(kForo)), false},
     };
     for (const CasoAnelli& c : casi) {
@@ -261,9 +262,10 @@ TEST(AnelliContorno, PiecesSideBySideStayAHoleFirstWithNoOuterContourIsNamed) {
     l.insert(l.end(), destra.begin(), destra.end());
     l.push_back(kForo.front());
     generica(f, l);
-    EXPECT_EQ(difettoContorno(f),
-              "il primo anello del contorno (vertici 1-5) sta dentro l'anello dei vertici 6-10, e nessun anello "
-              "contiene tutti gli altri: manca il contorno esterno che racchiude i fori");
+    EXPECT_EQ(
+        difettoContorno(f),
+        "il primo anello del contorno (vertici 1-5) sta dentro l'anello dei vertici 6-10, e nessun anello "
+        "contiene tutti gli altri: manca il contorno esterno che racchiude i fori");
     RisponditoreTest r;
     EXPECT_FALSE(contornoAccettabile(f));
     ASSERT_EQ(r.boxes.size(), 1u);

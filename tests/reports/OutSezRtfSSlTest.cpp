@@ -1000,17 +1000,13 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
         return righe;
     };
     const Caso casi[] = {
-        {"NTC beam satisfied",
-         trave,
-         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}),
-         1},
+        {"NTC beam satisfied", trave, conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}), 1},
         {"edge-bar failure of an earlier report: the amounts block says its own verdict",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
              trave(r, o);
              r.esitoArmLong = -24;
          },
-         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}),
-         -24},
+         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}), -24},
         // Only the minimum it falls short of is written, with the combination's own numbers.
         {"NTC beam below the first minimum",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
@@ -1084,14 +1080,17 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
              r.afCompr = 3, r.rhoCompr = 0.002, r.condDuttilita = {0, 1, 1, 1}, r.dueBarreBordi = 0;
              q.ferri->aree[0] = std::numbers::pi * 25.0 * 25.0 / 400.0;
          },
-         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0", "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE|0",
-          "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
-          "Bordo superiore: Af=2.01 cm\xB2; r=Af/Acls=0.001340|0",
-          "Bordo inferiore: Af=4.91 cm\xB2; r=Af/Acls=0.003272|0",
-          "Bordo superiore teso: rcomp=0.003272 > 0.5\x95r=0.000670 |0",
-          "Bordo inferiore teso: rcomp=0.001340 < 0.5\x95r=0.001636 *** VERIFICA NEGATIVA ***|4",
-          "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore.|0",
-          "Barre \xD8 >= 14mm nel bordo superiore: 1; nel bordo inferiore: 1  *** VERIFICA NEGATIVA ***|4"}),
+         conRighe(
+             kTraveNtc,
+             {"VERIFICHE POSITIVE|0", "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE|0",
+              "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
+              "Bordo superiore: Af=2.01 cm\xB2; r=Af/Acls=0.001340|0",
+              "Bordo inferiore: Af=4.91 cm\xB2; r=Af/Acls=0.003272|0",
+              "Bordo superiore teso: rcomp=0.003272 > 0.5\x95r=0.000670 |0",
+              "Bordo inferiore teso: rcomp=0.001340 < 0.5\x95r=0.001636 *** VERIFICA NEGATIVA ***|4",
+              "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore.|0",
+              "Barre \xD8 >= 14mm nel bordo superiore: 1; nel bordo inferiore: 1  *** VERIFICA NEGATIVA "
+              "***|4"}),
          -24},
         {"NTC column satisfied, spacing within 30 cm",
          [](RisulSez2& r, DatiOpzioni& o) {

@@ -37,7 +37,8 @@ namespace {
 
 // What the run stored, the numbers a reader of the report compares.
 struct Esiti {
-    double nRd, nRt, fattSicurezza, hUtile, bw, dTaglio, vEd, vRcd, tRcd, areaTors, perimTors, asStaffe, areaCls;
+    double nRd, nRt, fattSicurezza, hUtile, bw, dTaglio, vEd, vRcd, tRcd, areaTors, perimTors, asStaffe,
+        areaCls;
     int esitoTaglio, esitoTorsione;
 };
 
@@ -101,9 +102,9 @@ class ContornoAntiorario : public ::testing::Test {
         EXPECT_EQ(eseguiCalcolo(l), 1);
         RisulSez2 x;
         EXPECT_EQ(x.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-        return {x.nRd,      x.nRt,       x.fattSicurezza, x.hUtile,      x.bw,          x.dTaglio,
-                x.vEd,      x.vRcd,      x.tRcd,          x.areaTors,    x.perimTors,   x.asStaffe,
-                x.areaCls,  x.esitoTaglio, x.esitoTorsione};
+        return {x.nRd,       x.nRt,      x.fattSicurezza, x.hUtile,      x.bw,
+                x.dTaglio,   x.vEd,      x.vRcd,          x.tRcd,        x.areaTors,
+                x.perimTors, x.asStaffe, x.areaCls,       x.esitoTaglio, x.esitoTorsione};
     }
 
     // Both runs, the clockwise one first, and the same results of both.
@@ -200,7 +201,8 @@ TEST_F(ContornoAntiorario, AGenericOutlineWhoseFirstLoopIsAHoleGivesTheUsualOrde
     EXPECT_EQ(importata.numLati, 4);
     EXPECT_EQ(importata.vertici[0], kEsternoForato.front());
     const Esiti importato = calcola(false, t.percorso() + "importato/", [&importata](FormaSez& f, Ferri& fe) {
-        std::vector<PuntoSez> punti(importata.vertici.begin(), importata.vertici.begin() + importata.numVertici);
+        std::vector<PuntoSez> punti(importata.vertici.begin(),
+                                    importata.vertici.begin() + importata.numVertici);
         foratoConBarre(f, fe, punti);
     });
     uguali(usuale, importato);
@@ -211,12 +213,19 @@ void ContornoAntiorario::uguali(const Esiti& orario, const Esiti& antiorario) {
     EXPECT_LT(orario.nRd, 0.0);
     EXPECT_GT(orario.fattSicurezza, 0.0);
     EXPECT_GT(orario.areaCls, 0.0);
-    const std::pair<const char*, double Esiti::*> valori[] = {
-        {"NRd", &Esiti::nRd},           {"NRt", &Esiti::nRt},        {"fattore di sicurezza", &Esiti::fattSicurezza},
-        {"d", &Esiti::hUtile},          {"bw", &Esiti::bw},          {"d taglio", &Esiti::dTaglio},
-        {"VEd", &Esiti::vEd},           {"VRcd", &Esiti::vRcd},      {"TRcd", &Esiti::tRcd},
-        {"Acls", &Esiti::areaCls},
-        {"area torsione", &Esiti::areaTors}, {"perimetro torsione", &Esiti::perimTors}, {"staffe", &Esiti::asStaffe}};
+    const std::pair<const char*, double Esiti::*> valori[] = {{"NRd", &Esiti::nRd},
+                                                              {"NRt", &Esiti::nRt},
+                                                              {"fattore di sicurezza", &Esiti::fattSicurezza},
+                                                              {"d", &Esiti::hUtile},
+                                                              {"bw", &Esiti::bw},
+                                                              {"d taglio", &Esiti::dTaglio},
+                                                              {"VEd", &Esiti::vEd},
+                                                              {"VRcd", &Esiti::vRcd},
+                                                              {"TRcd", &Esiti::tRcd},
+                                                              {"Acls", &Esiti::areaCls},
+                                                              {"area torsione", &Esiti::areaTors},
+                                                              {"perimetro torsione", &Esiti::perimTors},
+                                                              {"staffe", &Esiti::asStaffe}};
     for (const auto& [nome, campo] : valori)
         EXPECT_NEAR(orario.*campo, antiorario.*campo, 1e-6 * std::max(1.0, std::fabs(orario.*campo))) << nome;
     EXPECT_EQ(orario.esitoTaglio, antiorario.esitoTaglio);

@@ -120,8 +120,9 @@ class StradaEccentricitaMinima : public ::testing::Test {
 // of its bars failed every uniaxial combination.
 TEST_F(StradaEccentricitaMinima, TheDesignAndTheVerificationOfItsBarsCloseWithOneBanner) {
     const std::vector<std::array<double, 3>> carichi(kCarichi.begin(), kCarichi.end());
-    const std::string opzione = "la porta alla minima l'opzione di calcolo \"1) Considera l'eccentricit\xE0 "
-                                "aggiuntiva se inferiore a ";
+    const std::string opzione =
+        "la porta alla minima l'opzione di calcolo \"1) Considera l'eccentricit\xE0 "
+        "aggiuntiva se inferiore a ";
     for (const int norma : {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018}) {
         SCOPED_TRACE(norma);
         ASSERT_NO_FATAL_FAILURE(prepara(norma, carichi, {}));
@@ -138,9 +139,11 @@ TEST_F(StradaEccentricitaMinima, TheDesignAndTheVerificationOfItsBarsCloseWithOn
             EXPECT_NEAR(ris.eccXiComb[3], 0.0, 1e-12);
             EXPECT_GE(ris.fattSicurezza, 1.0);
             for (const int comb : {3, 4})
-                EXPECT_EQ(rel.conta("comb. " + std::to_string(comb) + "  eccxi=MyiS/NS: 0.00 cm  < "), 1) << rel.testo;
+                EXPECT_EQ(rel.conta("comb. " + std::to_string(comb) + "  eccxi=MyiS/NS: 0.00 cm  < "), 1)
+                    << rel.testo;
             EXPECT_EQ(rel.conta(opzione), 1) << rel.testo;
-            EXPECT_EQ(rel.contiene("Ecc. aggiuntiva minima considerata dal progetto"), progetto == 1) << rel.testo;
+            EXPECT_EQ(rel.contiene("Ecc. aggiuntiva minima considerata dal progetto"), progetto == 1)
+                << rel.testo;
             EXPECT_TRUE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << rel.testo;
             EXPECT_FALSE(rel.contiene("SONO POSITIVE"));
         }

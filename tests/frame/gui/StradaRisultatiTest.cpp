@@ -745,7 +745,8 @@ TEST_F(StradaRisultati, ADesignedColumnAndItsVerificationSayOneEccentricityVerdi
         EXPECT_TRUE(ha(letta, "Eccentricià M/N", rosso));
         EXPECT_FALSE(ha(letta, "Eccentricià M/N", verde));
         const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-        EXPECT_EQ(rtf.find("Ecc. aggiuntiva minima considerata dal progetto") != std::string::npos, progetto == 1);
+        EXPECT_EQ(rtf.find("Ecc. aggiuntiva minima considerata dal progetto") != std::string::npos,
+                  progetto == 1);
         EXPECT_NE(rtf.find("eccxi=MyiS/NS: 0.00 cm  < "), std::string::npos);
         EXPECT_NE(rtf.find("la porta alla minima l'opzione di calcolo \"1) Considera l"), std::string::npos);
         EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
