@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/AzioniVisualizzatore.h"
+#include "engine/BarreBordi.h"
 #include "engine/CalcComm.h"
 #include "engine/CampoDeformazione.h"
 #include "engine/CostantiACI.h"
@@ -158,6 +159,13 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     bool areaBarreLatoTeso(int i, double& area) const;
     // Steel-ratio rules of beams after all combinations (seismic rules among them).
     void verificaPercentualiTravi();
+    // The bars along the top and the bottom edge of the section (BarreBordi).
+    BarreBordi barreDeiBordi() const;
+    // A seismic edge rule that steel repairs fails on the top (superiore)
+    // or the bottom edge: the first side of that edge is the one a design
+    // grows (latoBordoCarente), the first edge so marked in a verification.
+    void segnaBordoCarente(bool superiore);
+    int latoBordoCarente = 0;
     // Side (1-based; side s joins outline points s - 1 and s) next to the
     // vertex of the largest, and of the smallest, strain of the governing combination.
     int latoPiuTeso() const;
@@ -656,11 +664,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The governing combination of the least tensile steel into the record:
     // its numbers, and the failure when its reinforcement falls short.
     void registraArmaturaMinima();
-    // The same for the seismic steel ratios of beams: where no designed
-    // layout gives the sides' steel (a verification of the bars as drawn),
-    // the compressed and the tensile steel compared are the edges' own, those
-    // of the ratios.
-    bool comprMenoDiTesaBordi() const;
     void trasferisciCarichi();
     Estremi estremiRuotati(double angolo);
     void ruotaPunti(double theta, double x0, double y0);
@@ -675,7 +678,12 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Shift (of the shears txT, tyT) and minimum eccentricity of the codes below 70.
     void correggiMomenti(double n, double txT, double tyT, double tx, double ty, double& mx, double& my,
                          double& hx, double& hy);
-    void registraEccentricita(int i, double n, double mx, double my);
+    void spostaDiagramma(double txT, double tyT, double& mx, double& my, double& hx, double& hy);
+    // The options add the least eccentricity to a combination of axial force n.
+    bool eccMinimaAggiunta(double n) const;
+    // The eccentricities of combination i from the moments the check reads
+    // (mxControllo, myControllo); mx, my those the bending takes.
+    void registraEccentricita(int i, double n, double mxControllo, double myControllo, double mx, double my);
     Raggio raggioCarico(double mx, double my, double n, double phi) const;
     Raggio raggioNCostante(double n) const;
     // The resisting point of the ray (or of the axial force) at theta.

@@ -124,13 +124,11 @@ void verificaBarreBordiTrave(CalcSl& c) {
     RisulSez2& r = *c.risultati;
     if (r.trave != 1 || c.norma >= kSogliaNormeAmericane || !c.regoleSismicheTravi() || formaTonda(c.tipoForma))
         return;
-    const auto n = static_cast<std::size_t>(std::max(*c.numFerri, 0));
-    const BarreBordi b = contaBarreBordi(
-        std::span<const PuntoSez>(c.vertici, static_cast<std::size_t>(std::max(c.numVertici, 0))),
-        std::span<const PuntoSez>(c.posFerri, n), std::span<const double>(c.areeFerri, n), c.copriferro,
-        c.diamStaffe, c.norma);
+    const BarreBordi b = c.barreDeiBordi();
     r.dueBarreBordi = b.soddisfatta() ? 1 : 0;
-    if (!b.soddisfatta() && r.esitoArmLong > 0) r.esitoArmLong = kEsitoBarreBordi;
+    if (b.soddisfatta()) return;
+    if (r.esitoArmLong > 0) r.esitoArmLong = kEsitoBarreBordi;
+    c.segnaBordoCarente(b.superiori < b.inferiori);
 }
 
 int CalcSl::verifArmaTraveACI() {
@@ -329,16 +327,6 @@ CalcSl::ArmaturaMinimaComb CalcSl::armMinimaTraviACI(int i) const {
 
 namespace {
 
-// NTC 2008 7.4.6.2.1: rho <= rho,comp + 3.5 / fyk; rho,comp >= rho / 2 in the
-// critical zones, >= 0.25 rho elsewhere; rho >= 1.4 / fyk (fyk in MPa).
-constexpr double kDuttilitaNTC = 3.5;
-constexpr double kQuotaComprCritica = 0.5;
-constexpr double kQuotaCompr = 0.25;
-constexpr double kRhoMinimoFyk = 1.4;
-// Foundation beams: rho >= 0.2 %.
-constexpr double kRhoMinimoFondazione = 0.002;
-// D.M. 1996 seismic rules: rho <= 7 / fyk.
-constexpr double kDuttilitaDM96 = 7.0;
 // Without seismic rules the compressed steel is compared below 20 % of the tensile one.
 constexpr double kQuotaComprNonSismica = 0.2;
 constexpr int kSideV = 13;
@@ -356,9 +344,19 @@ bool CalcSl::comprMenoDiTesa() const {
     return areaArmLato[static_cast<std::size_t>(lc - 1)] < areaArmLato[static_cast<std::size_t>(lt - 1)];
 }
 
-bool CalcSl::comprMenoDiTesaBordi() const {
-    const bool layout = std::any_of(areaArmLato.begin(), areaArmLato.end(), [](double a) { return a > 0.0; });
-    return !layout || comprMenoDiTesa();
+BarreBordi CalcSl::barreDeiBordi() const {
+    const auto n = static_cast<std::size_t>(std::max(*numFerri, 0));
+    return contaBarreBordi(
+        std::span<const PuntoSez>(vertici, static_cast<std::size_t>(std::max(numVertici, 0))),
+        std::span<const PuntoSez>(posFerri, n), std::span<const double>(areeFerri, n), copriferro, diamStaffe,
+        norma);
+}
+
+// The side a design grows for an edge: the bottom or the top first side.
+void CalcSl::segnaBordoCarente(bool superiore) {
+    RisulSez2& r = *risultati;
+    const int lato = superiore ? r.latoIniziale2 : r.latoIniziale1;
+    if (latoBordoCarente == 0 && lato >= 1 && lato <= numLati) latoBordoCarente = lato;
 }
 
 void CalcSl::verificaPercentualiTravi() {
@@ -366,47 +364,37 @@ void CalcSl::verificaPercentualiTravi() {
     if (formaTonda(tipoForma) || !(r.areaCls > 0.0)) return;
     const bool sismica = regoleSismicheTravi();
     const bool nuove = sismica && regoleNuove(normSism);
-    const bool vecchie = sismica && !nuove;
-    if (*numFerri <= 0) {
-        // No steel: the least ratio of the seismic rules is not met.
-        if (nuove || vecchie) r.condDuttilita[1] = 0;
-        return;
-    }
-    const double fyk = inMPaSI(materiale->fyk);
     const double ac = r.areaCls;
     const double rhoT = r.afTesaMax / ac;
     const bool comprNota = r.afCompr < kGrande;
     r.rhoCompr = comprNota ? r.afCompr / ac : 0.0;
-    const double rhoC = r.rhoCompr;
-    // The ratios fail on the steel the report prints; a design adds steel
-    // on the most compressed side only where that side holds less than the
-    // most tensioned one (otherwise the quantum would go where it does not
-    // raise rho,comp against rho).
-    const auto segnaCompr = [this, &r]() {
-        r.condDuttilita[0] = 0;
-        if (comprMenoDiTesaBordi()) r.comprInferioreTesa = 1;
-    };
-    if (!nuove && !vecchie) {
-        if (rhoC < kQuotaComprNonSismica * rhoT && rhoC > 0.0 && r.trave == 0 && comprMenoDiTesa())
+    if (!sismica) {
+        if (r.rhoCompr < kQuotaComprNonSismica * rhoT && r.rhoCompr > 0.0 && r.trave == 0 &&
+            comprMenoDiTesa())
             r.comprInferioreTesa = 1;
         return;
     }
-    if (nuove) {
-        // NTC 2018 7.4.6.2.1: rho <= rho,comp + 3.5 / fyk; rho,comp >= rho / 2 (critical zones), >= rho / 4.
-        // A combination whose bars are all in tension has no compressed
-        // steel: rho,comp = 0, as the report prints it.
-        if (comprNota && rhoT > kDuttilitaNTC / fyk + rhoC) segnaCompr();
-        if (codiceNTC(norma) && comprNota) {
-            const bool poca = posSez == 1 ? rhoC < kQuotaComprCritica * rhoT : rhoC < kQuotaCompr * rhoT;
-            if (poca) segnaCompr();
-        }
-    } else if (rhoT > kDuttilitaDM96 / fyk) {
+    // NTC 2008 and 2018 7.4.6.2.1 (and the D.M. 1996 seismic rules): the
+    // ratios of the bars on each edge, each edge in tension in turn, whatever
+    // the combinations stretch; the steel a design lacks goes to the edge
+    // whose ratio is short, the weaker one.
+    const BarreBordi b = barreDeiBordi();
+    const RapportiBordi p =
+        rapportiBordi(b, ac, inMPaSI(materiale->fyk), nuove, tipoTrave == 1, codiceNTC(norma), posSez == 1);
+    const bool superioreDebole = p.rhoSuperiore < p.rhoInferiore;
+    if (!p.duttilita()) {
         r.condDuttilita[0] = 0;
+        // More steel on the stronger edge only raises the ratios against it;
+        // a ratio beyond 7 / fyk is not repaired by steel.
+        if (p.margine > 0.0 || p.quotaCompr > 0.0) {
+            r.comprInferioreTesa = 1;
+            segnaBordoCarente(superioreDebole);
+        }
     }
-    const double rhoMin = r.afTesa / ac;
-    const double limite =
-        nuove && tipoTrave == 1 ? std::max(kRhoMinimoFondazione, kRhoMinimoFyk / fyk) : kRhoMinimoFyk / fyk;
-    if (rhoMin < limite) r.condDuttilita[1] = 0;
+    if (!p.minimi()) {
+        r.condDuttilita[1] = 0;
+        segnaBordoCarente(p.minimoSuperiore() ? false : p.minimoInferiore() ? true : superioreDebole);
+    }
 }
 
 // The side next to outline point m of the extreme strain: the neighbour of m

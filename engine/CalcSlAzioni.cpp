@@ -119,17 +119,39 @@ void CalcSl::eccMinimaComb(double eccMinX, double eccMinY, double n, double tx, 
 void CalcSl::correggiMomenti(double n, double txT, double tyT, double tx, double ty, double& mx, double& my,
                              double& hx, double& hy) {
     if (norma >= kSogliaNormeAmericane) return;
+    spostaDiagramma(txT, tyT, mx, my, hx, hy);
+    if (eccMinimaAggiunta(n)) eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my);
+}
+
+void CalcSl::spostaDiagramma(double txT, double tyT, double& mx, double& my, double& hx, double& hy) {
     const bool spostamento = posSez != 1 || lunghezzaAzioni(mx, my) <= kMomentoTraslazioneZonaCritica;
     if (flagTrasDiag != 0 && spostamento &&
         (std::fabs(txT) >= kTaglioNullo || std::fabs(tyT) >= kTaglioNullo))
         traslazioneMomenti(txT, tyT, mx, my, hx, hy);
-    if (flagEccAgg != 0 && n < 1.0 && (verifEccSoloPil == 0 || elemCostr == 0))
-        eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my);
 }
 
+bool CalcSl::eccMinimaAggiunta(double n) const {
+    return flagEccAgg != 0 && n < 1.0 && (verifEccSoloPil == 0 || elemCostr == 0);
+}
+
+// The eccentricity check holds the loads as the job gives them (after the
+// shift of the moment diagram) against the least eccentricities; only the
+// options' own switch adds these to them. Where the design alone adds them
+// to its bending (eccMinimaSoloDelProgetto), the check still reads the
+// moments without them, as a verification of the same bars under the same
+// options reads them: no bar can change the loads' eccentricity.
 void CalcSl::azioniCorrette(int i, double n, double& mx, double& my, double tx, double ty) {
-    correggiMomenti(n, tx, ty, tx, ty, mx, my, hxTrasl, hyTrasl);
-    if (n < 0.0 && risultati->conVerificaEcc != 0) registraEccentricita(i, n, mx, my);
+    const bool italiana = norma < kSogliaNormeAmericane;
+    if (italiana) spostaDiagramma(tx, ty, mx, my, hxTrasl, hyTrasl);
+    const double mxCarichi = mx, myCarichi = my;
+    if (italiana && eccMinimaAggiunta(n))
+        eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my);
+    if (n < 0.0 && risultati->conVerificaEcc != 0) {
+        if (eccMinimaSoloDelProgetto)
+            registraEccentricita(i, n, mxCarichi, myCarichi, mx, my);
+        else
+            registraEccentricita(i, n, mx, my, mx, my);
+    }
 }
 
 void CalcSl::iniziaVerifica(int i, double marcatore, double& theta, std::uint8_t& trovato, double& n,
@@ -148,13 +170,14 @@ void CalcSl::iniziaVerifica(int i, double marcatore, double& theta, std::uint8_t
     mxA = myA = 0.0;
 }
 
-void CalcSl::registraEccentricita(int i, double n, double mx, double my) {
+void CalcSl::registraEccentricita(int i, double n, double mxControllo, double myControllo, double mx,
+                                  double my) {
     RisulSez2& r = *risultati;
     const auto k = static_cast<std::size_t>(i);
     r.mxiEccComb[k] = mx;
     r.myiEccComb[k] = my;
-    r.eccXiComb[k] = std::fabs(my / n);
-    r.eccYiComb[k] = std::fabs(mx / n);
+    r.eccXiComb[k] = std::fabs(myControllo / n);
+    r.eccYiComb[k] = std::fabs(mxControllo / n);
     if (RisulSez2::sottoEccMinima(r.eccXiComb[k], r.eccMinX) || RisulSez2::sottoEccMinima(r.eccYiComb[k], r.eccMinY)) {
         r.eccOkComb[k] = 0;
         // Written only when it changes: the working copies that search a

@@ -186,14 +186,24 @@ int CalcSl::cicloProgetto(RigheProgetto* righe) {
             aggiunto = true;
         };
         const bool pilastro = elemCostr == 0;
-        if (r.comprInferioreTesa != 0 || r.esitoEpsT == 0) {
+        if (latoBordoCarente > 0) {
+            // A seismic edge rule of the beam: steel on the edge it falls short on.
+            if (regolaProgetto == RegolaProgetto::TuttiILati) {
+                esito = aggiungiSuTuttiLati();
+                aggiunto = true;
+            } else {
+                suLato(latoBordoCarente);
+            }
+            strategia = 3;
+        } else if (r.comprInferioreTesa != 0 || r.esitoEpsT == 0) {
             strategiaScelta(2);
         } else if (r.esitoArmMinTrave == -1) {
             // The tension side of the combination short of its least steel,
             // which need not be the one that governs the bending.
             strategiaScelta(kStrategiaArmMinima);
         } else if (pilastro && r.conFlessione == 0 &&
-                   (r.esitoTensioni == 0 || r.esitoNMax == 0 || r.esitoNTrazione == 0 || r.esitoArmLong == -1)) {
+                   (r.esitoTensioni == 0 || r.esitoNMax == 0 || r.esitoNTrazione == 0 ||
+                    r.esitoArmLong == -1)) {
             esito = aggiungiSuTuttiLati();
             strategia = 3;
             aggiunto = true;
@@ -340,11 +350,12 @@ int CalcSl::progettaSuCarichi() {
     return esito;
 }
 
-// Where the minimum eccentricities are checked, the design takes them: the
-// check holds the combination's own moments against the least the code
-// asks (NTC 2018 4.1.2.3.4: e >= max(0.005 l0, 2 cm)), which no steel can
-// raise, so a design that left them out would end with a failed check it
-// could have met. Its verification of the bars designed takes them too.
+// Where the minimum eccentricities are checked, the design takes them into
+// its bending: its bars resist the least eccentricity the code asks (NTC
+// 2018 4.1.2.3.4: e >= max(0.005 l0, 2 cm)). The check itself holds the
+// loads as the job gives them, which no steel can change: it fails in the
+// design as in a verification of the same bars unless the options add the
+// eccentricity to the loads (azioniCorrette).
 bool CalcSl::eccentricitaMinimaDelProgetto() const {
     return verifEcc != 0 && (verifEccSoloPil == 0 || elemCostr == 0);
 }

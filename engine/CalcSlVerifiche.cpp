@@ -82,6 +82,7 @@ int CalcSl::_verificheNew(std::uint8_t inProgettoRichiesto, int progettoStaffeRi
     inProgetto = inProgettoRichiesto != 0 ? 1 : 0;
     RisulSez2& r = *risultati;
     r.reimposta();
+    latoBordoCarente = 0;
     // The seismic rules on the section's sizes, which the reset above
     // counted satisfied: they are this run's too.
     geometriaSismica();

@@ -24,6 +24,7 @@ constexpr int kChiaveConfermaBarreFuori = 30789;
 constexpr int kChiaveContornoNonValido = 30790;
 constexpr int kChiaveCoppiaBarre = 31930;
 constexpr int kChiavePrimaForma = 11078;  // caption of shape type 1; the others follow
+constexpr int kChiavePrimoAnelloInterno = 32480;
 // Sides joining the same two points within this distance (cm) lead into a
 // hole and back, as the drawing tells them.
 constexpr double kTolleranzaPonte = 0.1;
@@ -107,7 +108,145 @@ bool dentroIlContorno(const DatiFormaSez& f, const PuntoSez& p) {
     return dentro;
 }
 
+// --- the loops of a generic outline ---
+
+// One closed loop of the list: vertices inizio .. fine, fine the repeat of
+// inizio. The loops are the runs of sides between the bridge sides.
+struct Anello {
+    int inizio = 0;
+    int fine = 0;
+};
+
+// The loops of the list in their order, or none when a run of sides does not
+// close on itself (an outline still being drawn).
+std::vector<Anello> anelliDelContorno(const DatiFormaSez& f) {
+    constexpr int kLatiMinimi = 3;
+    const int n = contoVertici(f);
+    std::vector<Anello> anelli;
+    int i = 0;
+    while (i + 1 < n) {
+        if (latoPonte(f, i)) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j + 1 < n && !latoPonte(f, j)) ++j;
+        if (j - i < kLatiMinimi ||
+            !vicini(f.vertici[std::size_t(i)], f.vertici[std::size_t(j)], kTolleranzaPonte))
+            return {};
+        anelli.push_back({i, j});
+        i = j;
+    }
+    return anelli;
+}
+
+// Twice the signed area of a loop: positive clockwise (x to the right, y up).
+double doppiaAreaAnello(const DatiFormaSez& f, Anello a) {
+    double doppia = 0.0;
+    for (int k = a.inizio; k < a.fine; ++k) {
+        const PuntoSez &p = f.vertici[std::size_t(k)], &q = f.vertici[std::size_t(k + 1)];
+        doppia += q.x * p.y - p.x * q.y;
+    }
+    return doppia;
+}
+
+// The point inside the loop or on one of its sides.
+bool nellAnello(const DatiFormaSez& f, Anello a, const PuntoSez& p) {
+    bool dentro = false;
+    for (int k = a.inizio; k < a.fine; ++k) {
+        const PuntoSez &u = f.vertici[std::size_t(k)], &w = f.vertici[std::size_t(k + 1)];
+        if (distanzaSegmento(p, u, w) < kTolleranzaPonte) return true;
+        if ((u.y > p.y) != (w.y > p.y) && p.x < u.x + (p.y - u.y) / (w.y - u.y) * (w.x - u.x))
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+// Loop `esterno` holds loop `interno`: every vertex of it inside or on it.
+bool contieneAnello(const DatiFormaSez& f, Anello esterno, Anello interno) {
+    for (int k = interno.inizio; k < interno.fine; ++k)
+        if (!nellAnello(f, esterno, f.vertici[std::size_t(k)])) return false;
+    return true;
+}
+
+// The loop that holds every other one (the first such), or -1.
+int anelloEsterno(const DatiFormaSez& f, const std::vector<Anello>& anelli) {
+    for (std::size_t e = 0; e < anelli.size(); ++e) {
+        bool tutti = true;
+        for (std::size_t j = 0; j < anelli.size() && tutti; ++j)
+            tutti = j == e || contieneAnello(f, anelli[e], anelli[j]);
+        if (tutti) return int(e);
+    }
+    return -1;
+}
+
+// A generic outline of several loops: the only lists the user builds point
+// by point, in any order.
+std::vector<Anello> anelliGenerici(const DatiFormaSez& f) {
+    if (f.tipoForma != TipoForma::Generica) return {};
+    std::vector<Anello> anelli = anelliDelContorno(f);
+    if (anelli.size() < 2) return {};
+    return anelli;
+}
+
 }  // namespace
+
+std::string difettoAnelli(const DatiFormaSez& f) {
+    const std::vector<Anello> anelli = anelliGenerici(f);
+    if (anelli.empty() || anelloEsterno(f, anelli) >= 0) return {};
+    // Separate pieces side by side are a section of their own; a first loop
+    // inside another, where no loop holds them all, is a hole with no outer
+    // contour to take it from.
+    for (std::size_t j = 1; j < anelli.size(); ++j)
+        if (contieneAnello(f, anelli[j], anelli[0]))
+            return leggiMessaggio(kChiavePrimoAnelloInterno, anelli[0].inizio + 1, anelli[0].fine + 1,
+                                  anelli[j].inizio + 1, anelli[j].fine + 1);
+    return {};
+}
+
+bool ordinaAnelli(DatiFormaSez& f) {
+    const std::vector<Anello> anelli = anelliGenerici(f);
+    if (anelli.empty()) return false;
+    const int e = anelloEsterno(f, anelli);
+    if (e < 0) return false;
+    // Each loop's sense: the outer contour's own, the opposite inside an odd
+    // number of loops (a hole), the same inside an even one (an island).
+    const bool esternoOrario = doppiaAreaAnello(f, anelli[std::size_t(e)]) > 0.0;
+    std::vector<bool> gira(anelli.size(), false);
+    bool ordinato = e == 0;
+    for (std::size_t j = 0; j < anelli.size(); ++j) {
+        int profondita = 0;
+        for (std::size_t k = 0; k < anelli.size(); ++k)
+            if (k != j && contieneAnello(f, anelli[k], anelli[j])) ++profondita;
+        const bool orario = (profondita % 2 == 0) == esternoOrario;
+        gira[j] = (doppiaAreaAnello(f, anelli[j]) > 0.0) != orario;
+        ordinato = ordinato && !gira[j];
+    }
+    if (ordinato) return false;
+    // The outer contour first, then each other loop reached from its first
+    // vertex along a bridge and left back to it, as the hollow shapes are made.
+    std::vector<PuntoSez> lista;
+    const auto aggiungi = [&](std::size_t j) {
+        const Anello a = anelli[j];
+        const auto da = f.vertici.begin() + a.inizio, fino = f.vertici.begin() + a.fine + 1;
+        const std::size_t prima = lista.size();
+        lista.insert(lista.end(), da, fino);
+        if (gira[j]) std::reverse(lista.begin() + std::ptrdiff_t(prima), lista.end());
+    };
+    aggiungi(std::size_t(e));
+    const PuntoSez origine = lista.front();
+    for (std::size_t j = 0; j < anelli.size(); ++j) {
+        if (int(j) == e) continue;
+        aggiungi(j);
+        lista.push_back(origine);
+    }
+    if (lista.size() > std::size_t(kMaxVerticiFormaSez)) return false;
+    f.vertici.fill({});
+    std::copy(lista.begin(), lista.end(), f.vertici.begin());
+    f.numVertici = int(lista.size());
+    f.numLati = anelli[std::size_t(e)].fine - anelli[std::size_t(e)].inizio;
+    return true;
+}
 
 std::string difettoCoordinate(std::span<const PuntoSez> punti) {
     for (std::size_t i = 0; i < punti.size(); ++i) {
@@ -141,7 +280,7 @@ std::string difettoContorno(const DatiFormaSez& f) {
     if (n >= 3 && vicini(f.vertici[std::size_t(n - 1)], f.vertici[0], kDistanzaVerticiCoincidenti) &&
         tornaIndietro(f, n - 2, 0))
         return leggiMessaggio(kChiavePuntaSenzaArea, 1, n - 1, 1, 2);
-    return {};
+    return difettoAnelli(f);
 }
 
 bool verticiDellaForma(const DatiFormaSez& f, int& vertici, int& lati) {
@@ -265,7 +404,11 @@ std::string elencoBarre(const Ferri& ferri, const std::vector<int>& indici, std:
     return testo;
 }
 
-bool rendiContornoOrario(DatiFormaSez& f) {
+namespace {
+
+// The outer contour (points 0 .. numLati) counter-clockwise: it and the rest
+// of the list each reversed.
+bool orientaContornoEsterno(DatiFormaSez& f) {
     const int n = contoVertici(f);
     const int lati = std::clamp(int(f.numLati), 0, n - 1);
     if (lati < 3) return false;
@@ -280,6 +423,13 @@ bool rendiContornoOrario(DatiFormaSez& f) {
     std::reverse(f.vertici.begin(), f.vertici.begin() + lati + 1);
     if (n - 1 > lati) std::reverse(f.vertici.begin() + lati, f.vertici.begin() + n);
     return true;
+}
+
+}  // namespace
+
+bool rendiContornoOrario(DatiFormaSez& f) {
+    const bool ordinati = ordinaAnelli(f);
+    return orientaContornoEsterno(f) || ordinati;
 }
 
 bool contornoAccettabile(const FormaSez& f) {

@@ -24,7 +24,8 @@ constexpr double kDistanzaVerticiCoincidenti = 1e-6;
 // two consecutive vertices at one point, or a vertex where the outline runs
 // straight back along the side it came by (a spike of no area: -15,25 ->
 // -15,10 -> -15,25). Collinear vertices that go on in the same direction, and
-// the junctions of the bridge sides that lead into holes and back, are sound.
+// the junctions of the bridge sides that lead into holes and back, are sound;
+// then difettoAnelli.
 std::string difettoContorno(const DatiFormaSez& f);
 
 // The first point of the list (numbered from 1) beyond kLimiteCoordinataContorno,
@@ -69,12 +70,31 @@ std::string elencoCoppieBarre(const Ferri& ferri, const std::vector<std::pair<in
 // at most `massimo` of them and then how many more.
 std::string elencoBarre(const Ferri& ferri, const std::vector<int>& indici, std::size_t massimo = 12);
 
-// Turns an outline whose outer contour runs counter-clockwise (y up) to run
-// clockwise, as the calculation and the drawings take it: the outer contour
-// (points 0 .. numLati) and the rest of the list (the bridges and holes,
-// numLati .. numVertici - 1, from and back to point 0) are each reversed, so
-// that the holes run the other way too and the list still starts and ends at
-// point 0. The geometry is the same; true when the list was turned.
+// A generic outline of several closed loops joined by bridge sides, whose
+// first loop lies inside another while no loop holds all the others: the
+// list starts with a hole and has no outer contour. In words naming the
+// loops by their vertices; empty otherwise (separate pieces side by side are
+// a section too).
+std::string difettoAnelli(const DatiFormaSez& f);
+
+// A generic outline of several loops whose outer contour (the loop that
+// holds all the others) is not the first, or whose loops do not run the
+// senses of an outer contour and its holes (a hole the other way from the
+// loop around it, an island inside a hole the same way again): the list is
+// written again in the order of the hollow shapes, the outer contour first
+// with its own sense and first vertex, then each other loop from its first
+// vertex, reached from the outer contour's first vertex along a bridge and
+// left back to it; numLati the outer contour's sides. The same section; true
+// when the list changed.
+bool ordinaAnelli(DatiFormaSez& f);
+
+// Turns an outline as the calculation and the drawings take it: the loops
+// in order (ordinaAnelli), then an outer contour running counter-clockwise
+// (y up) turned clockwise: the outer contour (points 0 .. numLati) and the
+// rest of the list (the bridges and holes, numLati .. numVertici - 1, from
+// and back to point 0) are each reversed, so that the holes run the other
+// way too and the list still starts and ends at point 0. The geometry is the
+// same; true when the list changed.
 bool rendiContornoOrario(DatiFormaSez& f);
 
 // The editors' checks on OK. An outline with vertices whose list is not

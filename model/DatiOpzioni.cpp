@@ -264,3 +264,14 @@ void DatiOpzioni::valoriVersioniPrecedenti(int versione) {
     if (versione < kVersioneEccentricita) verifEcc = verifEccSoloPil = 1;
     if (versione < kVersioneInflessione) lungLiberaInflessX = lungLiberaInflessY = 0.0;
 }
+
+const char* testoEccMinimaOpzioni(int norma) {
+    if (norma == kNormaDM96) return "max(2 cm, h/30)";
+    return norma == kNormaNTC2018 ? "max(2 cm, HL/200)" : "max(2 cm, 0.05h)";
+}
+
+std::string testoOpzioneEccAggiuntiva(int norma) {
+    std::string t = leggiMessaggio(kChiaveOpzioneEccAggiuntiva, testoEccMinimaOpzioni(norma));
+    std::erase(t, '&');
+    return t;
+}

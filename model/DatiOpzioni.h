@@ -94,6 +94,15 @@ class DatiOpzioni : public BaseFileDef, public ValoriOpzioni {
     void avvisaNormaNonOfferta(const FileBinario& f, int normaLetta) const;
 };
 
+// The least eccentricity the captions of the eccentricity options name under
+// a design code ("max(2 cm, 0.05h)").
+const char* testoEccMinimaOpzioni(int norma);
+// The option that adds the least eccentricity to the loads as the options
+// window shows it under a design code, without its accelerator:
+// "1) Considera l'eccentricita' aggiuntiva se inferiore a max(2 cm, 0.05h)".
+constexpr int kChiaveOpzioneEccAggiuntiva = 20781;
+std::string testoOpzioneEccAggiuntiva(int norma);
+
 constexpr const char* kFileDefOpzioni = "datopz";
 constexpr std::int32_t kMarcatoreOpzioni = 123;
 constexpr std::int32_t kVersioneOpzioni = 132;

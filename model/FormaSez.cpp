@@ -104,6 +104,9 @@ int FormaSez::leggiCorpo(FileBinario& f, bool interi16) {
         f.segnaFallito();
         return 0;
     }
+    // A generic outline stored with a hole before its outer contour is the
+    // same section in the usual order.
+    ordinaAnelli(d);
     static_cast<DatiFormaSez&>(*this) = d;
     return 1;
 }
@@ -227,6 +230,8 @@ int FormaSez::contaLati() const {
 }
 
 double FormaSez::controllaVerso() {
+    // The outer contour first whatever loop the user drew first.
+    ordinaAnelli(*this);
     double somma = 0.0;
     const int n = std::min(numVertici, kSlotVertici);
     for (int i = 0; i + 1 < n; ++i)

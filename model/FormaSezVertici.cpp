@@ -14,6 +14,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/UtilFile.h"
+#include "model/ControlloContorno.h"
 #include "model/DialoghiForma.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -211,6 +212,8 @@ void FormaSez::importaVertici(std::string& cartellaImport) {
                 vertici[numVertici++] = p;
             }
             numLati = contaLati();
+            // Loops given in any order: the outer contour first.
+            ordinaAnelli(*this);
             ridisegna(proprietario);
         }
     }

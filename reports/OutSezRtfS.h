@@ -280,6 +280,7 @@ class OutSezRtfS : public OutputBase {
     void minimoTrave(FileRtf& f, bool ntc);
     void massimoTrave(FileRtf& f);
     void bordiTrave(FileRtf& f);
+    void rapportiDeiBordi(FileRtf& f);
     void armaturaPilastro(FileRtf& f, double afTot);
     bool regoleSismicheBordi() const;
     void senzaStatoResistente(FileRtf& f);

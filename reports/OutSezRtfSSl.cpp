@@ -55,6 +55,8 @@ constexpr int kMsgEccentricitaOltreAssiale = 32420;
 constexpr int kMsgEccentricitaInterrotta = 32421;
 // The kind of a combination the run stopped beyond the compression limits.
 constexpr int kTipoOltreCompressione = 3;
+// A failed eccentricity: the loads' own, and the option that adds it.
+constexpr int kMsgEccentricitaDelleAzioni = 32481;
 
 constexpr int kPrimaNormaAci = 71;             // the American bending block from this code on
 constexpr int kCalcoloMillesimi = 1000;        // strains printed per thousand
@@ -377,15 +379,21 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
         f.scrivi(1, "%s", leggiMessaggio(kMsgEccentricitaOltreAssiale, i + 1).c_str());
         oltreAssiale = true;
     }
-    if (oltreAssiale) return;
     // Nothing checked: the heading says why nothing follows, a stopped loop
     // having left the other combinations unverified.
-    if (!scritta) {
+    if (!scritta && !oltreAssiale) {
         const bool interrotta = raggiunte < std::min(r.nComb, ultimaCombinazione());
         f.scrivi(1, "%s", msg(interrotta ? kMsgEccentricitaInterrotta : kMsgEccentricitaNonEseguita).c_str());
         return;
     }
-    if (r.eccentricitaOk) f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
+    // A failed check names the option that adds the least eccentricity; a
+    // combination stopped at the axial limits leaves no positive verdict.
+    if (!r.eccentricitaOk)
+        f.scrivi(
+            1, "%s",
+            leggiMessaggio(kMsgEccentricitaDelleAzioni, testoOpzioneEccAggiuntiva(norma).c_str()).c_str());
+    else if (!oltreAssiale)
+        f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
 }
 
 bool OutSezRtfS::eccentricitaVerificata() const {

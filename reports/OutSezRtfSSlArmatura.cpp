@@ -31,6 +31,8 @@ constexpr int kEsitoTroppa = -2;
 constexpr int kEsitoDiametro = -3;
 constexpr int kEsitoNumeroBarre = -4;
 constexpr int kEsitoBordi = -24;
+// The edges' steel ratios, printed to millionths.
+constexpr int kDecimaliRapporti = 6;
 constexpr double kGrande = 1e6;
 constexpr double kQuotaMassima = 0.04;
 constexpr double kQuotaMinimaDM96 = 0.0015;
@@ -188,59 +190,19 @@ void OutSezRtfS::massimoTrave(FileRtf& f) {
 void OutSezRtfS::bordiTrave(FileRtf& f) {
     RisulSez2& r = *risultati;
     const DatiOpzioni& o = *datiOpzioni;
-    const bool nuove = regoleNuove(o.normSism);
     const bool ntc = codiceNTC(o.norma);
-    const double area = r.areaCls;
-    const auto rho = [area](double a) { return area > 0 ? a / area : 0.0; };
     f.scrivi(2, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE");
     if (r.combFless != 0) {
         const Materiale* mat = materialeRisultati();
-        f.scrivi(1, "Area cls=%.2f cm\xB2, fyk=%.2f MPa", area, inMPaSI(mat ? mat->fyk : 0.0));
-        if (r.afTesaMax != r.afTesa) {
-            if (nuove)
-                f.scrivi(1, "Armatura compressa minima: Af=%.2f cm\xB2; \xA5rcomp=%.6f", r.afCompr,
-                         rho(r.afCompr));
-            f.scrivi(1, "Armatura tesa massima    : Af=%.2f cm\xB2; \xA5r=%.6f", r.afTesaMax,
-                     rho(r.afTesaMax));
-            f.scrivi(1, "Armatura tesa minima     : Af=%.2f cm\xB2; \xA5r=%.6f", r.afTesa, rho(r.afTesa));
-        } else {
-            if (nuove)
-                f.scrivi(1, "Armatura compressa: Af=%.2f cm\xB2; \xA5rcomp=%.6f", r.afCompr, rho(r.afCompr));
-            f.scrivi(1, "Armatura tesa     : Af=%.2f cm\xB2; \xA5r=%.6f", r.afTesaMax, rho(r.afTesaMax));
-        }
-        const bool tutte =
-            r.condDuttilita[0] && r.condDuttilita[1] && r.condDuttilita[2] && r.condDuttilita[3];
+        f.scrivi(1, "Area cls=%.2f cm\xB2, fyk=%.2f MPa", r.areaCls, inMPaSI(mat ? mat->fyk : 0.0));
         if (r.conFlessione == 0) {
             // No combination bends the beam: the ratios were not checked.
-            f.scrivi(1, "%s", formattaC(msg(kMsgNonEseguitaDi).c_str(),
-                                        "Rapporti d'armatura dei bordi (nessuna combinazione con momento flettente)")
-                                  .c_str());
-        } else if (tutte) {
-            const char* t = "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;";
-            if (!nuove)
-                t = "Verifiche positive:  1.4/fyk < \xA5r < 7/fyk.";
-            else if (o.tipoTrave == 1)
-                t = "Verifiche positive:  max(0.002,1.4/fyk) < \xA5r < \xA5rcomp + 3.5/fyk.";
-            else if (ntc)
-                t = o.posSez == 1
-                        ? "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  \xA5rcomp>\xA5r/2;"
-                        : "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  "
-                          "\xA5rcomp>0.25\x95\xA5r;";
-            f.scrivi(1, "%s", t);
+            f.scrivi(1, "%s",
+                     formattaC(msg(kMsgNonEseguitaDi).c_str(),
+                               "Rapporti d'armatura dei bordi (nessuna combinazione con momento flettente)")
+                         .c_str());
         } else {
-            const double p = rho(r.afTesaMax);
-            if (!nuove)
-                f.scrivi(1, "1.4/fyk < \xA5r < 7/fyk. ");
-            else if (o.tipoTrave == 1)
-                f.scrivi(1, "max(0.002,1.4/fyk) < \xA5r < \xA5rcomp + 3.5/fyk.  ");
-            else if (ntc && o.posSez == 1 && p / 2 > r.rhoCompr)
-                f.scrivi(1, "\xA5rcomp < \xA5r/2 = %.6f. ", p / 2);
-            else if (ntc && o.posSez != 1 && 0.25 * p > r.rhoCompr)
-                f.scrivi(1, "\xA5rcomp < 0.25\x95\xA5r = %.6f. ", 0.25 * p);
-            else
-                f.scrivi(1, "1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk. ");
-            marcaNegativa(f, 0);
-            r.esitoArmLong = kEsitoBordi;
+            rapportiDeiBordi(f);
         }
     }
     // The bars the calculation found along each edge (the job's bars are
@@ -259,6 +221,72 @@ void OutSezRtfS::bordiTrave(FileRtf& f) {
         marcaNegativa(f, 0);
         if (r.esitoArmLong > 0) r.esitoArmLong = kEsitoBordi;
     }
+}
+
+// The seismic steel ratios of the edges (NTC 2008 and 2018 7.4.6.2.1, the
+// D.M. 1996 rules): the bars of each edge, and each edge in tension in turn
+// against its limits, on the ratios printed; a line short of one carries the
+// negative mark. The verdict is the run's (RisulSez2::condDuttilita), the
+// ratios those of the same bars by the same rule.
+void OutSezRtfS::rapportiDeiBordi(FileRtf& f) {
+    RisulSez2& r = *risultati;
+    const DatiOpzioni& o = *datiOpzioni;
+    const bool nuove = regoleNuove(o.normSism);
+    const bool fondazione = nuove && o.tipoTrave == 1;
+    const Materiale* mat = materialeRisultati();
+    const BarreBordi b = barreBordi();
+    const RapportiBordi p = rapportiBordi(b, r.areaCls, inMPaSI(mat ? mat->fyk : 0.0), nuove, fondazione,
+                                          codiceNTC(o.norma), o.posSez == 1);
+    f.scrivi(1, "Bordo superiore: Af=%.2f cm\xB2; \xA5r=Af/Acls=%.6f", b.areaSuperiore, p.rhoSuperiore);
+    f.scrivi(1, "Bordo inferiore: Af=%.2f cm\xB2; \xA5r=Af/Acls=%.6f", b.areaInferiore, p.rhoInferiore);
+    // The limits named before their formula: a formula that opens with a
+    // number ("1.4/fyk") would read as that number.
+    const char* minimo = fondazione ? "\xA5rmin=max(0.002,1.4/fyk)" : "\xA5rmin=1.4/fyk";
+    const char* quota = o.posSez == 1 ? "0.5\x95\xA5r" : "0.25\x95\xA5r";
+    for (const bool superiore : {true, false}) {
+        const double rho = superiore ? p.rhoSuperiore : p.rhoInferiore;
+        const double comp = superiore ? p.rhoInferiore : p.rhoSuperiore;
+        std::string riga = superiore ? "Bordo superiore teso:" : "Bordo inferiore teso:";
+        const auto confronto = [&riga](const char* nome, const ConfrontoStampato& c, const char* limite) {
+            riga += formattaC(" %s=%s %s %s=%s;", nome, c.valore.c_str(), c.relazione.c_str(), limite,
+                              c.limite.c_str());
+        };
+        // Without the steel's fyk (no material) its limits are not known.
+        if (p.minimo > 0.0) confronto("\xA5r", confrontoMinimo(rho, p.minimo, kDecimaliRapporti), minimo);
+        bool soddisfatta = rho >= p.minimo;
+        if (p.margine > 0.0) {
+            confronto("\xA5r", confrontoMassimo(rho, comp + p.margine, kDecimaliRapporti),
+                      "\xA5rcomp + 3.5/fyk");
+            soddisfatta = soddisfatta && p.margineRispettato(superiore);
+        }
+        if (p.quotaCompr > 0.0) {
+            confronto("\xA5rcomp", confrontoMinimo(comp, p.quotaCompr * rho, kDecimaliRapporti), quota);
+            soddisfatta = soddisfatta && p.quotaRispettata(superiore);
+        }
+        if (p.massimo > 0.0) {
+            confronto("\xA5r", confrontoMassimo(rho, p.massimo, kDecimaliRapporti), "\xA5rmax=7/fyk");
+            soddisfatta = soddisfatta && p.massimoRispettato(superiore);
+        }
+        if (riga.back() != ';') continue;
+        riga.pop_back();  // the last clause's ';'
+        f.scrivi(1, "%s ", riga.c_str());
+        if (!soddisfatta) marcaNegativa(f, 0);
+    }
+    const bool tutte = r.condDuttilita[0] && r.condDuttilita[1] && r.condDuttilita[2] && r.condDuttilita[3];
+    if (!tutte) {
+        r.esitoArmLong = kEsitoBordi;
+        return;
+    }
+    const char* t = "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;";
+    if (!nuove)
+        t = "Verifiche positive:  1.4/fyk < \xA5r < 7/fyk.";
+    else if (fondazione)
+        t = "Verifiche positive:  max(0.002,1.4/fyk) < \xA5r < \xA5rcomp + 3.5/fyk.";
+    else if (codiceNTC(o.norma))
+        t = o.posSez == 1
+                ? "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  \xA5rcomp>\xA5r/2;"
+                : "Verifiche positive:  1.4/fyk < \xA5r < \xA5rcomp + 3.5/fyk;  \xA5rcomp>0.25\x95\xA5r;";
+    f.scrivi(1, "%s", t);
 }
 
 BarreBordi OutSezRtfS::barreBordi() const {

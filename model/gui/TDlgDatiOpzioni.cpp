@@ -49,7 +49,6 @@ constexpr int kChiaveRappMNLim = 20778;
 constexpr int kChiaveLungLibera = 20779;
 
 // Limit states.
-constexpr int kChiaveEccAgg = 20781;
 constexpr int kChiaveVerifEcc = 20782;
 constexpr int kChiaveVerifEccSoloPil = 20783;
 constexpr int kChiaveTrasDiag = 20784;
@@ -63,11 +62,6 @@ constexpr int kChiaveSensibArma = 20794;  // items follow
 
 // Allowable stresses.
 constexpr int kChiaveTgTorSezInt = 20807;
-
-// Minimum eccentricity named in the captions of the eccentricity checks.
-constexpr const char* kEccMinimaDM96 = "max(2 cm, h/30)";
-constexpr const char* kEccMinimaNTC = "max(2 cm, 0.05h)";
-constexpr const char* kEccMinimaNTC2018 = "max(2 cm, HL/200)";
 
 // Numeric fields.
 constexpr int kLunghezzaRappMN = 5;
@@ -265,7 +259,6 @@ void TDlgDatiOpzioni::mostraDati() {
 void TDlgDatiOpzioni::RadioGroupNormeTecnicheClick() {
     const int norma = RadioGroupNormeTecniche->indice();
     const bool sismica = RadioGroupTipoAnalisi->indice() == kVoceSismica;
-    const char* eccMinima = kEccMinimaDM96;
     if (norma == kNormaDM96) {
         const bool ordinanza = RadioGroupNormSism->indice() == kVoceOrdinanza;
         RadioGroupNormSism->setEnabled(sismica);
@@ -277,11 +270,11 @@ void TDlgDatiOpzioni::RadioGroupNormeTecnicheClick() {
         RadioGroupNormSism->setEnabled(false);
         CheckBoxCir65->setEnabled(false);
         RadioGroupClassDutt->setEnabled(sismica);
-        eccMinima = norma == kNormaNTC2018 ? kEccMinimaNTC2018 : kEccMinimaNTC;
         testiGruppo(RadioGroupAmbiente, kChiaveAmbienteNTC, kChiaveVociAmbienteNTC);
         testiGruppo(RadioGroupPosSez, kChiavePosSezNTC, kChiavePosSezNTC + 1);
     }
-    CheckBoxflagEccAgg->setText(qs(leggiMessaggio(kChiaveEccAgg, eccMinima)));
+    const char* eccMinima = testoEccMinimaOpzioni(norma);
+    CheckBoxflagEccAgg->setText(qs(leggiMessaggio(kChiaveOpzioneEccAggiuntiva, eccMinima)));
     CheckBoxVerifEcc->setText(qs(leggiMessaggio(kChiaveVerifEcc, eccMinima)));
     CheckBoxVerifEccSoloPil->setText(testoChiave(kChiaveVerifEccSoloPil));
 }

@@ -10,16 +10,18 @@
 #include <vector>
 
 #include "engine/BarreBordi.h"
-#include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
+#include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/Materiale.h"
 #include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "tests/reports/TokenRtf.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -30,8 +32,9 @@ double area(double diametroMm) {
 }
 
 // The 30 x 50 rectangle about the origin, cover 2.8 cm, stirrups of 8 mm:
-// a bar lies along an edge when its centre is within 2.8 + 0.8 + its
-// diameter of that face (5.2 cm for 16 mm, 4.2 cm for 6 mm).
+// a bar lies along an edge when its centre is within a quarter of the depth,
+// 12.5 cm, of that face (never less than the first layer, 2.8 + 0.8 + its
+// diameter); its area counts there, and with a diameter of the rule the bar.
 TEST(BarreBordi, BarsAlongTheEdgesTable) {
     const std::vector<PuntoSez> rettangolo{{-15, -25}, {15, -25}, {15, 25}, {-15, 25}, {-15, -25}};
     struct Caso {
@@ -47,14 +50,34 @@ TEST(BarreBordi, BarsAlongTheEdgesTable) {
         {"two of 16 at each edge, NTC", dueStrati, 16, kNormaNTC2018, 2, 2, true},
         {"12 mm under NTC 2008 do not count", dueStrati, 12, kNormaNTC2008, 0, 0, false},
         {"12 mm under the D.M. 1996 count", dueStrati, 12, kNormaDM96, 2, 2, true},
-        {"one at the top, the second in a lower layer",
-         {{-11, 21}, {11, 15}, {-11, -21}, {11, -21}}, 16, kNormaNTC2018, 1, 2, false},
+        {"one at the top, the second in a second layer 10 cm from the face",
+         {{-11, 21}, {11, 15}, {-11, -21}, {11, -21}},
+         16,
+         kNormaNTC2018,
+         2,
+         2,
+         true},
         {"side bars at mid depth are on no edge",
-         {{-11, 21}, {-11, 0}, {11, 0}, {-11, -21}, {11, -21}}, 16, kNormaNTC2018, 1, 2, false},
-        {"bar centre just inside the band (5.2 cm)", {{-11, 19.81}, {11, 19.81}, {-11, -21}, {11, -21}}, 16,
-         kNormaNTC2018, 2, 2, true},
-        {"bar centre just outside the band", {{-11, 19.79}, {11, 19.79}, {-11, -21}, {11, -21}}, 16,
-         kNormaNTC2018, 0, 2, false},
+         {{-11, 21}, {-11, 0}, {11, 0}, {-11, -21}, {11, -21}},
+         16,
+         kNormaNTC2018,
+         1,
+         2,
+         false},
+        {"bar centre just inside the quarter (12.49 cm)",
+         {{-11, 12.51}, {11, 12.51}, {-11, -21}, {11, -21}},
+         16,
+         kNormaNTC2018,
+         2,
+         2,
+         true},
+        {"bar centre just outside it (12.51 cm)",
+         {{-11, 12.49}, {11, 12.49}, {-11, -21}, {11, -21}},
+         16,
+         kNormaNTC2018,
+         0,
+         2,
+         false},
         {"no bars", {}, 16, kNormaNTC2018, 0, 0, false},
     };
     for (const Caso& c : casi) {
@@ -64,6 +87,14 @@ TEST(BarreBordi, BarsAlongTheEdgesTable) {
         EXPECT_EQ(b.superiori, c.superiori);
         EXPECT_EQ(b.inferiori, c.inferiori);
         EXPECT_EQ(b.soddisfatta(), c.soddisfatta);
+        // Every bar of the edge counts its area, whatever its diameter.
+        int sopra = 0, sotto = 0;
+        for (const PuntoSez& p : c.barre) {
+            sopra += p.y >= 12.5 ? 1 : 0;
+            sotto += p.y <= -12.5 ? 1 : 0;
+        }
+        EXPECT_NEAR(b.areaSuperiore, sopra * area(c.diametro), 1e-12);
+        EXPECT_NEAR(b.areaInferiore, sotto * area(c.diametro), 1e-12);
         // Upside down the two edges trade places.
         std::vector<PuntoSez> capovolte = c.barre;
         for (PuntoSez& p : capovolte) p.y = -p.y;
@@ -71,6 +102,32 @@ TEST(BarreBordi, BarsAlongTheEdgesTable) {
         EXPECT_EQ(g.superiori, c.inferiori);
         EXPECT_EQ(g.inferiori, c.superiori);
     }
+}
+
+// The bars of a flange are the top edge's at every level: a tee 60 deep
+// (web 30, flange 100 x 15) with three bars of 16 mm 6.6 cm under the top
+// and a fourth 2 cm higher, 4.6 cm under it, all within 15 cm of the top.
+// Only the highest was counted, the others being beyond the first layer's
+// 2.8 + 0.8 + 1.6 = 5.2 cm.
+TEST(BarreBordi, EveryBarOfTheFlangeIsOnTheTopEdge) {
+    const std::vector<PuntoSez> tee{{-15, -30}, {-15, 15}, {-50, 15}, {-50, 30}, {50, 30},
+                                    {50, 15},   {15, 15},  {15, -30}, {-15, -30}};
+    const std::vector<PuntoSez> barre{{-45, 23.4}, {-11, 23.4}, {11, 23.4},
+                                      {45, 25.4},  {-11, -26},  {11, -26}};
+    const std::vector<double> aree(barre.size(), area(16));
+    const BarreBordi b = contaBarreBordi(tee, barre, aree, 2.8, 8.0, kNormaNTC2018);
+    EXPECT_EQ(b.superiori, 4);
+    EXPECT_EQ(b.inferiori, 2);
+    EXPECT_NEAR(b.areaSuperiore, 4 * area(16), 1e-12);
+    // A slab 10 cm deep: the first layer's band, 5.2 cm, is wider than a
+    // quarter of the depth, and a bar within both bands (0.1 cm above the
+    // middle) goes to the nearer face.
+    const std::vector<PuntoSez> bassa{{-15, -5}, {15, -5}, {15, 5}, {-15, 5}, {-15, -5}};
+    const std::vector<PuntoSez> dueFile{{-11, 0.6}, {11, 0.6}, {-11, -0.6}, {11, -0.6}, {0, 0.1}};
+    const BarreBordi s =
+        contaBarreBordi(bassa, dueFile, std::vector<double>(5, area(16)), 2.8, 8.0, kNormaNTC2018);
+    EXPECT_EQ(s.superiori, 3);
+    EXPECT_EQ(s.inferiori, 2);
 }
 
 std::string testo(const std::string& percorso) {
@@ -111,6 +168,12 @@ struct BarreBordiCalcolo : ::testing::Test {
         return ris;
     }
     std::string relazione() const { return testo(w.cartellaLavoro + "Relaz.rtf"); }
+    // The report's text as read back by the RTF reader.
+    std::string relazioneLetta() const {
+        RelazioneLetta l;
+        l.leggi(w.cartellaLavoro + "Relaz.rtf");
+        return l.testo;
+    }
 };
 
 TEST_F(BarreBordiCalcolo, SixteenMillimetreBarsSatisfyTheRule) {
@@ -152,6 +215,107 @@ TEST_F(BarreBordiCalcolo, WithoutSeismicRulesTheCheckIsNotListed) {
         const std::string rtf = relazione();
         EXPECT_EQ(rtf.find("bordo superiore"), std::string::npos);
         EXPECT_EQ(rtf.find("nei bordi"), std::string::npos);
+    }
+}
+
+// The edges' steel ratios of the 30 x 50 beam (NTC 2018, seismic): its
+// edges hold 3 bars of 16 mm each, 6.0319 cm2, rho = 6.0319 / 1500 =
+// 0.0040212 at the top and at the bottom; the side bars at mid depth are on
+// neither. fyk = 450 MPa: 1.4 / fyk = 0.0031111, 3.5 / fyk = 0.0077778.
+// With either edge in tension rho = 0.0040212 >= 0.0031111, rho <= 0.0040212
+// + 0.0077778 = 0.0117990, rho,comp = 0.0040212 >= 0.25 rho = 0.0010053. A
+// second combination, mostly compressed (N = 100 t, Mx = 0.5 t m), stretches
+// no bar: the ratios do not read it. The least ratio was read from it (no
+// stretched bar, 0.00 cm2) and failed. The report's reader gives the Greek
+// rho, a letter of the Symbol font, as "r".
+TEST_F(BarreBordiCalcolo, TheEdgesRatiosAreTheBarsOfEachEdge) {
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 2;
+    s.n[1] = 100000;  // kg, compression
+    s.mx[1] = 500;    // kg*m
+    const RisulSez2 ris = calcola();
+    EXPECT_EQ(ris.condDuttilita[0], 1);
+    EXPECT_EQ(ris.condDuttilita[1], 1);
+    const std::string rtf = relazioneLetta();
+    for (const char* riga : {"Bordo superiore: Af=6.03 cm\xB2; r=Af/Acls=0.004021",
+                             "Bordo inferiore: Af=6.03 cm\xB2; r=Af/Acls=0.004021",
+                             "Bordo superiore teso: r=0.004021 > rmin=1.4/fyk=0.003111; r=0.004021 < "
+                             "rcomp + 3.5/fyk=0.011799; rcomp=0.004021 > 0.25\x95r=0.001005",
+                             "Bordo inferiore teso: r=0.004021 > rmin=1.4/fyk=0.003111; r=0.004021 < "
+                             "rcomp + 3.5/fyk=0.011799; rcomp=0.004021 > 0.25\x95r=0.001005"})
+        EXPECT_NE(rtf.find(riga), std::string::npos) << riga << "\n" << rtf;
+    EXPECT_EQ(rtf.find("VERIFICA NEGATIVA"), std::string::npos);
+}
+
+// The same beam with 2 bars of 12 mm at the top (2.2619 cm2, rho =
+// 0.0015080) in a critical zone: with the top in tension 0.0015080 <
+// 0.0031111; with the bottom in tension (0.0040212) rho <= 0.0015080 +
+// 0.0077778 = 0.0092858 but rho,comp = 0.0015080 < 0.5 x 0.0040212 =
+// 0.0020106. Both lines carry the negative mark, the results file the
+// failure, and the report closes negative.
+TEST_F(BarreBordiCalcolo, AnEdgeShortOfItsRatiosIsSaidOnItsNumbers) {
+    w.datiOpzioni->posSez = 1;
+    Ferri& f = *w.ferri;
+    f.numFerri = 7;
+    f.posizioni[3] = {-11, 21};
+    f.posizioni[4] = {11, 21};
+    f.aree[3] = f.aree[4] = area(12);
+    f.posizioni[5] = {-11, 0};
+    f.posizioni[6] = {11, 0};
+    const RisulSez2 ris = calcola();
+    EXPECT_EQ(ris.condDuttilita[0], 0);
+    EXPECT_EQ(ris.condDuttilita[1], 0);
+    const std::string rtf = relazioneLetta();
+    for (const char* riga :
+         {"Bordo superiore teso: r=0.001508 < rmin=1.4/fyk=0.003111;",
+          "Bordo inferiore teso: r=0.004021 > rmin=1.4/fyk=0.003111; r=0.004021 < "
+          "rcomp + 3.5/fyk=0.009286; rcomp=0.001508 < 0.5\x95r=0.002011 *** VERIFICA NEGATIVA ***"})
+        EXPECT_NE(rtf.find(riga), std::string::npos) << riga << "\n" << rtf;
+    EXPECT_EQ(rtf.find("Verifiche positive:"), std::string::npos);
+    EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+}
+
+// Seismic beam designs, NTC 2008 and 2018, 30 x 50 in a critical zone (rho,comp
+// >= rho / 2), under a sagging moment of 25 t m and a hogging one of 6 t m:
+// the designed bars meet every edge rule, read here from the bars themselves
+// (those within 12.5 cm of each face): both ratios at least 1.4 / fyk, each
+// at most the other plus 3.5 / fyk and at least half the other, two bars of
+// 14 mm or more on each edge; the results file and the report agree.
+TEST_F(BarreBordiCalcolo, ADesignMeetsEveryEdgeRuleItIsHeldTo) {
+    for (const int norma : {kNormaNTC2008, kNormaNTC2018}) {
+        SCOPED_TRACE(norma);
+        w.datiOpzioni->norma = norma;
+        w.datiOpzioni->posSez = 1;
+        w.progettoBarre = 1;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 2;
+        s.n[0] = s.n[1] = 0;
+        s.mx[0] = 25000;  // kg*m
+        s.mx[1] = -6000;
+        const RisulSez2 ris = calcola();
+        EXPECT_FALSE(r.mostrata(20126));
+        double sopra = 0, sotto = 0;
+        int grossiSopra = 0, grossiSotto = 0;
+        const Ferri& f = *w.ferri;
+        for (int i = 0; i < f.numFerri; ++i) {
+            const double y = f.posizioni[std::size_t(i)].y, a = f.aree[std::size_t(i)];
+            const bool grosso = a >= area(14) - 1e-9;
+            if (y >= 12.5) sopra += a, grossiSopra += grosso;
+            if (y <= -12.5) sotto += a, grossiSotto += grosso;
+        }
+        const double fyk = w.materialeLavoro()->fyk * 0.0980665, rs = sopra / 1500, ri = sotto / 1500;
+        EXPECT_GE(std::min(rs, ri), 1.4 / fyk);
+        EXPECT_LE(std::max(rs, ri), std::min(rs, ri) + 3.5 / fyk);
+        EXPECT_GE(std::min(rs, ri), 0.5 * std::max(rs, ri));
+        EXPECT_GE(grossiSopra, 2);
+        EXPECT_GE(grossiSotto, 2);
+        EXPECT_EQ(ris.condDuttilita[0], 1);
+        EXPECT_EQ(ris.condDuttilita[1], 1);
+        EXPECT_EQ(ris.dueBarreBordi, 1);
+        EXPECT_GE(ris.fattSicurezza, 1.0);
+        const std::string rtf = relazioneLetta();
+        EXPECT_NE(rtf.find("Verifiche positive:"), std::string::npos);
+        EXPECT_EQ(rtf.find("NEGATIV"), std::string::npos) << rtf;
     }
 }
 

@@ -360,22 +360,37 @@ INSTANTIATE_TEST_SUITE_P(
         // ties: the first point; largest at 2 (e1 <= e3): side 3; smallest at 0 (e1 < e3): side 1
         CasoLato{{-0.0035, -0.0035, 0.01, 0.01, -0.0035}, 3, 1}));
 
-// Steel ratios of a 30 x 50 beam (Ac = 1500 cm2) under the seismic rules;
-// fyk = 450 MPa. Most tensioned side 3, most compressed side 1.
-// NTC 2008 7.4.6.2.1: rho <= rho,comp + 3.5 / fyk, rho,comp >= rho / 2 (critical zone)
-// or 0.25 rho, rho >= 1.4 / fyk = 0.00311. D.M. 1996 (seismic): rho <= 7 / fyk = 0.01556.
+// Steel ratios of a 30 x 50 beam (Ac = 1500 cm2) under the seismic rules,
+// read by the bars on each edge (centres at y = +-21, within the quarter of
+// the depth, 12.5 cm, of their face), each edge in tension in turn; fyk =
+// 450 MPa. NTC 2008 7.4.6.2.1: rho >= 1.4 / fyk = 0.0031111, rho <= rho,comp
+// + 3.5 / fyk (0.0077778), rho,comp >= rho / 2 (critical zone) or rho / 4.
+// D.M. 1996 (seismic): 1.4 / fyk <= rho <= 7 / fyk = 0.0155556. Areas: 12 mm
+// 1.1310, 16 mm 2.0106, 25 mm 4.9087 cm2.
 struct CasoPercentuali {
+    const char* nome;
     int normSism, tipoAnalisi, cir65, posSez;
-    double afTesaMax, afCompr, afTesa;
-    double latoTeso, latoCompresso;  // steel of sides 3 and 1 (cm2)
+    int nSup;
+    double dSup;
+    int nInf;
+    double dInf;
     int duttilita0, duttilita1, comprInferiore;
+    int bordo;  // the edge a design grows: 1 top, -1 bottom, 0 none
 };
 
 class PercentualiTest : public CalcSlArmaturaTest, public ::testing::WithParamInterface<CasoPercentuali> {};
 
 TEST_P(PercentualiTest, SteelRatioRules) {
     const CasoPercentuali& k = GetParam();
-    job.ferriRettangolo(3, 16.0, 4.0);
+    SCOPED_TRACE(k.nome);
+    const auto fila = [this](int n, double y, double d) {
+        for (int j = 0; j < n; ++j) job.ferro(-11.0 + 22.0 * j / (n - 1), y, d);
+    };
+    fila(k.nSup, 21.0, k.dSup);
+    fila(k.nInf, -21.0, k.dInf);
+    // Two side bars at mid depth belong to no edge.
+    job.ferro(-11.0, 0.0, 25.0);
+    job.ferro(11.0, 0.0, 25.0);
     const LavoroCalcolo l = job.lavoro();
     CalcSl c(parametriCalcComm(l), parametriCalcSl(l));
     c.normSism = k.normSism;
@@ -386,44 +401,49 @@ TEST_P(PercentualiTest, SteelRatioRules) {
     c.materiale->fyk = 450.0 / 0.0981;
     r.areaCls = 1500.0;
     r.trave = 1;
+    // The strains and the steel areas of the combinations, which the edges'
+    // ratios do not read: a mostly compressed combination with no stretched
+    // bar, the compressed steel of a corner bar.
     r.epsVertici = {-0.0035, -0.0035, 0.01, 0.01, -0.0035};
-    c.areaArmLato.assign(4, 0.0);
-    c.areaArmLato[2] = k.latoTeso;
-    c.areaArmLato[0] = k.latoCompresso;
-    r.afTesaMax = k.afTesaMax;
-    r.afCompr = k.afCompr;
-    r.afTesa = k.afTesa;
+    r.afTesaMax = 30.0;
+    r.afCompr = 3.14;
+    r.afTesa = 0.0;
     r.condDuttilita = {1, 1, 1, 1};
     r.comprInferioreTesa = 0;
     c.verificaPercentualiTravi();
     EXPECT_EQ(r.condDuttilita[0], k.duttilita0);
     EXPECT_EQ(r.condDuttilita[1], k.duttilita1);
     EXPECT_EQ(r.comprInferioreTesa, k.comprInferiore);
-    EXPECT_NEAR(r.rhoCompr, k.afCompr >= 1e6 ? 0.0 : k.afCompr / 1500.0, 1e-12);
+    EXPECT_EQ(c.latoBordoCarente, k.bordo == 1 ? r.latoIniziale2 : k.bordo == -1 ? r.latoIniziale1 : 0);
+    const BarreBordi b = c.barreDeiBordi();
+    EXPECT_NEAR(b.areaSuperiore, k.nSup * area(k.dSup), 1e-9);
+    EXPECT_NEAR(b.areaInferiore, k.nInf * area(k.dInf), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sismiche, PercentualiTest,
     ::testing::Values(
-        // rho = 0.02 > 0.002 + 0.00778 with less steel on the compressed side: both marks
-        CasoPercentuali{2, 1, 0, 0, 30.0, 3.0, 6.0, 30.0, 3.0, 0, 1, 1},
-        // the same ratios with equal side steel: the ratio fails on its numbers (the
-        // report prints them), but a design would add nothing on the compressed side
-        CasoPercentuali{2, 1, 0, 0, 30.0, 3.0, 6.0, 30.0, 30.0, 0, 1, 0},
-        // rho = 0.006 < 0.004 + 0.00778, but rho,comp = 0.002 < 0.5 rho = 0.003 in a critical zone
-        CasoPercentuali{2, 1, 0, 1, 9.0, 3.0, 6.0, 9.0, 3.0, 0, 1, 1},
-        // outside the critical zone 0.25 rho = 0.0015 <= 0.002: satisfied
-        CasoPercentuali{2, 1, 0, 0, 9.0, 3.0, 6.0, 9.0, 3.0, 1, 1, 0},
-        // least tensile steel 3 cm2: rho = 0.002 < 0.00311
-        CasoPercentuali{2, 1, 0, 0, 9.0, 3.0, 3.0, 9.0, 9.0, 1, 0, 0},
-        // D.M. 1996 seismic rules: rho = 0.02 > 0.01556 and 0.002 < 0.00311
-        CasoPercentuali{0, 1, 1, 0, 30.0, 3.0, 3.0, 30.0, 3.0, 0, 0, 0},
-        // D.M. 1996 seismic rules: rho = 0.012, rho,min = 0.004: satisfied
-        CasoPercentuali{0, 1, 1, 0, 18.0, 3.0, 6.0, 18.0, 3.0, 1, 1, 0},
+        // rho 3 x 2.0106 / 1500 = 0.0040212 on either edge: every rule holds
+        CasoPercentuali{"3+3 phi 16", 2, 1, 0, 0, 3, 16.0, 3, 16.0, 1, 1, 0, 0},
+        // top 0.0015080 < 0.0031111; bottom in tension 0.0163625 > 0.0015080 +
+        // 0.0077778 = 0.0092858, and 0.0015080 < 0.25 x 0.0163625 = 0.0040906:
+        // every rule fails on the top edge, which the design grows
+        CasoPercentuali{"2 phi 12 over 5 phi 25", 2, 1, 0, 0, 2, 12.0, 5, 25.0, 0, 0, 1, 1},
+        // top 0.0040212, bottom 3 x 4.9087 / 1500 = 0.0098175: 0.0098175 <=
+        // 0.0040212 + 0.0077778 = 0.0117990, but 0.0040212 < 0.5 x 0.0098175 =
+        // 0.0049087 in a critical zone
+        CasoPercentuali{"critical zone", 2, 1, 0, 1, 3, 16.0, 3, 25.0, 0, 1, 1, 1},
+        // elsewhere 0.25 x 0.0098175 = 0.0024544 <= 0.0040212: satisfied
+        CasoPercentuali{"outside the critical zone", 2, 1, 0, 0, 3, 16.0, 3, 25.0, 1, 1, 0, 0},
+        // bottom 2 x 2.0106 / 1500 = 0.0026808 < 0.0031111: the least ratio, bottom
+        CasoPercentuali{"least ratio at the bottom", 2, 1, 0, 0, 3, 16.0, 2, 16.0, 1, 0, 0, -1},
+        // D.M. 1996: bottom 5 x 4.9087 / 1500 = 0.0163625 > 0.0155556, which no
+        // steel repairs; top 0.0040212 >= 0.0031111
+        CasoPercentuali{"D.M. 1996 beyond 7 / fyk", 0, 1, 1, 0, 3, 16.0, 5, 25.0, 0, 1, 0, 0},
+        // D.M. 1996: top 0.0015080 < 0.0031111
+        CasoPercentuali{"D.M. 1996 least ratio", 0, 1, 1, 0, 2, 12.0, 3, 16.0, 1, 0, 0, 1},
         // no seismic rules: a beam is not marked
-        CasoPercentuali{0, 0, 0, 0, 30.0, 3.0, 0.5, 30.0, 3.0, 1, 1, 0},
-        // no compressed steel recorded: rho,comp = 0 and its rules are skipped
-        CasoPercentuali{2, 1, 0, 1, 30.0, 1e6, 6.0, 30.0, 3.0, 1, 1, 0}));
+        CasoPercentuali{"no seismic rules", 0, 0, 0, 0, 2, 12.0, 5, 25.0, 1, 1, 0, 0}));
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "model/GeometriaContorno.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -181,6 +183,99 @@ TEST(ControlloContorno, BarsOutsideTheConcreteOrInAHoleAreNamedWithTheirPlace) {
     r.boxes.clear();
     EXPECT_TRUE(confermaBarreFuori(f, barre));
     EXPECT_TRUE(r.boxes.empty());
+}
+
+// --- the loops of a generic outline in any order ---
+
+// A 40 x 60 outline with a 20 x 36 hole: 2400 - 720 = 1680 cm2, centroid at
+// y = (2400 * 30 - 720 * 30) / 1680 = 30.
+const Punti kEsterno = {{-20, 0}, {-20, 60}, {20, 60}, {20, 0}, {-20, 0}};  // clockwise
+const Punti kForo = {{-10, 12}, {10, 12}, {10, 48}, {-10, 48}, {-10, 12}};  // counter-clockwise
+
+Punti rovescio(Punti p) {
+    std::reverse(p.begin(), p.end());
+    return p;
+}
+
+// a first, then b reached from a's first vertex and left back to it.
+Punti coppia(const Punti& a, const Punti& b) {
+    Punti l = a;
+    l.insert(l.end(), b.begin(), b.end());
+    l.push_back(a.front());
+    return l;
+}
+
+struct CasoAnelli {
+    const char* nome;
+    Punti punti;
+    bool riordinati;  // ordinaAnelli changes the list
+};
+
+// Whatever loop comes first and whichever way each runs, the section the
+// calculation takes is the outline with its hole: 1680 cm2, the outer
+// contour first and clockwise from its own first vertex.
+TEST(AnelliContorno, TheOuterContourComesFirstClockwiseWithItsHolesTheOtherWay) {
+    TestCartella t;
+    const CasoAnelli casi[] = {
+        {"the usual order", coppia(kEsterno, kForo), false},
+        {"the hole first", coppia(kForo, kEsterno), true},
+        {"the hole first, both loops the other way", coppia(rovescio(kForo), rovescio(kEsterno)), true},
+        {"the usual order, the hole the same way as the outer contour", coppia(kEsterno, rovescio(kForo)),
+         true},
+        {"the usual order, both loops the other way", coppia(rovescio(kEsterno), rovescio(kForo)), false},
+    };
+    for (const CasoAnelli& c : casi) {
+        SCOPED_TRACE(c.nome);
+        FormaSez f(nullptr, "", "");
+        generica(f, c.punti);
+        EXPECT_EQ(difettoContorno(f), "");
+        DatiFormaSez d = f;
+        EXPECT_EQ(ordinaAnelli(d), c.riordinati);
+        rendiContornoOrario(f);
+        double area = 0.0, xg = 0.0, yg = 0.0;
+        calcAreaBaricentro(f.vertici.data(), f.numVertici, area, xg, yg);
+        EXPECT_NEAR(area, 1680.0, 1e-9);
+        EXPECT_NEAR(xg, 0.0, 1e-9);
+        EXPECT_NEAR(yg, 30.0, 1e-9);
+        EXPECT_EQ(f.numLati, 4);
+        EXPECT_EQ(f.numVertici, 11);
+        EXPECT_EQ(f.vertici[0], (PuntoSez{-20, 0}));
+        EXPECT_EQ(f.vertici[10], (PuntoSez{-20, 0}));
+        // The hole keeps its own first vertex.
+        EXPECT_EQ(f.vertici[5], (PuntoSez{-10, 12}));
+    }
+}
+
+// Two pieces side by side are a section as they are; a first loop inside
+// another, where no loop holds them all, is refused with the loops named.
+TEST(AnelliContorno, PiecesSideBySideStayAHoleFirstWithNoOuterContourIsNamed) {
+    TestCartella t;
+    const Punti destra = {{40, 10}, {40, 60}, {60, 60}, {60, 10}, {40, 10}};
+    FormaSez f(nullptr, "", "");
+    generica(f, coppia(kEsterno, destra));
+    const DatiFormaSez prima = f;
+    EXPECT_EQ(difettoContorno(f), "");
+    EXPECT_FALSE(rendiContornoOrario(f));
+    EXPECT_TRUE(std::equal(prima.vertici.begin(), prima.vertici.end(), f.vertici.begin()));
+
+    Punti l = coppia(kForo, kEsterno);
+    l.insert(l.end(), destra.begin(), destra.end());
+    l.push_back(kForo.front());
+    generica(f, l);
+    EXPECT_EQ(
+        difettoContorno(f),
+        "il primo anello del contorno (vertici 1-5) sta dentro l'anello dei vertici 6-10, e nessun anello "
+        "contiene tutti gli altri: manca il contorno esterno che racchiude i fori");
+    RisponditoreTest r;
+    EXPECT_FALSE(contornoAccettabile(f));
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 30790);
+    // A parametric shape is its generator's: its loops are never moved.
+    FormaSez cava(nullptr, "", "");
+    impostaTipoForma(cava, TipoForma::RettangolareCava);
+    const DatiFormaSez generata = cava;
+    EXPECT_FALSE(ordinaAnelli(cava));
+    EXPECT_TRUE(std::equal(generata.vertici.begin(), generata.vertici.end(), cava.vertici.begin()));
 }
 
 }  // namespace

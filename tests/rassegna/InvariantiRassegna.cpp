@@ -572,15 +572,16 @@ void verificaProgettoRiverificato(const EsitoCalcolo& progetto, const EsitoCalco
     // The eccentricity of the loads below the least one is a check no steel
     // meets: a verification that does not add the least eccentricity fails
     // it whatever the bars. It is not held against a design whose own run
-    // took the least eccentricity and met it. Nor are the seismic rules on
-    // the section's sizes, which no steel meets either. The design is held
-    // to the rest, in the report and in the window.
+    // said it failed too (one verdict; a design said satisfied where its
+    // verification fails is held to it). Nor are the seismic rules on the
+    // section's sizes, which no steel meets either. The design is held to
+    // the rest, in the report and in the window.
     const bool sl = verifica.metodoCalcolo == 1;
     const auto eccentricita = static_cast<std::size_t>(Verifica::Eccentricita);
     const auto dimensioni = static_cast<std::size_t>(Verifica::DimensioniSezione);
     const RelazioneLetta l = leggiVerificheRelazione(verifica.relazione, sl);
     const bool eccentricitaDelProgetto =
-        leggiVerificheRelazione(progetto.relazione, sl).esiti[eccentricita] == Esito::Positivo;
+        leggiVerificheRelazione(progetto.relazione, sl).esiti[eccentricita] == Esito::Negativo;
     bool soloOltreLeBarre = true;
     for (std::size_t i = 0; i < l.esiti.size(); ++i)
         if (l.esiti[i] == Esito::Negativo && i != dimensioni && !(i == eccentricita && eccentricitaDelProgetto))

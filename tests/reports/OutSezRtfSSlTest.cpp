@@ -1000,17 +1000,13 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
         return righe;
     };
     const Caso casi[] = {
-        {"NTC beam satisfied",
-         trave,
-         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}),
-         1},
+        {"NTC beam satisfied", trave, conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}), 1},
         {"edge-bar failure of an earlier report: the amounts block says its own verdict",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
              trave(r, o);
              r.esitoArmLong = -24;
          },
-         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}),
-         -24},
+         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0"}), -24},
         // Only the minimum it falls short of is written, with the combination's own numbers.
         {"NTC beam below the first minimum",
          [&trave](RisulSez2& r, DatiOpzioni& o) {
@@ -1073,22 +1069,28 @@ TEST_F(OutSezRtfSSlTest, ReinforcementAmountBlock) {
           "AreaCls=2.25 cm\xB2|0",
           kGoverna, "VERIFICHE POSITIVE|0"},
          1},
+        // The bars of the job: one of 16 mm at the top (2.0106 cm2, rho =
+        // 0.0013404), one of 25 mm at the bottom (4.9087 cm2, rho =
+        // 0.0032725); no material, so no limit in fyk. With the bottom in
+        // tension rho,comp = 0.0013404 < 0.5 x 0.0032725 = 0.0016362.
         {"NTC seismic beam: compressed steel below rho / 2 in the critical zone, no edge bars",
-         [&trave](RisulSez2& r, DatiOpzioni& o) {
+         [&trave, this](RisulSez2& r, DatiOpzioni& o) {
              trave(r, o);
              o.normSism = 2, o.tipoAnalisi = 1, o.posSez = 1, o.tipoTrave = 0;
              r.afCompr = 3, r.rhoCompr = 0.002, r.condDuttilita = {0, 1, 1, 1}, r.dueBarreBordi = 0;
+             q.ferri->aree[0] = std::numbers::pi * 25.0 * 25.0 / 400.0;
          },
-         conRighe(kTraveNtc, {"VERIFICHE POSITIVE|0", "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE|0",
-          "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
-          "Armatura compressa minima: Af=3.00 cm\xB2; rcomp=0.002000|0",
-          "Armatura tesa massima    : Af=8.04 cm\xB2; r=0.005360|0",
-          "Armatura tesa minima     : Af=6.03 cm\xB2; r=0.004020|0",
-          // rho / 2 = 0.00268 > 0.002
-          "rcomp < r/2 = 0.002680. *** VERIFICA NEGATIVA ***|4",
-          "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore.|0",
-          // the bars of the job: one of 16 mm at each edge
-          "Barre \xD8 >= 14mm nel bordo superiore: 1; nel bordo inferiore: 1  *** VERIFICA NEGATIVA ***|4"}),
+         conRighe(
+             kTraveNtc,
+             {"VERIFICHE POSITIVE|0", "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE|0",
+              "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
+              "Bordo superiore: Af=2.01 cm\xB2; r=Af/Acls=0.001340|0",
+              "Bordo inferiore: Af=4.91 cm\xB2; r=Af/Acls=0.003272|0",
+              "Bordo superiore teso: rcomp=0.003272 > 0.5\x95r=0.000670 |0",
+              "Bordo inferiore teso: rcomp=0.001340 < 0.5\x95r=0.001636 *** VERIFICA NEGATIVA ***|4",
+              "Non sono presenti almeno due barre \xD8 >= 14mm nei bordi superiore od inferiore.|0",
+              "Barre \xD8 >= 14mm nel bordo superiore: 1; nel bordo inferiore: 1  *** VERIFICA NEGATIVA "
+              "***|4"}),
          -24},
         {"NTC column satisfied, spacing within 30 cm",
          [](RisulSez2& r, DatiOpzioni& o) {
@@ -1166,7 +1168,10 @@ TEST_F(OutSezRtfSSlTest, CompressedBeamPrintsOnlyTheEdgeBars) {
     const std::vector<std::string> attese = {
         "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI SUPERIORE ED INFERIORE|0",
         "Area cls=1500.00 cm\xB2, fyk=0.00 MPa|0",
-        "Armatura tesa     : Af=6.00 cm\xB2; r=0.004000|0",
+        // Two bars of 16 mm at each edge, 4.0212 cm2: rho = 0.0026808; no
+        // material, so no limit in fyk to hold them to.
+        "Bordo superiore: Af=4.02 cm\xB2; r=Af/Acls=0.002681|0",
+        "Bordo inferiore: Af=4.02 cm\xB2; r=Af/Acls=0.002681|0",
         "Verifiche positive:  1.4/fyk < r < 7/fyk.|0",
         "Barre \xD8 >= 12mm nel bordo superiore: 2; nel bordo inferiore: 2 (almeno 2 per bordo)|0",
         "VERIFICA POSITIVA|0"};

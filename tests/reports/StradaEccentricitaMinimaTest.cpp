@@ -113,40 +113,46 @@ class StradaEccentricitaMinima : public ::testing::Test {
     RelazioneLetta rel;
 };
 
-// A column designed with the options of a new job, under each Italian code:
-// its eccentricity check is on, so the design takes the minimum
-// eccentricity (My = 2.00 cm x 2000 kN = 40 kN m for combination 3, 2.00 x
-// 1800 = 36 kN m for combination 4) and ends with a section that passes
-// every check, the eccentricity one among them (the serviceability checks,
-// without combinations, not performed); the report says the
-// eccentricity the design took. It ended "ALCUNE VERIFICHE SONO NEGATIVE" on
-// "comb. 3  eccxi=MyiS/NS: 0.00 cm  < ... 2.00 cm", a check of its own loads
-// that no steel could meet. The bars it laid, verified with the minimum
-// eccentricity applied, hold every combination as well.
-TEST_F(StradaEccentricitaMinima, TheDesignTakesTheMinimumEccentricityItChecks) {
+// A column designed with the options of a new job, under each Italian code,
+// then its very bars verified ("Verifica tutto S.L.") with the same options:
+// one verdict. The eccentricity check is on the loads as entered, which no
+// bar can change: combinations 3 and 4 act at My / N = 0 < 2.00 cm in both
+// runs, both reports close "ALCUNE VERIFICHE SONO NEGATIVE" and name the
+// option that adds the least eccentricity. The design takes that
+// eccentricity into its bending (My = 2.00 cm x 2000 kN = 40 kN m for
+// combination 3), so its bars resist it: verified with the option on, they
+// pass every check. The design closed positive ("LE VERIFICHE ESEGUITE SONO
+// POSITIVE", its check read on the raised moments) while the verification
+// of its bars failed every uniaxial combination.
+TEST_F(StradaEccentricitaMinima, TheDesignAndTheVerificationOfItsBarsCloseWithOneBanner) {
     const std::vector<std::array<double, 3>> carichi(kCarichi.begin(), kCarichi.end());
+    const std::string opzione =
+        "la porta alla minima l'opzione di calcolo \"1) Considera l'eccentricit\xE0 "
+        "aggiuntiva se inferiore a ";
     for (const int norma : {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018}) {
         SCOPED_TRACE(norma);
         ASSERT_NO_FATAL_FAILURE(prepara(norma, carichi, {}));
-        ASSERT_NO_FATAL_FAILURE(calcola(norma, 1));
-        ASSERT_EQ(ris.conVerificaEcc, 1);
-        EXPECT_NEAR(ris.eccMinX, kEccMinima, 1e-9);
-        EXPECT_NEAR(ris.eccMinY, kEccMinima, 1e-9);
-        EXPECT_EQ(ris.eccentricitaOk, 1);
-        ASSERT_GE(ris.eccXiComb.size(), 4u);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_FALSE(RisulSez2::sottoEccMinima(ris.eccXiComb[i], ris.eccMinX)) << i + 1;
-            EXPECT_FALSE(RisulSez2::sottoEccMinima(ris.eccYiComb[i], ris.eccMinY)) << i + 1;
+        std::vector<std::string> bandiere;
+        for (const int progetto : {1, 0}) {
+            SCOPED_TRACE(progetto ? "design" : "verification of the designed bars");
+            ASSERT_NO_FATAL_FAILURE(calcola(norma, progetto));
+            ASSERT_EQ(ris.conVerificaEcc, 1);
+            EXPECT_NEAR(ris.eccMinX, kEccMinima, 1e-9);
+            EXPECT_NEAR(ris.eccMinY, kEccMinima, 1e-9);
+            EXPECT_EQ(ris.eccentricitaOk, 0);
+            ASSERT_GE(ris.eccXiComb.size(), 4u);
+            EXPECT_NEAR(ris.eccXiComb[2], 0.0, 1e-12);
+            EXPECT_NEAR(ris.eccXiComb[3], 0.0, 1e-12);
+            EXPECT_GE(ris.fattSicurezza, 1.0);
+            for (const int comb : {3, 4})
+                EXPECT_EQ(rel.conta("comb. " + std::to_string(comb) + "  eccxi=MyiS/NS: 0.00 cm  < "), 1)
+                    << rel.testo;
+            EXPECT_EQ(rel.conta(opzione), 1) << rel.testo;
+            EXPECT_EQ(rel.contiene("Ecc. aggiuntiva minima considerata dal progetto"), progetto == 1)
+                << rel.testo;
+            EXPECT_TRUE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << rel.testo;
+            EXPECT_FALSE(rel.contiene("SONO POSITIVE"));
         }
-        EXPECT_NEAR(ris.eccXiComb[2], kEccMinima, 1e-9);
-        EXPECT_NEAR(ris.eccXiComb[3], kEccMinima, 1e-9);
-        EXPECT_GE(ris.fattSicurezza, 1.0);
-        EXPECT_TRUE(rel.contiene("Ecc. aggiuntiva minima considerata dal progetto")) << rel.testo;
-        EXPECT_TRUE(rel.contiene("eccxi=MyiS/NS: 2.00 cm  >= ")) << rel.testo;
-        EXPECT_FALSE(rel.contiene("eccxi=MyiS/NS: 0.00 cm")) << rel.testo;
-        // No serviceability combinations: those checks are not performed.
-        EXPECT_TRUE(rel.contiene("LE VERIFICHE ESEGUITE SONO POSITIVE")) << rel.testo;
-        EXPECT_FALSE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE"));
 
         // The designed bars verified with the minimum eccentricity applied.
         const Ferri progettati = *l.ferri;
@@ -156,7 +162,10 @@ TEST_F(StradaEccentricitaMinima, TheDesignTakesTheMinimumEccentricityItChecks) {
         EXPECT_GE(ris.fattSicurezza, 1.0);
         EXPECT_EQ(ris.eccentricitaOk, 1);
         EXPECT_TRUE(rel.contiene("Ecc. aggiuntiva minima considerata: eccxi=2.00 cm; eccyi=2.00 cm")) << rel.testo;
+        EXPECT_TRUE(rel.contiene("eccxi=MyiS/NS: 2.00 cm  >= ")) << rel.testo;
+        EXPECT_FALSE(rel.contiene(opzione));
         EXPECT_FALSE(rel.contiene("dal progetto"));
+        EXPECT_FALSE(rel.contiene("ALCUNE VERIFICHE SONO NEGATIVE")) << rel.testo;
     }
 }
 
@@ -188,7 +197,8 @@ TEST_F(StradaEccentricitaMinima, EveryCombinationBelowTheMinimumIsSaid) {
 // with the minimum eccentricity applied, Mx = 3.065 |N| and My = 2.685 |N|;
 // their eccentricities |M / N| are the least ones, though |3.065 N| / |N|
 // comes out one unit in the last place below 3.065 for this N. The check
-// reads them as reached, in the design and in the verification alike; it
+// reads them as reached, in the design and in the verification alike (the
+// option that adds the least eccentricity on in both); it
 // said "comb. 1  eccyi=MxiS/NS: 3.06 cm  < ... =3.06 cm *** VERIFICA
 // NEGATIVA ***".
 TEST_F(StradaEccentricitaMinima, AnEccentricityAtTheLeastIsNotBelowIt) {
@@ -199,7 +209,7 @@ TEST_F(StradaEccentricitaMinima, AnEccentricityAtTheLeastIsNotBelowIt) {
         int progetto, eccAggiuntiva;
         std::vector<PuntoSez> barre;
     };
-    for (const Caso& c : {Caso{"design", 1, 0, {}}, Caso{"verification", 0, 1, ottoFerri20Pilastro40()}}) {
+    for (const Caso& c : {Caso{"design", 1, 1, {}}, Caso{"verification", 0, 1, ottoFerri20Pilastro40()}}) {
         SCOPED_TRACE(c.nome);
         ASSERT_NO_FATAL_FAILURE(prepara(kNormaNTC2018, {{850, 0, 0}}, c.barre, c.eccAggiuntiva));
         ASSERT_NO_FATAL_FAILURE(calcola(kNormaNTC2018, c.progetto));

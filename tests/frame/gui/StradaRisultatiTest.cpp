@@ -711,13 +711,15 @@ TEST_F(StradaRisultati, ColumnSteelBeyondTheLargestIsOneVerdictInWindowAndReport
 
 // The 30 x 60 section as a column with the eccentricity check of a new job
 // (columns only, no minimum eccentricity asked), designed under N = 200 t
-// and Mx = 12 t m alone: My / N = 0 is below the least eccentricity
-// max(0.005 l0, 2) = 2.00 cm (NTC 2018, no free length given). The design
-// takes it (My = 2.00 x 200 t = 4 t m) and ends with a section that meets
-// the check: the results window shows the eccentricity green, never red,
-// and the report says the design took it. The design ended red on its own
-// loads' eccentricity.
-TEST_F(StradaRisultati, ADesignedColumnMeetsItsEccentricityCheckInWindowAndReport) {
+// and Mx = 12 t m alone, then its very bars verified ("Verifica tutto
+// S.L."): My / N = 0 is below the least eccentricity max(0.005 l0, 2) =
+// 2.00 cm (NTC 2018, no free length given) in the loads as entered, which no
+// bar changes. Both runs show the eccentricity red in the results window and
+// close the report negative, naming the option that adds the eccentricity;
+// the design took it into its bending (My = 2.00 x 200 t = 4 t m) and says
+// so. The design showed it green and closed positive, the verification of
+// its bars red and negative.
+TEST_F(StradaRisultati, ADesignedColumnAndItsVerificationSayOneEccentricityVerdict) {
     w.datiOpzioni->norma = kNormaNTC2018;
     w.datiOpzioni->elemCostr = 0;
     w.datiOpzioni->verifEcc = 1;
@@ -728,22 +730,30 @@ TEST_F(StradaRisultati, ADesignedColumnMeetsItsEccentricityCheckInWindowAndRepor
     s.n[0] = 200000;  // kg
     s.mx[0] = 12000;  // kg*m
     s.ty[0] = 0;
-    w.progettoBarre = 1;
-    w.progettoStaffe = 1;
     r.rispostaPredefinita = Id::Yes;
-    RisultatiLetti letta;
-    RisulSez2 letti;
-    ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
-    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
-    ASSERT_EQ(letti.conVerificaEcc, 1);
-    EXPECT_NEAR(letti.eccMinX, 2.0, 1e-9);
-    EXPECT_EQ(letti.eccentricitaOk, 1);
     const QColor rosso(255, 0, 0), verde(0, 128, 0);
-    EXPECT_TRUE(ha(letta, "Eccentricià M/N", verde));
-    EXPECT_FALSE(ha(letta, "Eccentricià M/N", rosso));
-    const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
-    EXPECT_NE(rtf.find("Ecc. aggiuntiva minima considerata dal progetto"), std::string::npos);
-    EXPECT_EQ(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+    for (const int progetto : {1, 0}) {
+        SCOPED_TRACE(progetto ? "design" : "verification of the designed bars");
+        w.progettoBarre = progetto;
+        w.progettoStaffe = progetto;
+        RisultatiLetti letta;
+        RisulSez2 letti;
+        ASSERT_NO_FATAL_FAILURE(calcolaConFinestra(letta, letti));
+        EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+        ASSERT_EQ(letti.conVerificaEcc, 1);
+        EXPECT_NEAR(letti.eccMinX, 2.0, 1e-9);
+        EXPECT_GE(letti.fattSicurezza, 1.0);
+        EXPECT_EQ(letti.eccentricitaOk, 0);
+        EXPECT_TRUE(ha(letta, "Eccentricià M/N", rosso));
+        EXPECT_FALSE(ha(letta, "Eccentricià M/N", verde));
+        const std::string rtf = testoFile(w.cartellaLavoro + "Relaz.rtf");
+        EXPECT_EQ(rtf.find("Ecc. aggiuntiva minima considerata dal progetto") != std::string::npos,
+                  progetto == 1);
+        EXPECT_NE(rtf.find("eccxi=MyiS/NS: 0.00 cm  < "), std::string::npos);
+        EXPECT_NE(rtf.find("la porta alla minima l'opzione di calcolo \"1) Considera l"), std::string::npos);
+        EXPECT_NE(rtf.find("ALCUNE VERIFICHE SONO NEGATIVE"), std::string::npos);
+        EXPECT_EQ(rtf.find("SONO POSITIVE"), std::string::npos);
+    }
 }
 
 // A shear of 40 t each way on the 30 x 60 beam is carried by its two faces,
