@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kChiaveCalcoloLegature = 32460;
+constexpr int kChiaveLegatureV = 32467;
 constexpr double kTolleranza = 0.02;  // cm: the DXF holds the figures as floats
 constexpr double kRaggio = 1.0;       // cm, the 20 mm bars
 
@@ -50,6 +52,7 @@ struct Punto {
 
 struct Esito {
     bool rifiutato = false;
+    bool detto = false;  // the V's ties without bars said by the drawing
     std::string box;
     bool risultati = false;
     std::vector<std::pair<Punto, Punto>> legature;  // bodies in the section: the bars' centres
@@ -58,8 +61,11 @@ struct Esito {
 };
 
 // The beam with 20 mm bars at the centres given and `legature` ties each way
-// (minimum number), 2000 kg*m sagging and 5000 kg of shear, verified.
-Esito verifica(const std::vector<PuntoSez>& barre, int legature) {
+// (minimum number), 2000 kg*m sagging and 5000 kg of shear, verified; or the
+// section `sezione` makes, with its own bars, and `legature` ties along its
+// flanges.
+Esito verifica(const std::vector<PuntoSez>& barre, int legature,
+               const std::function<void(Quarvo2Base&)>& sezione = nullptr) {
     Esito e;
     TestCartella t;
     RisponditoreTest r;
@@ -80,6 +86,11 @@ Esito verifica(const std::vector<PuntoSez>& barre, int legature) {
     a.nStaffeBase = a.nStaffeAlt = 1;
     a.nSpillBase = a.nSpillAlt = legature;
     a.metSpi = 0;
+    if (sezione) {
+        sezione(w);
+        a.nSpillBase = a.nSpillAlt = 0;
+        a.nSpillLargAli = legature;
+    }
     DatiSoll& s = *w.sollSlu;
     s.numComb = 1;
     s.n[0] = 0.0;
@@ -99,7 +110,8 @@ Esito verifica(const std::vector<PuntoSez>& barre, int legature) {
     metodoCalcolo = metodo;
     e.rifiutato = r.mostrata(kChiaveCalcoloLegature);
     for (const auto& b : r.boxes)
-        if (b.chiave == kChiaveCalcoloLegature) e.box = utf8DaCp1252(b.testo);
+        if (b.chiave == kChiaveCalcoloLegature || b.chiave == kChiaveLegatureV) e.box = utf8DaCp1252(b.testo);
+    e.detto = r.mostrata(kChiaveLegatureV);
     RisulSez2 ris;
     e.risultati = ris.caricaDef(l.cartellaLavoro, "risult", "ris") == 1;
     if (!e.risultati) return e;
@@ -193,6 +205,24 @@ TEST(StradaLegatureProprie, TiesWithBarsOfTheirOwnAreOneNumberEverywhere) {
     EXPECT_EQ(e.pezzi, (std::vector<int>{3, 3}));
     // "Staffe a 90°  1Ø8 a 5 br. ogni 25.00 cm": 2 legs of the stirrup and 3 ties.
     EXPECT_NE(e.relazione.find(" a 5 br. ogni "), std::string::npos) << e.relazione.substr(0, 2000);
+}
+
+// A V (flanges 60 x 15 and 50 x 12 at 45 degrees) whose two bars in each
+// flange stand on the flange's middle line, with one tie asked across each
+// flange: the bar nearest to the tie's end on the inner face is the one
+// nearest to its end on the outer face, so the tie goes round one bar. The
+// row dropped it without a word (the shear check counts no tie of a V, so the
+// run is not refused); now the drawing says it, naming the rule and the bar,
+// and neither the drawing nor the schedule holds it.
+TEST(StradaLegatureProprie, TheVsTiesWithoutTwoBarsAreSaid) {
+    const Esito e = verifica({}, 1, sezioneVUnaBarraAlFondo);
+    EXPECT_FALSE(e.rifiutato);
+    ASSERT_TRUE(e.risultati);
+    EXPECT_TRUE(e.detto);
+    EXPECT_NE(e.box.find("legatura 1 di «Numero legature minimo lungo l'ala» con entrambe le estremità sulla barra n. "),
+              std::string::npos)
+        << e.box;
+    EXPECT_TRUE(e.pezzi.empty());
 }
 
 }  // namespace
