@@ -677,8 +677,15 @@ constexpr double kOltreLato = 1e-6;
 bool CalcComm::rigaDelLato(int l, double a, PuntoSez& a0, PuntoSez& a1) const {
     const auto k = static_cast<std::size_t>(l);
     const auto fine = static_cast<std::size_t>(fineLato(l + 1));
+    // Corner bars of two diameters stand at two covers: the line through
+    // them leans, and a bar between them would stand off the faces' line of
+    // the row (a 12 mm bar midway between a 20 mm and a 12 mm corner of a
+    // flange's underside, 4.76 cm from it where the 12 mm corner stands at
+    // 4.56). The row is then the line at the cover plus the bar's radius.
     const bool angoli = latoConFerri[k] != 0 && latoConFerri[fine] != 0 && areaArmLato2[k] > 0.01 &&
-                        areaArmLato2[fine] > 0.01;
+                        areaArmLato2[fine] > 0.01 &&
+                        std::fabs(diametroDaArea(areaArmLato2[k]) - diametroDaArea(areaArmLato2[fine])) <
+                            kTolleranzaDiametro;
     a0 = estremiLato[k];
     a1 = estremiLato[fine];
     if (!angoli || a > std::min(areaArmLato2[k], areaArmLato2[fine]) + 1e-9) {

@@ -58,7 +58,7 @@ constexpr std::size_t kSemiPerRegola = 8;
 // over r = 0 (323, once the bar tool refused a cover its flanges do not hold);
 // serviceability stresses failed on combinations without an elastic solution
 // printed "2.44 > 14.94" (877, 1183, 1552).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 323, 482, 528, 587, 643, 665, 698, 877, 1105, 1183, 1552, 1643};
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122, 290, 323, 482, 528, 587, 643, 665, 698, 877, 1105, 1183, 1552, 1643, 7048};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
