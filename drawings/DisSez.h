@@ -246,6 +246,18 @@ class DisSez {
     // The V's bottom pin was left out: no two bars at different places to
     // join. The producer says it (kChiaveSpilloneDegenere).
     bool spilloneDegenere = false;
+    // A tie the transverse layout laid: the rule it follows (0 web base, 1
+    // web height, 2 flange length, 3 flange thickness), its number in its row
+    // (from 1) and the bars its two ends go round (-1 where none).
+    struct LegaturaPosata {
+        int regola;
+        int numero;
+        int iA, iB;
+    };
+    // Every tie of the last transverse layout, once each (the measuring pass
+    // of its row), in the order laid; the bottom pin of a V is not a tie of
+    // a rule and is left out.
+    std::vector<LegaturaPosata> legaturePosate;
 
   private:
     // Working state of one transverse layout: the origin, the detail abscissa
@@ -300,7 +312,13 @@ class DisSez {
     struct EstremiLegatura {
         double ax, ay, bx, by;
         int dA, dB;
+        int iA, iB;  // the bars at the ends, -1 where none
     };
+    // The rules of the rows a tie series lays next (base, height).
+    int regolaBase = 0, regolaAlt = 1;
+    void registraLegatura(int regola, int numero, const EstremiLegatura& e) {
+        legaturePosate.push_back({regola, numero, e.iA, e.iB});
+    }
     // The ends of a tie of nominal ends A and B moved onto the bar nearest to
     // each (B's other than A's unless stessoFerro). Where two bars are equally
     // near an end, the pair that faces each other across the tie is taken, so
@@ -313,3 +331,8 @@ class DisSez {
     // that could not be made) is neither written nor counted.
     void etichetta(int chiaveNome, bool accumula, bool disegna, double x, double y, int n, double L);
 };
+
+// A tie that goes round no pair of bars of its own: an end without a bar,
+// both ends round one bar, or the two bars of a tie laid before it. In the
+// order laid.
+std::vector<DisSez::LegaturaPosata> legatureSenzaCoppia(const std::vector<DisSez::LegaturaPosata>& posate);

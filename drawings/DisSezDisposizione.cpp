@@ -48,6 +48,9 @@ void DisSez::staffaSingola(Posa& s, int n, const PuntoSez* p, int iGancio, int k
 void DisSez::serieStaffe(Posa& s, const PuntoSez* p, int nx, int ny, int k) {
     Ingombro& b = s.dettaglio;
     b.svuota();
+    // The web's ties, or the angle's horizontal leg's (marks 2 and 3).
+    regolaBase = k == 0 ? 0 : 2;
+    regolaAlt = k == 0 ? 1 : 3;
     int n1 = 0, n2 = 0;
     double l1 = 0.0, l2 = 0.0;
     // The measuring pass always widens its own work box, also when the
@@ -70,6 +73,9 @@ void DisSez::serieLegature(Posa& s, const PuntoSez* p, int nb, int na, double db
                            bool nelDettaglio) {
     Ingombro& b = s.dettaglio;
     b.svuota();
+    // The web's ties, or the angle's horizontal leg's (marks 2 and 3).
+    regolaBase = k == 0 ? 0 : 2;
+    regolaAlt = k == 0 ? 1 : 3;
     int n1 = 0, n2 = 0;
     double l1 = 0.0, l2 = 0.0;
     drawSpillMultiple(s.x0, s.y0, 4, p, nb, na, db, da, s.X, &b.xmin, &b.xmax, &b.ymin, &b.ymax, true, false, true, n1,
@@ -123,6 +129,7 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
     for (int i = 0; i < nv; ++i) s.dettaglio.xmax = std::max(s.dettaglio.xmax, forma->vertici[std::size_t(i)].x + x0);
     s.X = s.dettaglio.xmax;
     distinta = DistintaBarre{};
+    legaturePosate.clear();
 
     std::vector<PuntoSez> contorno(std::size_t(std::max(nv, 1)));
     for (int i = 0; i < nv; ++i) contorno[std::size_t(i)] = forma->vertici[std::size_t(i)];

@@ -297,6 +297,8 @@ void DisSez::disponiSezV(Posa& s) {
     };
     Ingombro& box = s.dettaglio;
     box.svuota();
+    // Both rows follow the flanges' rule.
+    regolaBase = 2;
     fila(sinistra, s.X, box, true, false, true);
     const bool misurata = box.xmin <= box.xmax;
     const double xs = misurata ? box.xmax : s.X;

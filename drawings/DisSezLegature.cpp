@@ -100,7 +100,7 @@ DisSez::EstremiLegatura DisSez::estremiLegatura(double ax, double ay, double bx,
     }
     // No bar for the second end: the first end keeps its nearest bar.
     if (iA < 0 && !versoA.empty()) iA = versoA.front();
-    EstremiLegatura e{ax, ay, bx, by, 0, 0};
+    EstremiLegatura e{ax, ay, bx, by, 0, 0, iA, iB};
     e.dA = int(std::trunc(estremoSuFerro(e.ax, e.ay, iA)));
     e.dB = int(std::trunc(estremoSuFerro(e.bx, e.by, iB)));
     return e;
@@ -255,7 +255,9 @@ int DisSez::drawSpillMultiple(double x0, double y0, int n, const PuntoSez* p, in
         for (int i = 0; i < nBaseOut; ++i) {
             const double d = (i + 1) * stepB + e;
             const double nx = p[0].x + d * k, ny = p[0].y + d * s;
-            const auto [ax, ay, bx, by, dA, dB] = estremiLegatura(nx, ny, nx - La * s, ny + La * k, false);
+            const EstremiLegatura fine = estremiLegatura(nx, ny, nx - La * s, ny + La * k, false);
+            const auto [ax, ay, bx, by, dA, dB, iA, iB] = fine;
+            if (accumula) registraLegatura(regolaBase, i + 1, fine);
             if (disegnaStaffe)
                 disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false,
                                  disegna);
@@ -294,7 +296,9 @@ double DisSez::drawSpillMultipleAlt(double x0, double y0, int count, PuntoSez p0
     for (int i = 0; i < count; ++i) {
         const double d = (i + 1) * step + e;
         const double nx = p0.x - d * s, ny = p0.y + d * k;
-        const auto [ax, ay, bx, by, dA, dB] = estremiLegatura(nx, ny, nx + Lb * k, ny + Lb * s, false);
+        const EstremiLegatura fine = estremiLegatura(nx, ny, nx + Lb * k, ny + Lb * s, false);
+        const auto [ax, ay, bx, by, dA, dB, iA, iB] = fine;
+        if (accumula) registraLegatura(regolaAlt, i + 1, fine);
         if (disegnaStaffe)
             disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, disegna);
         L = disegnaSpillone_(xDettaglio + 5 * i * k, y0 + 5 * i * s, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
@@ -319,20 +323,42 @@ double DisSez::disegnaSpilliTraPunti(double x0, double y0, int n, const PuntoSez
     const double t = std::atan2(P2y - P1y, P2x - P1x), s = std::sin(t), k = std::cos(t);
     Ingombro locale, b;
     double lunghezzaLeg = 0.0;
+    // The ties laid: one whose two ends fall on one bar is not.
+    int posate = 0;
     for (int i = 0; i < nOut; ++i) {
         const double nx = P1x + (i + 1) * step * k, ny = P1y + (i + 1) * step * s;
-        const auto [ax, ay, bx, by, dA, dB] = estremiLegatura(nx, ny, nx + L * s, ny - L * k, true);
+        const EstremiLegatura fine = estremiLegatura(nx, ny, nx + L * s, ny - L * k, true);
+        const auto [ax, ay, bx, by, dA, dB, iA, iB] = fine;
+        if (accumula) registraLegatura(regolaBase, i + 1, fine);
         if (disegnaStaffe)
             disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, disegna);
-        lunghezzaLeg = disegnaSpillone_(xDettaglio + 7 * i * s, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax,
-                                        &b.ymin, &b.ymax, i == nOut - 1, disegna);
-        if (lunghezzaLeg < 0.0) continue;
+        const double l = disegnaSpillone_(xDettaglio + 7 * i * s, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin,
+                                          &b.xmax, &b.ymin, &b.ymax, i == nOut - 1, disegna);
+        if (l < 0.0) continue;
+        lunghezzaLeg = l;
+        ++posate;
         allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
     }
+    nOut = posate;
+    if (nOut == 0) return 0.0;
     const double xe = (locale.xmin + locale.xmax) / 2;
     // Either way clear of the detail: its two lines stand 1.2 h apart, above their points.
     const double ye = etichettaSotto ? locale.ymin - 3 * altezzaTesto : locale.ymax + 3.5 * altezzaTesto;
     etichettaLegatura(accumula, disegna, xe, ye, nOut, lunghezzaLeg);
     if (aggiornaIngombro && lunghezzaLeg >= 0.0) aggiornaEstremi(xe, ye, xmin, xmax, ymin, ymax);
     return lunghezzaLeg;
+}
+
+std::vector<DisSez::LegaturaPosata> legatureSenzaCoppia(const std::vector<DisSez::LegaturaPosata>& posate) {
+    std::vector<DisSez::LegaturaPosata> senza;
+    for (std::size_t i = 0; i < posate.size(); ++i) {
+        const DisSez::LegaturaPosata& l = posate[i];
+        bool propria = l.iA >= 0 && l.iB >= 0 && l.iA != l.iB;
+        for (std::size_t j = 0; j < i && propria; ++j) {
+            const DisSez::LegaturaPosata& m = posate[j];
+            propria = std::minmax(l.iA, l.iB) != std::minmax(m.iA, m.iB);
+        }
+        if (!propria) senza.push_back(l);
+    }
+    return senza;
 }

@@ -118,7 +118,41 @@ int EsecSez::esegui() {
         avviso(kChiaveStaffeNonProgettate);
         return 0;
     }
-    Disegno& d = *disegno;
+    const double passo =
+        scelta.progettoStaffe != 0 ? risultati->passoStaffeProgettato() : lavoro.datiArma->passoStaffe;
+    preparaDisegno(*disegno);
+    DisSez s(proprietario, disegno->listaLinee(), disegno->listaQuote(), disegno->listaCerchi(),
+             disegno->listaArchi());
+    disegnaSezione(s, passo, risultati->legatureSismiche, risultati->passoLegatureSismico);
+
+    // The legend speaks of the method the results were computed with, whatever
+    // method the program was left in since (a viewer runs in limit states).
+    if (s.spilloneDegenere) diciSpilloneDegenere();
+    if (const auto senza = ::legatureSenzaCoppia(s.legaturePosate); !senza.empty() && diciLegatureSenzaCoppia)
+        diciLegatureSenzaCoppia(senza);
+    const DatiCad& cad = *lavoro.datiCad;
+    // Its materials are those the run calculated with, whatever another
+    // job's run left in the shared archive since.
+    const std::unique_ptr<Materiale> materiale = materialeDeiRisultati(lavoro, scelta);
+    s.disegnaCartiglio(lavoro.nomeTesto(), lavoro.datiOpzioni ? lavoro.datiOpzioni->norma : 0, materiale.get(),
+                       risultati->metodo == kMetodoTensioniAmmissibili);
+    s.disegnaScala(0.0, 0.0, cad.scala);
+    return 1;
+}
+
+std::vector<DisSez::LegaturaPosata> EsecSez::legatureSenzaCoppia(double passoStaffe, std::uint8_t legatureSismiche,
+                                                                 double passoLegatureSismico) {
+    if (!lavoro.formaSez || !lavoro.ferri || !lavoro.datiArma || !lavoro.datiCad) return {};
+    // A drawing of its own: the job's drawing keeps its figures and styles,
+    // and the schedule the quantities of the last drawing.
+    Disegno d(proprietario, nullptr, nullptr, lavoro.datiCad);
+    preparaDisegno(d);
+    DisSez s(proprietario, d.listaLinee(), d.listaQuote(), d.listaCerchi(), d.listaArchi());
+    disegnaSezione(s, passoStaffe, legatureSismiche, passoLegatureSismico, false);
+    return ::legatureSenzaCoppia(s.legaturePosate);
+}
+
+void EsecSez::preparaDisegno(Disegno& d) const {
     const DatiCad& cad = *lavoro.datiCad;
     d.cancella();
     for (const LayerEsecutivo& l : kLayers) {
@@ -128,31 +162,22 @@ int EsecSez::esegui() {
                      l.tipoLinea, l.spessore);
     }
     d.impostaAltezzaTesto(float(cad.altezzaTestoQuote * cad.scala * 0.1));
+}
 
-    DisSez s(proprietario, d.listaLinee(), d.listaQuote(), d.listaCerchi(), d.listaArchi());
+void EsecSez::disegnaSezione(DisSez& s, double passo, std::uint8_t legatureSismiche, double passoLegatureSismico,
+                             bool perDistinta) {
+    const DatiCad& cad = *lavoro.datiCad;
     s.nomiLayer = nomiLayer;
-    if (lavoro.impostazioni != nullptr) s.distintaLavoro = &lavoro.impostazioni->distintaBarre;
+    if (perDistinta && lavoro.impostazioni != nullptr) s.distintaLavoro = &lavoro.impostazioni->distintaBarre;
     double xmin = 1e6, xmax = -1e6, ymin = 1e6, ymax = -1e6;
     const DatiArma& a = *lavoro.datiArma;
     const Ferri& f = *lavoro.ferri;
-    const double passo = scelta.progettoStaffe != 0 ? risultati->passoStaffeProgettato() : a.passoStaffe;
     s.disegna(0, 0, lavoro.formaSez, f.numFerri, f.posizioni.data(), f.aree.data(), a.diamStaffe, a.copriferro,
               a.nonArmaTg, a.nStaffeBase, a.nStaffeAlt, a.nStaffeLargAli, a.nStaffeSpesAli, a.nSpillBase,
               a.nSpillAlt, a.nSpillLargAli, a.nSpillSpesAli, a.dispStaffe, a.uncino, a.metSpi, a.formaLeg,
               a.distSpillBase, a.distSpillAlt, a.distSpillLargAli, a.distSpillSpesAli, cad.disegnaStaffe,
-              a.spessMinStaffe, risultati->legatureSismiche, risultati->passoLegatureSismico, &xmin, &xmax, &ymin,
-              &ymax, passo, cad.metodoQuotaturaBarre);
-
-    // The legend speaks of the method the results were computed with, whatever
-    // method the program was left in since (a viewer runs in limit states).
-    if (s.spilloneDegenere) diciSpilloneDegenere();
-    // Its materials are those the run calculated with, whatever another
-    // job's run left in the shared archive since.
-    const std::unique_ptr<Materiale> materiale = materialeDeiRisultati(lavoro, scelta);
-    s.disegnaCartiglio(lavoro.nomeTesto(), lavoro.datiOpzioni ? lavoro.datiOpzioni->norma : 0, materiale.get(),
-                       risultati->metodo == kMetodoTensioniAmmissibili);
-    s.disegnaScala(0.0, 0.0, cad.scala);
-    return 1;
+              a.spessMinStaffe, legatureSismiche, passoLegatureSismico, &xmin, &xmax, &ymin, &ymax, passo,
+              cad.metodoQuotaturaBarre);
 }
 
 int EsecBase::estensione(double* xmax, double* ymax, double* xmin, double* ymin) const {

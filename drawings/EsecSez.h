@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "drawings/DisSez.h"
 #include "drawings/StampaEsecutivo.h"
 
 class DatiCad;
@@ -116,6 +118,10 @@ class EsecBase {
     // they refuse); the drawing is made only when they pass. Without it the
     // data are taken as they are.
     std::function<bool()> controllaDati;
+    // Says the ties a drawing laid round no pair of bars of their own (the
+    // rows of the V, which the shear check does not count: a calculation
+    // refuses the others); without it they are not said.
+    std::function<void(const std::vector<DisSez::LegaturaPosata>&)> diciLegatureSenzaCoppia;
     // The drawing options dialog of the window (1 on OK); without one the command does nothing.
     std::function<int()> finestraOpzioniDisegno;
     // Writes the program's configuration after a change of the drawing options.
@@ -162,8 +168,22 @@ class EsecSez : public EsecBase {
     // bars is said once for the job data it was found in, not at every
     // generation of the same drawing.
     int esegui() override;
+    // The ties the drawing of the job's bars lays, with the stirrup pitch and
+    // the seismic tie rule of a run, that go round no pair of bars of their
+    // own (legatureSenzaCoppia): the drawing's own layout, made apart in a
+    // drawing of its own. Empty without ties.
+    std::vector<DisSez::LegaturaPosata> legatureSenzaCoppia(double passoStaffe, std::uint8_t legatureSismiche,
+                                                            double passoLegatureSismico);
 
   private:
+    // The drawing emptied, with the construction drawing's layers and text
+    // height (a DisSez reads the height when it is made).
+    void preparaDisegno(Disegno& d) const;
+    // The section drawn by s with the job's data, the given stirrup pitch
+    // and seismic tie rule; perDistinta: its quantities go to the job's
+    // schedule record.
+    void disegnaSezione(DisSez& s, double passoStaffe, std::uint8_t legatureSismiche, double passoLegatureSismico,
+                        bool perDistinta = true);
     void diciSpilloneDegenere();
     // The stamp of the job data whose bottom pin was last said left out.
     std::optional<std::uint64_t> spilloneDegenereDetto;

@@ -76,6 +76,15 @@ class CalcComm : public ParametriCalcComm {
     // part of the section that carries the torsion: here the whole outline;
     // a calculation class may give a part of it.
     virtual std::vector<PuntoSez> contornoTorsione() const;
+    // The run's loads hold no moment about the line x = centro (asseY) or
+    // y = centro and no shear across it (asseY: no My and no Tx, the job
+    // symmetric about that vertical line; otherwise no Mx and no Ty); a
+    // calculation class reads its own sets in their own axes.
+    virtual bool carichiSimmetrici(bool asseY, double centro) const;
+    // The sides (1-based) that mirror side lato where the outline, its holes
+    // and the loads are symmetric about a vertical or a horizontal line, lato
+    // itself left out; empty when the job is not symmetric.
+    std::vector<int> latiSpeculari(int lato) const;
     // The bars along the perimeter of that part (esaminaBarreTorsione).
     BarreTorsione barreTorsione() const;
     // The side of the outline (1-based) that side `lato` (0-based) of the
@@ -168,6 +177,13 @@ class CalcComm : public ParametriCalcComm {
     // Corner at the end of side lato (0-based).
     int fineLato(int lato) const { return lato >= numLati ? 0 : lato; }
     bool simmetriaAttiva() const;
+    // The mirror side takes side lato's steel and corner bars, and is laid
+    // out again (its layout's result).
+    int specchiaLato(int lato, int specchio);
+    // The corner bars of sides a and b (1-based) merged as in a mirror image:
+    // the start corner of each with the end corner of the other, each pair
+    // taking the larger area.
+    void unisciAngoliSpeculari(int a, int b);
     bool latoSenzaBarre(int lato) const;
     // Side that a quantum aimed at lato goes to, or the list it is spread on.
     int deviaLato(int lato, bool coppia, std::vector<int>& ricorsione, bool& coppiaRicorsione) const;
@@ -218,6 +234,10 @@ class CalcComm : public ParametriCalcComm {
     // too), within a centimetre of the row, at their crossing when two meet
     // there; p itself when it lies on no row.
     PuntoSez sulleRighe(int lato, PuntoSez p, double area, bool oltre) const;
+    // A bar of the given area at p moved in from every face of the outer
+    // contour it stands nearer than the cover plus its radius (its foot
+    // within the face): the cover the rules ask, to the bar's surface.
+    PuntoSez dentroIlCopriferro(PuntoSez p, double area) const;
     // The side bars of side lato (0-based) spread again along its first row
     // between the bars that stay (corners, holders, the bars of other
     // sides), when two bars of that row stand closer than the least clear

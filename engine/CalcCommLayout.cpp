@@ -173,7 +173,11 @@ int CalcComm::progettaLato(int k) {
         double d = diametri[j - 1];
         if ((colonna && d < kDiamMinColonne) || d < kDiamMinAssoluto) d = dMin;
         double n1 = d1, n2 = d2;
-        if (diamReggiStaffe == 0.0 || (j >= 2 && d > d2 + kTolleranzaDiametro)) n1 = n2 = d;
+        // A corner without a bar (the re-entrant corner of a flange) neither
+        // sets the diameter the corners take nor counts in the side's steel:
+        // a side and its mirror, run the other way, are laid alike.
+        const double dRiferimento = conFine ? d2 : d1;
+        if (diamReggiStaffe == 0.0 || (j >= 2 && d > dRiferimento + kTolleranzaDiametro)) n1 = n2 = d;
         // A corner bar grows only where it keeps the least clear distance
         // from the corner bars next to it (the two of a flange's thin end).
         if (conInizio && n1 > d1 + kTolleranzaDiametro && !angoloCresce(static_cast<int>(inizio), n1, static_cast<int>(fine), n2))
@@ -182,7 +186,8 @@ int CalcComm::progettaLato(int k) {
             n2 = d2;
         d1 = n1;
         d2 = n2;
-        const float u = static_cast<float>((areaArmLato[inizio] - area(d1) - area(d2)) / area(d));
+        const double angoli = (conInizio ? area(d1) : 0.0) + (conFine ? area(d2) : 0.0);
+        const float u = static_cast<float>((areaArmLato[inizio] - angoli) / area(d));
         return Prova{d, d1, d2, u > 0.00001f ? static_cast<int>(u - 0.01f) + 1 : 0};
     };
     std::vector<double> lista(kPuntiTabLato, 0.0);
@@ -672,8 +677,15 @@ constexpr double kOltreLato = 1e-6;
 bool CalcComm::rigaDelLato(int l, double a, PuntoSez& a0, PuntoSez& a1) const {
     const auto k = static_cast<std::size_t>(l);
     const auto fine = static_cast<std::size_t>(fineLato(l + 1));
+    // Corner bars of two diameters stand at two covers: the line through
+    // them leans, and a bar between them would stand off the faces' line of
+    // the row (a 12 mm bar midway between a 20 mm and a 12 mm corner of a
+    // flange's underside, 4.76 cm from it where the 12 mm corner stands at
+    // 4.56). The row is then the line at the cover plus the bar's radius.
     const bool angoli = latoConFerri[k] != 0 && latoConFerri[fine] != 0 && areaArmLato2[k] > 0.01 &&
-                        areaArmLato2[fine] > 0.01;
+                        areaArmLato2[fine] > 0.01 &&
+                        std::fabs(diametroDaArea(areaArmLato2[k]) - diametroDaArea(areaArmLato2[fine])) <
+                            kTolleranzaDiametro;
     a0 = estremiLato[k];
     a1 = estremiLato[fine];
     if (!angoli || a > std::min(areaArmLato2[k], areaArmLato2[fine]) + 1e-9) {
@@ -716,11 +728,20 @@ PuntoSez CalcComm::sulleRighe(int l, PuntoSez p, double a, bool oltre) const {
         double scarto;
     };
     std::vector<Riga> righe;
+    // A stirrup's corner was worked out for the least diameter, and its far
+    // end along a face by a length that takes a 1 cm bar at the cover: it may
+    // stand between a face and that face's row by up to half the largest
+    // diameter more (the 20 mm rows of a tee designed with 20 mm bars alone
+    // stand 1.0 cm below the web stirrup's top corner, on the cover line).
+    // A corner inside a row keeps the usual band: an inner stirrup's corner
+    // near a face is not that face's.
+    const double banda = oltre && numDiametri > 0 ? kScartoRiga + 0.05 * diametri[numDiametri - 1] : kScartoRiga;
     for (int m = 0; m < numLati; ++m) {
         PuntoSez a0, a1, n;
         if (!rigaDelLato(m, a, a0, a1)) continue;
+        // Positive on the row's left: between the row and its face.
         const double scarto = scartoDallaRiga(p, a0, a1, n);
-        if (!(std::fabs(scarto) < kScartoRiga)) continue;
+        if (!(std::fabs(scarto) < (scarto > 0.0 ? banda : kScartoRiga))) continue;
         if (m != l && !oltre) {
             // Along the side, not beyond its ends.
             const PuntoSez v0 = vertici[m], v1 = vertici[m + 1];
@@ -753,6 +774,25 @@ PuntoSez CalcComm::sulleRighe(int l, PuntoSez p, double a, bool oltre) const {
     const PuntoSez w = meno(r2.a0, r1.a0);
     const double t = (w.x * d2.y - w.y * d2.x) / croce;
     return piu(r1.a0, per(d1, t));
+}
+
+PuntoSez CalcComm::dentroIlCopriferro(PuntoSez p, double a) const {
+    const double c = copriferro + 0.05 * diametroDaArea(a);
+    // Two passes: a bar moved off one face of a corner may still stand too
+    // near the other.
+    for (int passata = 0; passata < 2; ++passata)
+        for (int m = 0; m < numLati; ++m) {
+            const PuntoSez v0 = vertici[m], v1 = vertici[m + 1];
+            const double lv = distanza(v0, v1);
+            if (!(lv > 0.0)) continue;
+            // The right-hand normal points into the section of the clockwise outer contour.
+            const PuntoSez n{(v1.y - v0.y) / lv, -(v1.x - v0.x) / lv};
+            const double t = ((p.x - v0.x) * (v1.x - v0.x) + (p.y - v0.y) * (v1.y - v0.y)) / lv;
+            const double dentro = (p.x - v0.x) * n.x + (p.y - v0.y) * n.y;
+            if (t < 0.0 || t > lv || !(dentro > -c) || !(dentro < c - kTolleranzaCopriferro)) continue;
+            p = piu(p, per(n, c - dentro));
+        }
+    return p;
 }
 
 // A holder put at a stirrup's corner, or a side bar moved there, breaks the
@@ -932,17 +972,17 @@ int CalcComm::assFerri() {
             const int v = piuVicino(p, dist);
             const int l = static_cast<int>(k);
             if (v >= 0 && (dist < kStessoFerro || (dist < kSpostaReggi && segno[static_cast<std::size_t>(v)] == 0))) {
-                posFerri[v] = sulleRighe(l, p, areeFerri[v], true);
+                posFerri[v] = dentroIlCopriferro(sulleRighe(l, p, areeFerri[v], true), areeFerri[v]);
                 segno[static_cast<std::size_t>(v)] = 1;
                 latoBarra[static_cast<std::size_t>(v)] = -1;
                 return;
             }
-            const PuntoSez q = sulleRighe(l, p, aReggi, true);
+            const PuntoSez q = dentroIlCopriferro(sulleRighe(l, p, aReggi, true), aReggi);
             if (discosto(q, aReggi) && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });
         ogniPosizione(nPosLegature, posLegature, kPosizioniLegature, [&](std::size_t k, PuntoSez p) {
             double dist;
-            const PuntoSez q = sulleRighe(static_cast<int>(k), p, aReggi, true);
+            const PuntoSez q = dentroIlCopriferro(sulleRighe(static_cast<int>(k), p, aReggi, true), aReggi);
             piuVicino(q, dist);
             if (dist > distMinRSpi && discosto(q, aReggi) && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });

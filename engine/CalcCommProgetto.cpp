@@ -122,6 +122,84 @@ double massimo4(double a, double b, double c, double d) {
     return std::max(std::max(a, b), std::max(c, d));
 }
 
+namespace {
+
+// Two vertices this near (cm) are one under the mirror.
+constexpr double kTolleranzaSpecchio = 1e-6;
+// A load this small against the largest of the combination is none.
+constexpr double kAzioneTrascurabile = 1e-9;
+
+}  // namespace
+
+bool progetto::senzaAzioniSullAsse(const DatiSoll* s, bool asseY, bool conTaglio, double teta, double centro) {
+    if (s == nullptr) return true;
+    const double c = std::cos(teta), sn = std::sin(teta);
+    // A vector of the set's axes in the outline's.
+    const auto nelContorno = [c, sn](double a, double b) { return PuntoSez{a * c - b * sn, a * sn + b * c}; };
+    const int n = std::clamp(s->numComb, 0, static_cast<int>(s->n.size()));
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double scala = std::max({1.0, std::fabs(s->n[k]), std::fabs(s->mx[k]), std::fabs(s->my[k])});
+        const PuntoSez m = nelContorno(s->mx[k], s->my[k]);
+        const bool taglio = conTaglio && k < s->tx.size() && k < s->ty.size();
+        const PuntoSez t = taglio ? nelContorno(s->tx[k], s->ty[k]) : PuntoSez{0.0, 0.0};
+        // The axial force moved to the line: my + n x, mx - n y (as the
+        // engine moves it to the centroid).
+        const double momento = asseY ? m.y + s->n[k] * centro : m.x - s->n[k] * centro;
+        const double fuori = std::max(std::fabs(momento), std::fabs(asseY ? t.x : t.y));
+        if (fuori > kAzioneTrascurabile * scala) return false;
+    }
+    return true;
+}
+
+bool CalcComm::carichiSimmetrici(bool asseY, double centro) const {
+    // Without a combination the loads say nothing of a symmetry.
+    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, true, 0.0, centro);
+}
+
+std::vector<int> CalcComm::latiSpeculari(int lato) const {
+    std::vector<int> lati;
+    if (numLati < 3 || vertici == nullptr || lato < 1 || lato > numLati) return lati;
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+    for (int i = 0; i < numLati; ++i) {
+        xMin = std::min(xMin, vertici[i].x), xMax = std::max(xMax, vertici[i].x);
+        yMin = std::min(yMin, vertici[i].y), yMax = std::max(yMax, vertici[i].y);
+    }
+    // The vertex that vertex i mirrors to, about x = c (asseY) or y = c; -1 when none.
+    const auto specchio = [&](int i, bool asseY, int fine) {
+        const PuntoSez p = vertici[i];
+        const PuntoSez q = asseY ? PuntoSez{xMin + xMax - p.x, p.y} : PuntoSez{p.x, yMin + yMax - p.y};
+        for (int j = 0; j < fine; ++j)
+            if (std::fabs(vertici[j].x - q.x) < kTolleranzaSpecchio && std::fabs(vertici[j].y - q.y) < kTolleranzaSpecchio)
+                return j;
+        return -1;
+    };
+    // The mirror of side k (vertex k - 1 to k) runs from the mirror of
+    // vertex k to the mirror of vertex k - 1, the outline's order reversed.
+    const auto latoSpecchio = [&](int k, bool asseY) {
+        const int a = specchio(k % numLati, asseY, numLati), b = specchio(k - 1, asseY, numLati);
+        if (a < 0 || b < 0 || (a + 1) % numLati != b) return 0;
+        return b == 0 ? numLati : b;
+    };
+    const auto simmetrico = [&](bool asseY) {
+        if (!carichiSimmetrici(asseY, asseY ? (xMin + xMax) / 2.0 : (yMin + yMax) / 2.0)) return false;
+        const int tutti = std::max(numVertici, numLati + 1);
+        for (int i = 0; i < tutti; ++i)
+            if (specchio(i, asseY, tutti) < 0) return false;
+        for (int k = 1; k <= numLati; ++k)
+            if (latoSpecchio(k, asseY) == 0) return false;
+        return true;
+    };
+    const bool suY = simmetrico(true), suX = simmetrico(false);
+    const auto aggiungi = [&lati, lato](int k) {
+        if (k != 0 && k != lato && std::find(lati.begin(), lati.end(), k) == lati.end()) lati.push_back(k);
+    };
+    if (suY) aggiungi(latoSpecchio(lato, true));
+    if (suX) aggiungi(latoSpecchio(lato, false));
+    if (suX && suY) aggiungi(latoSpecchio(latoSpecchio(lato, true), false));
+    return lati;
+}
+
 bool CalcComm::simmetriaAttiva() const {
     return simmSoloPilas == 0 || risultati->trave == 0;
 }
@@ -367,6 +445,13 @@ int CalcComm::aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float 
     }
     double f = fattore;
     if ((sx || sy || uguali) && formaSimmetrica(tipoForma)) f *= 0.5;
+    // Without the rules' symmetry, a job symmetric in its outline and its
+    // loads is designed symmetric: the quantum is shared with the sides that
+    // mirror this one, which take the same steel and corner bars (the two
+    // bottom corners of a tee under Mx alone stood at 18 and 20 mm, one web
+    // face held a bar more than the other).
+    const std::vector<int> specchi = sx || sy || uguali ? std::vector<int>{} : latiSpeculari(k);
+    f /= static_cast<double>(specchi.size() + 1);
     const double aR = area(diamReggiStaffe);
     double& a = areaArmLato[static_cast<std::size_t>(k - 1)];
     if (2.0 * aR + 0.1 <= a || (numDiametri > 0 && diamReggiStaffe == diametri[0])) {
@@ -379,6 +464,10 @@ int CalcComm::aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float 
     }
     int r = progettaLato(k);
     if (r <= 0) return r;
+    for (const int m : specchi) {
+        r = specchiaLato(k, m);
+        if (r <= 0) return r;
+    }
     if (sx || sy || uguali) {
         r = applicaSimmetria(sx, sy, uguali, true);
         if (r <= 0) return r;
@@ -486,13 +575,15 @@ int CalcComm::applicaSimmetria(bool suX, bool suY, bool uguali, bool disponi) {
     return poligono();
 }
 
-int CalcComm::uguagliaLati(int a, int b, bool disponi) {
-    double& aa = areaArmLato[static_cast<std::size_t>(a - 1)];
-    double& ab = areaArmLato[static_cast<std::size_t>(b - 1)];
-    if (aa == ab) return 1;
-    const int cresciuto = aa < ab ? a : b;
-    aa = ab = std::max(aa, ab);
-    if (!disponi) return 1;
+int CalcComm::specchiaLato(int lato, int specchio) {
+    double& a = areaArmLato[static_cast<std::size_t>(lato - 1)];
+    double& b = areaArmLato[static_cast<std::size_t>(specchio - 1)];
+    a = b = std::max(a, b);
+    unisciAngoliSpeculari(lato, specchio);
+    return progettaLato(specchio);
+}
+
+void CalcComm::unisciAngoliSpeculari(int a, int b) {
     const auto unisci = [this](int c1, int c2) {
         double& x = areaArmLato2[static_cast<std::size_t>(c1)];
         double& y = areaArmLato2[static_cast<std::size_t>(c2)];
@@ -500,6 +591,16 @@ int CalcComm::uguagliaLati(int a, int b, bool disponi) {
     };
     unisci(a - 1, fineLato(b));
     unisci(fineLato(a), b - 1);
+}
+
+int CalcComm::uguagliaLati(int a, int b, bool disponi) {
+    double& aa = areaArmLato[static_cast<std::size_t>(a - 1)];
+    double& ab = areaArmLato[static_cast<std::size_t>(b - 1)];
+    if (aa == ab) return 1;
+    const int cresciuto = aa < ab ? a : b;
+    aa = ab = std::max(aa, ab);
+    if (!disponi) return 1;
+    unisciAngoliSpeculari(a, b);
     return progettaLato(cresciuto);
 }
 

@@ -369,6 +369,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     std::optional<SezioneConAli> animaTorsioneNTC() const;
     // The contour of that web when it carries the torsion, else the outline.
     std::vector<PuntoSez> contornoTorsione() const override;
+    // The ultimate set, at the centroid in the principal axes, and the three
+    // serviceability sets as given.
+    bool carichiSimmetrici(bool asseY, double centro) const override;
     // The largest cot theta, not above cot, at which the shear V of the
     // current component and the torsion of combination i satisfy
     // TEd / TRcd + VEd / VRcd <= 1 (codes 2 and 3; VRcd = k (cotA + c) / (1 + c2));

@@ -17,6 +17,7 @@
 #include "foundations/Normativa.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "model/FormaSez.h"
 
 namespace {
 
@@ -391,4 +392,15 @@ int CalcSl::progettaArmatura() {
         return -1;
     }
     return esito;
+}
+
+bool CalcSl::carichiSimmetrici(bool asseY, double centro) const {
+    // The ultimate set moved to the centroid, which a symmetric outline holds
+    // on its line, and to the principal axes (trasferisciCarichi). The
+    // serviceability sets carry no shear.
+    const double teta = formaSez != nullptr ? formaSez->alfaPrinc : 0.0;
+    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, true, teta, 0.0) &&
+           progetto::senzaAzioniSullAsse(sollRare, asseY, false, 0.0, centro) &&
+           progetto::senzaAzioniSullAsse(sollFreq, asseY, false, 0.0, centro) &&
+           progetto::senzaAzioniSullAsse(sollQPerm, asseY, false, 0.0, centro);
 }

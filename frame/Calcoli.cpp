@@ -23,6 +23,7 @@
 #include "foundations/TabellaStringhe.h"
 #include "foundations/TipiAcciaio.h"
 #include "model/DatiCad.h"
+#include "frame/ControlliCalcolo.h"
 #include "frame/Quarvo2Base.h"
 #include "materials/DatiMate2.h"
 #include "materials/Materiale.h"
@@ -50,6 +51,8 @@ constexpr int kChiaveEtichettaEpsC0 = 11015;
 constexpr int kChiaveEtichettaEpsSu = 11023;
 constexpr int kChiaveTroppeBarreLato = 20159;
 constexpr int kChiavePassoProgettatoNonAmmesso = 32272;
+constexpr int kChiaveCalcoloLegature = 32460;
+constexpr int kChiaveProgettoLegature = 32461;
 
 // The bars a design laid that no results may stand on: two in one place, or
 // one not wholly in the concrete (rules that ask more bars or rows than a
@@ -72,6 +75,23 @@ bool progettoRavvicinato(const Quarvo2Base& w) {
         barreRavvicinate(f.posizioni, f.aree, f.numFerri, distanzaRegoleInterferro(*w.datiArma));
     if (coppie.empty()) return false;
     errore(kChiaveProgettoInterferro, elencoBarreRavvicinate(coppie).c_str());
+    return true;
+}
+
+// Ties of the rules that the drawing of the run's bars lays round no pair
+// of bars of their own (both ends on one bar, on no bar, or on the bars of
+// another tie): the shear checks counted them as legs the drawing and the
+// schedule do not hold. Said with the ties, their rules and their bars; no
+// results are written (a design puts the bars back).
+bool legatureSenzaBarreProprie(Quarvo2Base& w, const RisulSez2& r, const SceltaCalcolo& scelta, bool progetto) {
+    if (!w.esecSez || !w.datiArma) return false;
+    const double passo = scelta.progettoStaffe != 0 ? r.passoStaffeProgettato() : w.datiArma->passoStaffe;
+    std::vector<DisSez::LegaturaPosata> senza =
+        w.esecSez->legatureSenzaCoppia(passo, r.legatureSismiche, r.passoLegatureSismico);
+    // The V's tie rows are no legs of the shear check: the drawing says them.
+    if (w.formaSez && w.formaSez->tipoForma == TipoForma::SezV) senza.clear();
+    if (senza.empty()) return false;
+    errore(progetto ? kChiaveProgettoLegature : kChiaveCalcoloLegature, elencoLegatureSenzaCoppia(w, senza).c_str());
     return true;
 }
 
@@ -311,9 +331,12 @@ int eseguiCalcolo(Quarvo2Base& w) {
         // the last ones it tried, on one side more than another).
         verificaFallita = r == 0 || (progetto && r < 0) || (progetto && progettoNonPosabile(w));
         // Bars closer than the least clear distance: said by their own box.
-        if (!verificaFallita && progetto && progettoRavvicinato(w)) verificaFallita = giaDetto = true;
+            if (!verificaFallita && progetto && progettoRavvicinato(w)) verificaFallita = giaDetto = true;
         // A pitch the rules do not take is said as such, not as "non converge".
         if (!verificaFallita && progetto && scelta.progettoStaffe == 1 && passiProgettatiNonAmmessi(w, *risultati))
+            verificaFallita = giaDetto = true;
+        // Ties without bars of their own: the legs counted are not the ties laid.
+        if (!verificaFallita && legatureSenzaBarreProprie(w, *risultati, scelta, progetto))
             verificaFallita = giaDetto = true;
         risultati->metodo = metodoCalcolo;
         if (r < 0) {

@@ -98,6 +98,14 @@ constexpr int kChiaveLegatureRegole = 31981;
 // The rules' window labels of the tie counts and of the tie distances, by rule.
 constexpr int kChiaveNumeroLegature = 20462;
 constexpr int kChiaveDistanzaLegature = 20466;
+// A tie without a pair of bars of its own, and why.
+constexpr int kChiaveLegaturaSenzaCoppia = 32462;
+constexpr int kChiaveLegaturaGiaLegate = 32463;
+constexpr int kChiaveLegaturaSuUnaBarra = 32464;
+constexpr int kChiaveLegaturaSenzaBarra = 32465;
+constexpr int kChiaveAltreLegature = 32466;
+constexpr int kChiaveBarraLegata = 30787;  // "n. %d (x = %.1f, y = %.1f)"
+
 
 // The key of a refusal for what the check was made for.
 int chiavePer(ScopoControllo scopo, int calcolo, int disegno, int risultati, int distinta) {
@@ -398,6 +406,34 @@ RifiutoLegature legatureNonPosabili(Quarvo2Base& w, const ValoriArma& regole) {
                        caricaStringa(kChiaveDimensioneLegature + e.regola).c_str(), kMaxLegatureLato);
     rifiuto.campo = e.regola;
     return rifiuto;
+}
+
+std::string elencoLegatureSenzaCoppia(Quarvo2Base& w, const std::vector<DisSez::LegaturaPosata>& legature,
+                                      std::size_t massimo) {
+    if (!w.ferri || !w.datiArma) return {};
+    const Ferri& f = *w.ferri;
+    const auto barra = [&f](int i) {
+        const PuntoSez& p = f.posizioni[std::size_t(i)];
+        return leggiMessaggio(kChiaveBarraLegata, i + 1, p.x, p.y);
+    };
+    const int campo = w.datiArma->metSpi == 0 ? kChiaveNumeroLegature : kChiaveDistanzaLegature;
+    std::string testo;
+    for (std::size_t j = 0; j < legature.size() && j < massimo; ++j) {
+        const DisSez::LegaturaPosata& l = legature[j];
+        std::string perche;
+        if (l.iA < 0 || l.iB < 0)
+            perche = caricaStringa(kChiaveLegaturaSenzaBarra);
+        else if (l.iA == l.iB)
+            perche = leggiMessaggio(kChiaveLegaturaSuUnaBarra, barra(l.iA).c_str());
+        else
+            perche = leggiMessaggio(kChiaveLegaturaGiaLegate, barra(std::min(l.iA, l.iB)).c_str(),
+                                    barra(std::max(l.iA, l.iB)).c_str());
+        if (!testo.empty()) testo += "; ";
+        testo += leggiMessaggio(kChiaveLegaturaSenzaCoppia, l.numero, nomeCampo(campo + l.regola).c_str(),
+                                perche.c_str());
+    }
+    if (legature.size() > massimo) testo += " " + leggiMessaggio(kChiaveAltreLegature, int(legature.size() - massimo));
+    return testo;
 }
 
 bool controllaBarreNelCalcestruzzo(Quarvo2Base& w, ScopoControllo scopo) {

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "drawings/DisSez.h"
 
 class Quarvo2Base;
 struct RifiutoLegature;
@@ -64,6 +67,11 @@ bool controllaLegature(Quarvo2Base& w, ScopoControllo scopo = ScopoControllo::Ca
 // bound. The seismic rule, which those fields do not set, is left to the
 // check before a run, and so is an outline that check refuses first.
 RifiutoLegature legatureNonPosabili(Quarvo2Base& w, const ValoriArma& regole);
+// The ties laid round no pair of bars of their own, as the messages name
+// them: each tie by its number in its row, the rule of its row (the field of
+// the reinforcement rules that asks it) and its bars, separated by "; ".
+std::string elencoLegatureSenzaCoppia(Quarvo2Base& w, const std::vector<DisSez::LegaturaPosata>& legature,
+                                      std::size_t massimo = 8);
 // Every bar's circle lies wholly inside the concrete, neither outside the
 // outline nor in a hole; otherwise an error box (30786) names the bars by
 // number and position. Checked before every calculation and design.

@@ -39,6 +39,8 @@
 
 namespace {
 constexpr int kCapacitaSoll = 5000;
+// The V's tie rows laid round no pair of bars of their own.
+constexpr int kChiaveLegatureVSenzaCoppia = 32467;
 constexpr std::int32_t kTrailerAzioni = 1;
 constexpr int kChiaveDatiNonInseriti = 20144;
 // The names of the data the messages on the job data file speak of.
@@ -142,6 +144,9 @@ void Quarvo2Base::creaOggettiLavoro() {
     esecSez->nomiLayer = &nomiLayer;
     esecSez->letturaRisultati = this;
     esecSez->controllaDati = [this] { return controllaDatiDisegno(*this); };
+    esecSez->diciLegatureSenzaCoppia = [this](const std::vector<DisSez::LegaturaPosata>& legature) {
+        avviso(kChiaveLegatureVSenzaCoppia, elencoLegatureSenzaCoppia(*this, legature).c_str());
+    };
     esecSez->finestraOpzioniDisegno = [this] { return apriEditore(EditoreDati::OpzioniDisegno); };
     esecSez->scriviConfigurazione = [this] { scriviConfig(); };
     outSez = std::make_unique<OutSezRtfS>(lavoro, this, this, esecSez.get(), &modoVista, &tipoEditor);

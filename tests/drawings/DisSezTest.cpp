@@ -743,13 +743,13 @@ TEST_F(Sezione, TieCounts) {
               0.0);
     EXPECT_EQ(n, 0);
     EXPECT_EQ(linee.numeroElementi() + quote.numeroElementi(), 0);
-    // A row where the same bar is nearest to both ends of each tie: -1, no
-    // figure, no label, nothing counted.
+    // A row where the same bar is nearest to both ends of each tie: no tie
+    // laid (0, none counted), no figure, no label.
     const double totale = d.lunghezzaTotale;
     EXPECT_EQ(d.disegnaSpilliTraPunti(0, 0, 4, p.data(), -15, 30, 15, 30, 10, 40, 2, 0, &b[0], &b[1], &b[2], &b[3],
                                       true, true, true, n, true),
-              -1.0);
-    EXPECT_EQ(n, 2);
+              0.0);
+    EXPECT_EQ(n, 0);
     EXPECT_EQ(linee.numeroElementi() + quote.numeroElementi() + archi.numeroElementi() * 0, 0);
     EXPECT_DOUBLE_EQ(d.lunghezzaTotale, totale);
     // Two ties 42 long to the right of the top row: from the top middle bar to

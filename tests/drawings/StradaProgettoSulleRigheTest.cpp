@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -150,6 +151,8 @@ struct Progetto {
     int metodo = metodoCalcolo;
     // The bar data of the job, changed before it is saved.
     std::function<void(DatiArma&)> datiArma = [](DatiArma&) {};
+    // Further ultimate combinations (N, Mx, My, Ty in kN and kN*m) after the first.
+    std::vector<std::array<double, 4>> altre;
     ~Progetto() { metodoCalcolo = metodo; }
 
     // The job holds the bars given before the design (none by default); a
@@ -172,6 +175,10 @@ struct Progetto {
         s.mx[0] = mxKN * kg;
         s.my[0] = myKN * kg;
         s.ty[0] = tyKN * kg;
+        for (const auto& [nA, mxA, myA, tyA] : altre) {
+            const int i = s.numComb++;
+            s.n[i] = nA * kg, s.mx[i] = mxA * kg, s.my[i] = myA * kg, s.ty[i] = tyA * kg;
+        }
         w.segnaModificato();
         ASSERT_TRUE(w.salvaLavoro());
         ASSERT_EQ(riapriLavoro(w, l), 1);
@@ -479,14 +486,16 @@ TEST(StradaProgettoRighe, RowsStandTheLeastClearDistanceApart) {
 }
 
 // An I column 23/94 whose bottom flange, 62 x 10, is too thin for the bars
-// its stirrups hold (cover 2.8 cm, NTC 2005, N = 2365 kN, Mx = -360 kN m):
-// the holder of the web stirrup's corner, 12 mm, on the row of the flange's
-// top face, y = -37 - 2.8 - 0.6 = -40.40, x = -(11.5 - 2.8 - 0.6) = -8.10,
-// and the bottom row's 18 mm bar below it, y = -47 + 2.8 + 0.9 = -43.30,
-// x = -7.80: centres sqrt(0.30^2 + 2.90^2) = 2.92 apart, 2.92 - (1.2 +
-// 1.8) / 2 = 1.42 cm clear, under the least 2 cm. No layout of that flange
-// keeps both: the design says so with the bars it would have laid, the job
-// keeps the bars it had, and no results are written.
+// its stirrups hold (cover 2.8 cm, NTC 2005, N = 2365 kN, Mx = -360 kN m),
+// designed symmetric (its outline and loads are): the side bar of 18 mm
+// moved to the web stirrup's corner stands on the web's row, x =
+// -(11.5 - 2.8 - 0.9) = -7.80, and on the row of the flange's top face,
+// y = -37 - 2.8 - 0.9 = -40.70; the bottom row's 16 mm bar below it, x =
+// -7.90, y = -47 + 2.8 + 0.8 = -43.40: centres sqrt(0.10^2 + 2.70^2) = 2.70
+// apart, 2.70 - (1.8 + 1.6) / 2 = 1.00 cm clear, under the least 2 cm; the
+// same on the right. No layout of that flange keeps both: the design says
+// so with the bars it would have laid, the job keeps the bars it had, and
+// no results are written.
 TEST(StradaProgettoRighe, ADesignThatCannotKeepTheClearDistanceSaysSo) {
     Progetto p;
     const std::vector<PuntoSez> angoli{{-26.0, 42.0}, {26.0, 42.0}, {26.0, -42.0}, {-26.0, -42.0}};
@@ -500,11 +509,98 @@ TEST(StradaProgettoRighe, ADesignThatCannotKeepTheClearDistanceSaysSo) {
     ASSERT_TRUE(p.r.mostrata(kChiaveProgettoInterferro));
     const auto box = std::find_if(p.r.boxes.begin(), p.r.boxes.end(),
                                   [](const auto& b) { return b.chiave == kChiaveProgettoInterferro; });
-    EXPECT_NE(box->testo.find("a 1.4 cm netti (minimo 2.0 cm)"), std::string::npos) << box->testo;
+    EXPECT_NE(box->testo.find("n. 10 e n. 18 a 1.0 cm netti (minimo 2.0 cm), n. 15 e n. 17 a 1.0 cm netti"),
+              std::string::npos)
+        << box->testo;
     EXPECT_FALSE(p.r.mostrata(kChiaveNonConverge));
     EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(4, std::numbers::pi)));
     RisulSez2 ris;
     EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
 }
 
+// The tee of the review (web 30, height 60, flange 100 x 15, cover 2.8 cm)
+// with the rules' diameters {20} alone, under Mx of -220 and +90 kN m
+// (sagging and hogging), NTC 2018. The web stirrup's top corners were worked
+// out for 20 mm bars: from the bottom corner's inset, y = -30 + 2.8 + 1.0 =
+// -26.20, up the web by 60 - 2 x 2.8 - 1 = 53.40, to y = 27.20, on the cover
+// line and 1.0 cm above the flange's row (30 - 2.8 - 1.0 = 26.20), beyond the
+// 1 cm within which a bar takes a row: the 10 mm holders stood on the web's
+// row alone, (+-11.70, 27.20), 30 - 27.20 - 0.5 = 2.30 cm clear of the top
+// face. Now they stand on the flange's row too, (+-(15 - 2.8 - 0.5) = +-11.70,
+// 26.20), 3.30 cm clear; the report's bar table and the drawing hold them
+// there, and every bar keeps the cover.
+TEST(StradaProgettoRighe, TheStirrupHoldersKeepTheCoverWithTheLargestBarsOnly) {
+    Progetto p;
+    p.datiArma = [](DatiArma& a) {
+        a.numDiametri = 1;
+        a.diametri[0] = 20.0;
+    };
+    p.altre = {{0, 90, 0, 50}};
+    ASSERT_NO_FATAL_FAILURE(p.esegui(formaTee, 1, kNormaNTC2018, 1, 0, -220, 0, 50));
+    const Ferri& f = *p.l.ferri;
+    for (const double x : {-11.7, 11.7}) {
+        int trovato = -1;
+        for (int i = 0; i < f.numFerri; ++i)
+            if (std::hypot(f.posizioni[i].x - x, f.posizioni[i].y - 26.2) < kEsatto) trovato = i;
+        ASSERT_GE(trovato, 0) << "no holder at (" << x << ", 26.2)";
+        EXPECT_NEAR(20.0 * raggio(f.aree[trovato]), 10.0, 1e-9);
+    }
+    for (const std::string& d : difettiBarre(*p.l.formaSez, f, kCopriferro)) ADD_FAILURE() << d;
+    RelazioneLetta rel;
+    rel.leggi(p.l.cartellaLavoro + "Relaz.rtf");
+    const std::size_t tabella = rel.testo.find("BARRE LONGITUDINALI:");
+    ASSERT_NE(tabella, std::string::npos);
+    const std::string barre = rel.testo.substr(tabella);
+    EXPECT_NE(barre.find("-11.7026.2010.00"), std::string::npos) << barre.substr(0, 400);
+    EXPECT_EQ(barre.find("27.20"), std::string::npos);
+    p.controllaDisegno();
+}
+
+// Bar j mirrors bar i about x = 0: the same diameter at (-x, y).
+bool barreSpeculari(const Ferri& f, std::string& difetto) {
+    for (int i = 0; i < f.numFerri; ++i) {
+        bool trovato = false;
+        for (int j = 0; j < f.numFerri && !trovato; ++j)
+            trovato = std::fabs(f.posizioni[j].x + f.posizioni[i].x) < kEsatto &&
+                      std::fabs(f.posizioni[j].y - f.posizioni[i].y) < kEsatto && std::fabs(f.aree[j] - f.aree[i]) < 1e-9;
+        if (!trovato) {
+            std::ostringstream s;
+            s << "bar " << i + 1 << " (" << f.posizioni[i].x << ", " << f.posizioni[i].y << ") of "
+              << 20.0 * raggio(f.aree[i]) << " mm has no mirror";
+            difetto = s.str();
+            return false;
+        }
+    }
+    return true;
+}
+
+// A section symmetric about its vertical axis under loads without My or Tx,
+// the rules' symmetry options off: the design is symmetric, in both methods.
+// The design added each quantum on the side next to the vertex of largest
+// strain, the first of two equal ones: the tee column (N 2000 kN, Mx -200 kN
+// m, limit states) ended with two 18 mm bars on the left web face and three
+// of 20 mm on the right, 18 and 20 mm in its two bottom corners, two bars
+// under the left flange and three under the right. Now every bar has its
+// mirror, in the job, in the results and in the drawing.
+TEST(StradaProgettoRighe, ASymmetricJobGetsASymmetricDesign) {
+    const Caso casi[] = {kCasi[4], kCasi[2], kCasi[3], kCasi[5], kCasi[0], kCasi[1]};
+    for (const Caso& caso : casi) {
+        for (const int metodo : {1, 0}) {
+            SCOPED_TRACE(std::string(caso.nome) + (metodo == 1 ? " limit states" : " allowable"));
+            // Without My: the column "pilastro" keeps its Mx alone.
+            Progetto p;
+            const double q = metodo == 0 ? caso.quotaTA : 1.0;
+            ASSERT_NO_FATAL_FAILURE(p.esegui(caso.forma, caso.elemento, kNormaNTC2018, metodo, q * caso.n,
+                                             q * caso.mx, 0.0, q * caso.ty));
+            std::string difetto;
+            EXPECT_TRUE(barreSpeculari(*p.l.ferri, difetto)) << difetto;
+            RisulSez2 ris;
+            ASSERT_EQ(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
+            EXPECT_EQ(ris.numFerriTens, p.l.ferri->numFerri);
+            p.controllaDisegno();
+        }
+    }
+}
+
 }  // namespace
+

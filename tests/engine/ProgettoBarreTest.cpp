@@ -899,6 +899,36 @@ TEST_F(ProgettoBarre, HolderMovesOrAddsABar) {
     }
 }
 
+// A side whose corner bars differ in diameter: the 12 mm corner of the
+// top of a 30 x 50 rectangle (cover 3.0) stands at (-11.4, 21.4), 3.0 + 0.6
+// from the top and left faces, the 20 mm corner at (11.0, 21.0), 3.0 + 1.0
+// from the top and right faces. A 12 mm bar laid midway took the line
+// through the two corners, y = 21.4 - 0.4 x 11.4 / 22.4 = 21.196 at x = 0,
+// 0.2 cm deeper than the 12 mm corner beside it on the same row; it now
+// stands at the cover plus its radius, y = 25 - 3.0 - 0.6 = 21.4, its face
+// on the line of the corners' faces.
+TEST_F(ProgettoBarre, ABarBetweenCornersOfTwoDiametersStandsAtItsCover) {
+    job.rettangolo(30, 50);
+    auto c = costruisci();
+    const PuntoSez angoli[] = {{-11.4, -21.4}, {-11.4, 21.4}, {11.0, 21.0}, {11.4, -21.4}};
+    const double diametri[] = {12, 12, 20, 12};
+    for (int i = 0; i < 4; ++i) {
+        c->latoConFerri[static_cast<std::size_t>(i)] = 1;
+        c->areaArmLato2[static_cast<std::size_t>(i)] = area(diametri[i]);
+        c->estremiLato[static_cast<std::size_t>(i)] = angoli[i];
+        c->tabLato[static_cast<std::size_t>(i)][2] = {-1e6, 0.0};
+    }
+    c->tabLato[1][2] = {0.0, 21.196};
+    c->tabLato2[1][0] = area(12);
+    c->tabLato[1][3] = {-1e6, 0.0};
+    std::fill(c->nFerriLato.begin(), c->nFerriLato.end(), 0);
+    c->nPosLegature.fill(0);
+    ASSERT_EQ(c->assFerri(), 1);
+    ASSERT_EQ(job.ferri.numFerri, 5);
+    EXPECT_NEAR(job.ferri.posizioni[4].x, 0.0, 1e-9);
+    EXPECT_NEAR(job.ferri.posizioni[4].y, 21.4, 1e-9);
+}
+
 // Tie-holder positions add a holder bar only when no bar is nearer than the
 // least distance of the rules.
 TEST_F(ProgettoBarre, TieHoldersKeepTheirDistance) {

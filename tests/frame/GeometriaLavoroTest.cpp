@@ -389,13 +389,19 @@ TEST_F(GeometriaLavoro, TiesNoDimensionHoldsStopTheCalculationNamingTheRuleAndTh
         static_cast<ValoriArma&>(*w.datiArma) = prima;
     }
 
+    // At the bound the count is taken; the beam's three bars a face then
+    // hold no 25 ties of their own, which the run says in its own box (the
+    // shear check would count 25 legs the drawing cannot lay).
+    constexpr int kChiaveLegatureSenzaBarre = 32460;
     w.datiArma->metSpi = 0;
     w.datiArma->nSpillBase = 25;
-    fs::remove(w.cartellaLavoro + "Distinta.rtf");
+    r.boxes.clear();
+    fs::remove(w.cartellaLavoro + "risult.ris");
     EXPECT_EQ(eseguiCalcolo(w), 1);
     EXPECT_TRUE(r.erroriInterni.empty());
-    const std::string distinta = leggiTestoFile(w.cartellaLavoro + "Distinta.rtf");
-    EXPECT_NE(distinta.find("Legat. (x 25 "), std::string::npos) << distinta;
+    EXPECT_FALSE(r.mostrata(kChiaveLegatureCalcolo));
+    EXPECT_TRUE(r.mostrata(kChiaveLegatureSenzaBarre));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
 }
 
 // The rules window's check (legatureNonPosabili) counts what its own fields

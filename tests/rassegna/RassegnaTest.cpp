@@ -61,12 +61,14 @@ constexpr std::size_t kSemiPerRegola = 8;
 // serviceability stresses failed on combinations without an elastic solution
 // printed "2.44 > 14.94" (877, 1183, 1552); seismic beam designs that
 // failed their own edge rules, read from the combinations' strains (3090,
-// 3391, 4091); a one-row beam under serviceability loads of its own,
-// hogging where its ultimate load sags, whose combinations without an
-// elastic solution the window failed on the steel's stress while the sweep
-// read the report's line for the concrete's alone (200013, 200044).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,  290,  323,  482,  528,  587,  643,  665,    698,   877,
-                                                 1105, 1183, 1552, 1643, 3090, 3391, 4091, 200013, 200044};
+// 3391, 4091); a bar between corner bars of two diameters laid on the
+// slanting line through them, off its row (7048); a one-row beam under
+// serviceability loads of its own, hogging where its ultimate load sags,
+// whose combinations without an elastic solution the window failed on the
+// steel's stress while the sweep read the report's line for the concrete's
+// alone (200013, 200044).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,  290,  323,  482,  528,  587,  643,  665,    698,    877,
+                                                 1105, 1183, 1552, 1643, 3090, 3391, 4091, 7048, 200013, 200044};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;

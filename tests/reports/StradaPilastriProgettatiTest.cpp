@@ -111,10 +111,13 @@ TEST(StradaPilastriProgettati, TheResizeBoxNamesTheSeismicAxialLimit) {
 // The designs of 40 x 40 columns (NTC 2018) under N of 1500 to 2500 kN
 // without seismic rules, and of 1200 kN with those of ductility class B, Mx
 // = 150 and My = 80 kN m: each side's corner bars may differ (each side grows
-// its own), and the bars laid along a side between them (within 1 cm of the
-// line through their centres, no larger than either) lie on that line: a bar
-// of 12 mm between corners of 12 and 20 mm sits at the line's -16.40 at
-// mid-side, not at its own cover's -16.60. The holder bar of the seismic
+// its own). The bars laid along a side between corners of one diameter
+// (within 1 cm of the line through their centres, no larger than either) lie
+// on that line; between corners of two diameters, whose line leans, at their
+// own cover, their faces on the line of the corners' faces: a bar of 12 mm
+// between corners of 12 and 20 mm sits at -20 + 2.8 + 0.6 = -16.60, as the
+// 12 mm corner does (at mid-side of the corners' line, -16.40, it stood 0.2
+// cm deeper than the bar of its own diameter beside it). The holder bar of the seismic
 // ties, 12 mm, lies on its side's row of 12 mm bars at -16.60, not at -16.20
 // (the depth of a 20 mm bar, where the ties' positions are worked out). No
 // bar's clear cover is below the rules' 2.8 cm.
@@ -172,7 +175,14 @@ TEST(StradaPilastriProgettati, TheBarsOfASideLieOnTheRowOfItsCorners) {
                 const double scarto = std::fabs((pb.x - pa.x) * (p.y - pa.y) - (pb.y - pa.y) * (p.x - pa.x)) / lung;
                 if (scarto >= 1.0) continue;  // an inner row, or another side's
                 ++inRiga;
-                EXPECT_LT(scarto, 1e-9) << "bar " << i + 1 << " (" << p.x << ", " << p.y << ") side " << lato + 1;
+                if (std::fabs(f.aree[a] - f.aree[b]) < 1e-9) {
+                    EXPECT_LT(scarto, 1e-9) << "bar " << i + 1 << " (" << p.x << ", " << p.y << ") side " << lato + 1;
+                } else {
+                    // The face's distance: the side runs along x = +-20 or y = +-20.
+                    const bool verticale = v[lato][0] == v[lato + 1][0];
+                    const double copri = 20 - std::fabs(verticale ? p.x : p.y) - std::sqrt(f.aree[i] / std::numbers::pi);
+                    EXPECT_NEAR(copri, 2.8, 1e-9) << "bar " << i + 1 << " (" << p.x << ", " << p.y << ") side " << lato + 1;
+                }
             }
         }
         EXPECT_GT(inRiga, 0);
