@@ -362,10 +362,10 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
     if (!controllaContornoELimiti(w)) return false;
     // A design lays its own bars in place of the job's, on the outline as
     // it is now (the bars it lays are checked after it): only a calculation
-    // that takes the bars as they are needs them wholly in the concrete, and
-    // apart (two bars in one place would count its steel twice).
+    // that takes the bars as they are needs them wholly in the concrete.
     if (w.progettoBarre == 0 && !controllaBarreNelCalcestruzzo(w)) return false;
-    if (w.progettoBarre == 0 && !controllaBarreSovrapposte(w)) return false;
+    // Two bars in one place would count its steel twice, whatever made them.
+    if (!controllaBarreSovrapposte(w)) return false;
     if (!controllaCopriferro(w)) return false;
     // Stirrups or bent bars as the rules window takes them, shares adding up.
     if (!controllaTrasversale(w)) return false;
