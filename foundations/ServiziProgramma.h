@@ -11,6 +11,9 @@ struct RichiestaFile {
     std::string estensione;  // with its dot
     std::string cartella;
     std::string nome;
+    // A save dialog asks before it names a file that exists; off where the
+    // caller asks itself about the name it will really write.
+    bool chiediSovrascrittura = true;
 };
 
 // The few things the core asks of the program around it. The program's frame

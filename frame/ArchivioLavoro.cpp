@@ -260,31 +260,33 @@ bool ProgGenBase::apriArchivioLavoro() {
     std::string d;
     if (!dialogoCartella(kChiaveCartellaDestinazione, cartellaProgramma, d)) return false;
     if (d.empty() || d.back() != '/') d += '/';
-    std::string nome = fs::path(archivio).stem().string();
-    auto chiediSovrascrivi = [] {
+    // The job the archive becomes: the archive's name, or the name typed,
+    // by the rule of every job name (no blanks at its ends, the extension
+    // once). Another job of that name on disk, its file or its work folder,
+    // is replaced only on Yes; No asks for another name.
+    const auto fileDelNome = [&](const std::string& n) {
+        const std::string f = fileLavoroDaNome(d + n, estLavoro);
+        if (f.empty() || n.find('/') != std::string::npos || nomeFile(f) == "." || nomeFile(f) == "..") {
+            errore(kChiaveNomeNonValido, testoDaPercorso(n).c_str());
+            return std::string();
+        }
+        return f;
+    };
+    const auto sovrascrittura = [] {
         return dialoghi().box(RichiestaBox{kChiaveLavoroEsistente, titoloAvviso,
                                            leggiMessaggio(kChiaveLavoroEsistente),
                                            Mb::YesNo | Mb::IconQuestion | Mb::DefButton2}) == Id::Yes;
     };
-    auto nomeAccettabile = [&](const std::string& n) {
-        if (n.empty() || n.find('/') != std::string::npos || n == "." || n == "..") {
-            errore(kChiaveNomeNonValido, testoDaPercorso(n).c_str());
-            return false;
-        }
-        return true;
-    };
-    if (esisteCartella(d + nome + ".lav/") == 1 && !chiediSovrascrivi()) {
-        for (;;) {
-            if (!dialogoNome(nome)) return false;
-            if (!nomeAccettabile(nome)) continue;
-            if (::access((d + nome + estLavoro).c_str(), F_OK) == 0 && !chiediSovrascrivi()) continue;
-            break;
-        }
+    std::string nome = fs::path(archivio).stem().string();
+    std::string job = fileDelNome(nome);
+    while (job.empty() || (lavoroSulDisco(job) && !sovrascrittura())) {
+        if (!job.empty()) nome = nomeFile(job);
+        if (!dialogoNome(nome)) return false;
+        job = fileDelNome(nome);
     }
-    const std::string job = d + nome + estLavoro;
     // A name the open would refuse is refused before anything is extracted.
     if (!percorsoMemorizzabile(job) || !nomeLavoroAmmesso(job)) return false;
-    const std::string lavoro = d + nome + ".lav/";
+    const std::string lavoro = cartellaLavoroDi(job);
     // Nothing is extracted through a link in the work folder's place.
     if (cartellaLavoroCollegamento(lavoro)) {
         errore(kChiaveArchivioNonAperto, leggiMessaggio(kChiaveCartellaCollegamento, testoDaPercorso(lavoro).c_str()).c_str());

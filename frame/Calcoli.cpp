@@ -309,7 +309,9 @@ int eseguiCalcolo(Quarvo2Base& w) {
     SceltaCalcolo scelta;
     // Why a design asks to resize the section: the checks no steel repairs.
     bool inadattaTaglio = false, inadattaSforzoSismico = false;
-    // The bars as they were, put back when a design fails.
+    // The bars as they were, put back when a design fails; with them the
+    // job is as it was, modified or not.
+    const bool modificatoPrima = w.controllaModificato();
     const int numFerriPrima = w.ferri->numFerri;
     const std::vector<PuntoSez> posizioniPrima = w.ferri->posizioni;
     const std::vector<double> areePrima = w.ferri->aree;
@@ -386,6 +388,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
         w.ferri->numFerri = numFerriPrima;
         w.ferri->posizioni = posizioniPrima;
         w.ferri->aree = areePrima;
+        if (!modificatoPrima) w.cancellaModificato();
         w.ridisegna();
     }
     if (verificaFallita) {

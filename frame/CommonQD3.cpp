@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 
 #include "drawings/EsecSez.h"
 #include "foundations/Cp1252.h"
@@ -59,15 +58,6 @@ std::string calcolatrice() {
         }
     }
     return {};
-}
-
-// One file as the file system finds it, letter case included ("Trave.qvo"
-// and "trave.qvo" are two jobs): the same path, or two names of one file
-// (through a link or "..").
-bool stessoFile(const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 }  // namespace

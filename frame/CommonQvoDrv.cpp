@@ -360,9 +360,10 @@ bool CommonQvoDrv::controllaDatiCalcolo() {
     // A number that is not finite is said as such, never as loads too small.
     if (!controllaValoriFiniti(w)) return false;
     if (!controllaContornoELimiti(w)) return false;
-    // A bar left outside the concrete stops a design as it stops a
-    // verification: the user removes or moves it before any run.
-    if (!controllaBarreNelCalcestruzzo(w)) return false;
+    // A design lays its own bars in place of the job's, on the outline as
+    // it is now (the bars it lays are checked after it): only a calculation
+    // that takes the bars as they are needs them wholly in the concrete.
+    if (w.progettoBarre == 0 && !controllaBarreNelCalcestruzzo(w)) return false;
     // Two bars in one place would count its steel twice, whatever made them.
     if (!controllaBarreSovrapposte(w)) return false;
     if (!controllaCopriferro(w)) return false;

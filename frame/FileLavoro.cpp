@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 
 #include "foundations/Cp1252.h"
 #include "foundations/FileTemporanei.h"
@@ -62,6 +63,19 @@ void copiaCartellaLavoro(const std::string& cartellaOrigine, const std::string& 
 
 std::string cartellaLavoroDi(const std::string& fileLavoro) {
     return cartellaFile(fileLavoro) + nomeFile(fileLavoro) + kSuffissoCartellaLavoro + "/";
+}
+
+bool lavoroSulDisco(const std::string& fileLavoro) {
+    std::string cartella = cartellaLavoroDi(fileLavoro);
+    cartella.pop_back();
+    struct stat st;
+    return ::lstat(fileLavoro.c_str(), &st) == 0 || ::lstat(cartella.c_str(), &st) == 0;
+}
+
+bool stessoFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 bool cartellaLavoroCollegamento(const std::string& cartellaLavoro) {

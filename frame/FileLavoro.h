@@ -19,6 +19,15 @@ void copiaCartellaLavoro(const std::string& cartellaOrigine, const std::string& 
 // The work folder of a job file: its folder, its name and ".lav/".
 std::string cartellaLavoroDi(const std::string& fileLavoro);
 
+// True when the job file or its work folder is on disk, as anything at all
+// (a file, a folder, a link): writing the job of that name would replace it.
+bool lavoroSulDisco(const std::string& fileLavoro);
+
+// One file as the file system finds it, letter case included ("Trave.qvo"
+// and "trave.qvo" are two jobs): the same path, or two names of one file
+// (through a link or "..").
+bool stessoFile(const std::string& a, const std::string& b);
+
 // A job's work folder is a folder of its own: a symbolic link in its place
 // leads out of the job, and nothing of a job is read or written through one.
 // True when the work folder (its path may end in '/') is such a link.

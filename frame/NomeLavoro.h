@@ -15,11 +15,21 @@ constexpr int kChiaveNomeNonRappresentabile = 30530;
 // A name of spaces only, given in the Save dialog.
 constexpr int kChiaveNomeDiSoliSpazi = 32230;
 
-// The path given in the Save dialog with the spaces at both ends of the file
-// name left out, before the extension when it has `estensione` ("Trave .qvo"
+// A name given for a job, with the blanks at both ends of the file name left
+// out, on both sides of the extension when it has `estensione` ("Trave .qvo "
 // is "Trave.qvo"): a file system keeps them, and the job would carry a name
-// the user does not see. Empty when nothing but spaces was given.
+// the user does not see. Blanks are spaces, tabs and the other ASCII blanks,
+// the no-break space and the other spaces of Unicode (UTF-8). Empty when
+// nothing but blanks was given.
 std::string nomeLavoroSenzaSpazi(const std::string& percorso, const std::string& estensione);
+// The job file of a name given for a job: without the blanks at its ends and
+// with `estensione` when it has not got it ("Ponte v1.5" is "Ponte v1.5.qvo",
+// a job of its own). Empty when nothing but blanks was given.
+std::string fileLavoroDaNome(const std::string& percorso, const std::string& estensione);
+// The question before a job of that name on disk is replaced (kChiaveSovrascriviLavoro,
+// default No); true on Yes.
+bool sovrascritturaLavoroConsentita(const std::string& fileLavoro);
+constexpr int kChiaveSovrascriviLavoro = 32400;
 
 // The job's name as the core's Windows-1252 text, for legends, reports and boxes.
 std::string nomeLavoroTesto(const ProgGenBase& lavoro);

@@ -403,24 +403,30 @@ int ProgGenBase::salvaConNome(int copiaTutto) {
     const std::string cartella = eSenzanome() ? cartellaNuoviLavori() : dirFileLavoro;
     for (;;) {
         const std::string iniziale = eSenzanome() ? std::string() : nomeLavoro;
-        const RichiestaFile r{caricaStringa(kChiaveSalvaConNome),
-                              caricaStringa(kChiaveFile) + " " + nomeProgramma, estLavoro, cartella, iniziale};
+        // The dialog would ask about the name as typed; the question is
+        // asked below about the job the name really writes.
+        RichiestaFile r{caricaStringa(kChiaveSalvaConNome),
+                        caricaStringa(kChiaveFile) + " " + nomeProgramma, estLavoro, cartella, iniziale};
+        r.chiediSovrascrittura = false;
         if (!dialogoSalva(r, scelto)) {
             aggiornaComandi();
             return 0;
         }
-        // Spaces at the ends of the name are no part of it ("Trave " is "Trave").
-        scelto = nomeLavoroSenzaSpazi(scelto, estLavoro);
+        // Blanks at the ends of the name are no part of it ("Trave " is
+        // "Trave"). A job is its ".qvo" file: a name with a dot of its own
+        // ("Ponte v1.5") takes the extension too, so that its work folder is
+        // its own and not one it would share with "Ponte v1.6".
+        scelto = fileLavoroDaNome(scelto, estLavoro);
         if (scelto.empty()) {
             avviso(kChiaveNomeDiSoliSpazi);
             continue;
         }
-        // A job is its ".qvo" file: a name with a dot of its own ("Ponte
-        // v1.5") takes the extension too, so that its work folder is its own
-        // and not one it would share with "Ponte v1.6".
-        if (!ugualiSenzaCase(estensioneFile(scelto), estLavoro)) scelto += estLavoro;
-        if (percorsoMemorizzabile(scelto) && nomeValido(scelto, nomeFile(scelto)) &&
-            cartellaLavoroAmmessa(cartellaLavoroDi(scelto), kChiaveCartellaLavoroNonUsata))
+        if (!percorsoMemorizzabile(scelto) || !nomeValido(scelto, nomeFile(scelto)) ||
+            !cartellaLavoroAmmessa(cartellaLavoroDi(scelto), kChiaveCartellaLavoroNonUsata))
+            continue;
+        // Another job of that name, its file or its work folder, is replaced
+        // only on Yes; No asks for a name again.
+        if (stessoFile(scelto, fileLavoro) || !lavoroSulDisco(scelto) || sovrascritturaLavoroConsentita(scelto))
             break;
     }
     const std::string vecchiaCartella = cartellaLavoro;

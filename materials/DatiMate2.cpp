@@ -61,6 +61,12 @@ int DatiMate2::scrivi(FileBinario& f) {
 int DatiMate2::leggi(FileBinario& f) {
     f.salta(sizeof(std::int32_t));
     f.leggiTesto(nomeMateriale, kLarghezzaNomeMateriale);
+    // A name the rule of names refused in the archive is the material under
+    // its corrected name.
+    if (materiali && !materiali->cercaPerNome(nomeMateriale)) {
+        const std::string corretto = materiali->nomeDopoCorrezione(nomeMateriale);
+        if (materiali->cercaPerNome(corretto)) nomeMateriale = corretto;
+    }
     if (materiali && !materiali->cercaPerNome(nomeMateriale)) {
         const std::string nomeDefault = GestMateriali::nomeMaterialeDefault();
         if (!leggendoDefault && !nomeMateriale.empty())

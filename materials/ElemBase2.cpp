@@ -74,6 +74,14 @@ bool nomeElementoValido(const std::string& nome) {
            std::all_of(nome.begin(), nome.end(), ammesso);
 }
 
+std::string nomeElementoCorretto(const std::string& nome) {
+    if (nomeElementoValido(nome)) return nome;
+    std::string corretto = nome.substr(0, kMaxNomeElemento);
+    for (char& c : corretto)
+        if (!nomeElementoValido(std::string(1, c))) c = '_';
+    return corretto.empty() ? std::string("_") : corretto;
+}
+
 ElemBase2::ElemBase2(GestElemBase2* gestore) : gestore(gestore), colore(coloreCasuale()) {}
 
 int ElemBase2::copiaDatiElemento(const ElemBase2&) {

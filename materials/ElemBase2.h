@@ -69,3 +69,7 @@ bool nomiUguali(const std::string& a, const std::string& b);
 // A name is valid when it is not empty, holds at most kMaxNomeElemento
 // characters and only caratteriNomeAmmessi and the code page's accented letters.
 bool nomeElementoValido(const std::string& nome);
+// The name the rule above makes of a name read from a file: each character it
+// refuses becomes "_", cut to kMaxNomeElemento; "_" for an empty name. A
+// valid name stays as it is.
+std::string nomeElementoCorretto(const std::string& nome);

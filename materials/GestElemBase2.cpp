@@ -21,6 +21,7 @@ constexpr int kChiaveSovrascriviDanneggiato = 11406;
 constexpr int kChiaveSovrascriviNonLetto = 32269;
 constexpr int kChiaveArchivioNonFinito = 29680;
 constexpr int kChiaveFuoriCampo = 29503;
+constexpr int kChiaveNomiCorretti = 32401;
 
 constexpr std::uint32_t kBitTagCorrente = std::bit_cast<std::uint32_t>(kTagElementoCorrente);
 constexpr std::uint32_t kBitTagPrecedente = std::bit_cast<std::uint32_t>(kTagElementoPrecedente);
@@ -90,6 +91,7 @@ bool GestElemBase2::consensoSovrascrittura(const std::string& percorso) {
 int GestElemBase2::caricaArchivio(const std::string& percorso) {
     const std::string p = percorso.empty() ? percorsoPredefinito() : percorso;
     svuota();
+    nomiCorretti.clear();
     FileBinario f;
     // An archive larger than any the program writes is refused from its size
     // with the message that names it, and, like one a pipe or a link stands
@@ -110,6 +112,9 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
     bool danneggiato = false;
     // The elements whose values took a default, named in one message.
     std::vector<std::string> fuoriCampo;
+    // The elements whose names the rule refuses, entered once every name of
+    // the file is known.
+    std::vector<ElemBase2*> nomiRifiutati;
     for (;;) {
         ElemBase2* el = getNewPoint();
         if (!el) break;
@@ -134,9 +139,13 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
         }
         if (const std::string campi = el->correggiFuoriCampo(); !campi.empty())
             fuoriCampo.push_back("'" + el->nome + "': " + campi);
-        inserisci(el);
+        if (nomeElementoValido(el->nome))
+            inserisci(el);
+        else
+            nomiRifiutati.push_back(el);
     }
     f.chiudi();
+    inserisciConNomeCorretto(nomiRifiutati, p);
     if (!fuoriCampo.empty()) {
         std::string elenco;
         for (const std::string& e : fuoriCampo) elenco += (elenco.empty() ? "" : "; ") + e;
@@ -151,6 +160,37 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
         std::erase(archiviDanneggiati, p);
     }
     return risultato;
+}
+
+void GestElemBase2::inserisciConNomeCorretto(const std::vector<ElemBase2*>& elementi, const std::string& percorso) {
+    if (elementi.empty()) return;
+    // A name as a message shows it: the bytes of no letter as "?".
+    const auto leggibile = [](std::string n) {
+        for (char& c : n)
+            if (static_cast<unsigned char>(c) < ' ') c = '?';
+        return n;
+    };
+    std::string elenco;
+    for (ElemBase2* el : elementi) {
+        const std::string base = nomeElementoCorretto(el->nome);
+        std::string nuovo = base;
+        for (int k = 2; cercaPerNome(nuovo) != nullptr; ++k) {
+            const std::string coda = "_" + std::to_string(k);
+            nuovo = base.substr(0, kMaxNomeElemento - coda.size()) + coda;
+        }
+        nomiCorretti.emplace_back(el->nome, nuovo);
+        elenco += (elenco.empty() ? "'" : "; '") + leggibile(el->nome) + "' diventa '" + nuovo + "'";
+        el->nome = nuovo;
+        inserisci(el);
+    }
+    avviso(kChiaveNomiCorretti, testoDaPercorso(percorso).c_str(), elenco.c_str());
+}
+
+std::string GestElemBase2::nomeDopoCorrezione(const std::string& nome) const {
+    if (nomeElementoValido(nome)) return nome;
+    for (const auto& [letto, dato] : nomiCorretti)
+        if (letto == nome) return dato;
+    return nomeElementoCorretto(nome);
 }
 
 int GestElemBase2::leggiElementoArchivio(FileBinario& f, ElemBase2& el) {

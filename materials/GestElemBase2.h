@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "materials/ElemBase2.h"
@@ -85,6 +86,13 @@ class GestElemBase2 {
     std::vector<std::string> archiviNonLetti;
     // False when the last load of that file stopped at a damaged element.
     bool lettoPerIntero(const std::string& percorso) const;
+    // The names of the last load that the rule of names refused, each with
+    // the name it was given (nomeElementoCorretto, made unique).
+    std::vector<std::pair<std::string, std::string>> nomiCorretti;
+    // The name an element read with this name carries now: the name itself
+    // when the rule allows it, else its correction in the last load, else
+    // the rule's correction.
+    std::string nomeDopoCorrezione(const std::string& nome) const;
 
   protected:
     int leggiElementoArchivio(FileBinario& f, ElemBase2& el);
@@ -96,5 +104,8 @@ class GestElemBase2 {
     void contaNuovo(ElemBase2* el);
     void scambiaContenuti(ElemBase2* a, ElemBase2* b);
     void ricalcolaIdMassimo();
+    // Gives each element a valid name unique in the archive, inserts it and
+    // says so in one message naming the file.
+    void inserisciConNomeCorretto(const std::vector<ElemBase2*>& elementi, const std::string& percorso);
     bool consensoSovrascrittura(const std::string& percorso);
 };

@@ -57,6 +57,7 @@ bool ProgGen::finestraApri(const ProgGenBase::RichiestaFile& r, std::string& sce
 bool ProgGen::finestraSalva(const ProgGenBase::RichiestaFile& r, std::string& scelto) {
     QFileDialog dlg(finestraAttiva(this), qs(r.titolo), qsPercorso(r.cartella), filtro(r));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.chiediSovrascrittura);
     dlg.setDefaultSuffix(qs(r.estensione.size() > 1 ? r.estensione.substr(1) : r.estensione));
     dlg.selectFile(qsPercorso(r.nome));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;

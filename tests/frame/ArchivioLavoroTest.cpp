@@ -305,6 +305,36 @@ TEST_F(ArchivioLavoro, ArchiveAndOpenRoundTrip) {
     EXPECT_EQ(w.nomeLavoro, "U");
 }
 
+// An archive opened where a job of its name lies, as its job file alone or
+// as its work folder alone, asks before replacing it; so does a name typed
+// that writes such a job ("U " is "U"). Answered No each time, the other
+// jobs' files stay as they were and the archive becomes the job named last.
+TEST_F(ArchivioLavoro, OpenArchiveAsksAboutEveryJobItWouldReplace) {
+    const std::string zip = t.file("arch/Trave.zip");
+    fs::create_directories(t.file("arch"));
+    w.salvaCome = zip;
+    ASSERT_TRUE(w.archiviaLavoro());
+    const std::string d = t.file("dest/");
+    fs::create_directories(d + "U.lav");
+    scriviByteFile(d + "Trave.qvo", {'x'});
+    scriviByteFile(d + "U.lav/dati.qv2", {'u'});
+    w.apri = zip;
+    w.cartella = d;
+    w.nomi = {"U ", "V.qvo"};
+    r.boxes.clear();
+    r.risposte = {Id::No, Id::No};
+    EXPECT_TRUE(w.apriArchivioLavoro());
+    ASSERT_EQ(r.boxes.size(), 2u);
+    for (const auto& b : r.boxes) EXPECT_EQ(b.chiave, 10431) << b.testo;
+    EXPECT_EQ(leggiByteFile(d + "Trave.qvo"), Byte{'x'});
+    EXPECT_FALSE(fs::exists(d + "Trave.lav"));
+    EXPECT_EQ(fileIn(d + "U.lav"), (std::map<std::string, Byte>{{"dati.qv2", Byte{'u'}}}));
+    EXPECT_FALSE(fs::exists(d + "U.qvo"));
+    EXPECT_FALSE(fs::exists(d + "U .lav"));
+    EXPECT_EQ(w.fileLavoro, d + "V.qvo");
+    EXPECT_TRUE(fs::exists(d + "V.lav/dati.qv2"));
+}
+
 // Hostile archives: an entry climbing out with "..", an absolute one, a
 // symbolic link. Each is refused with its name, nothing is written in the
 // work folder nor outside it, and no job is opened.

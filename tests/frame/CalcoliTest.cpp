@@ -236,9 +236,13 @@ TEST_F(Calcoli, AllowableStressDesignLaysBarsThatPass) {
 
 // A design that cannot succeed (500 t*m on a 30 x 50 beam): "not
 // converged", the job's bars restored as they were, no results file, and
-// the job marked modified as every allowable-stress design leaves it.
+// the job as it was before the run: unmodified when it was saved (it was
+// left marked modified, and closing asked to save what had not changed),
+// modified when it held unsaved changes.
 TEST_F(Calcoli, AllowableStressDesignThatFailsRestoresTheBars) {
     aggiungiCombinazione(*w.sollSlu, 0, -500000, 0);
+    ASSERT_TRUE(w.salvaLavoro());
+    ASSERT_FALSE(w.controllaModificato());
     const int prima = w.ferri->numFerri;
     const auto posizioni = w.ferri->posizioni;
     const auto aree = w.ferri->aree;
@@ -251,6 +255,12 @@ TEST_F(Calcoli, AllowableStressDesignThatFailsRestoresTheBars) {
     ASSERT_EQ(w.ferri->numFerri, prima);
     EXPECT_EQ(w.ferri->posizioni, posizioni);
     EXPECT_EQ(w.ferri->aree, aree);
+    EXPECT_FALSE(w.controllaModificato());
+
+    w.segnaModificato();
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_EQ(w.ferri->posizioni, posizioni);
     EXPECT_TRUE(w.controllaModificato());
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "drawings/EsecSez.h"
 #include "engine/RisulSez2.h"
@@ -134,11 +136,12 @@ TEST_F(GeometriaLavoro, ASpikeInTheJobInUseStopsTheCalculation) {
 
 // A 40 x 40 column, designed; then narrowed to 20 cm wide, which leaves the
 // side bars in the air. The verification (with or without the stirrup
-// design), the design and the domain viewer stop with the bars by number and
-// position, and nothing is calculated; before, the bars in the air were
-// counted, drawn and scheduled. With them removed, a new design lays bars of
-// its own, which the verification then takes.
-TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopEveryCalculation) {
+// design) and the domain viewer stop with the bars by number and position,
+// and nothing is calculated; before, the bars in the air were counted, drawn
+// and scheduled. A design, which replaces them (with or without the stirrup
+// design), lays bars of its own in the 20 cm section, which the
+// verification then takes.
+TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopTheVerificationNotADesign) {
     FormaSez& f = *w.formaSez;
     f.base = 40;
     f.altezza = 40.000001;  // as the editor stores a square
@@ -158,12 +161,11 @@ TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopEveryCalculation) {
     f.base = 20;
     ASSERT_EQ(aggiornaForma(f), 1);
     fs::remove(w.cartellaLavoro + "risult.ris");
-    for (int prova = 0; prova < 4; ++prova) {
-        const int barre = prova / 2, staffe = prova % 2;
-        SCOPED_TRACE(std::string(barre ? "design" : "verification") + (staffe ? " with the stirrup design" : ""));
+    const std::vector<PuntoSez> posti(w.ferri->posizioni.begin(), w.ferri->posizioni.begin() + n);
+    for (int staffe : {0, 1}) {
+        SCOPED_TRACE(staffe ? "verification with the stirrup design" : "verification");
         r.boxes.clear();
-        r.risposte = {Id::Yes};  // the bars may be replaced
-        w.progettoBarre = barre;
+        w.progettoBarre = 0;
         w.progettoStaffe = staffe;
         EXPECT_EQ(eseguiCalcolo(w), 0);
         const std::string testo = testoDi(r, kChiaveBarreFuoriCalcolo);
@@ -189,16 +191,25 @@ TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopEveryCalculation) {
     EXPECT_FALSE(w.controllaPrimaDelDominio());
     EXPECT_TRUE(r.mostrata(kChiaveBarreFuoriCalcolo));
 
-    // With the bars removed, a new design lays bars in the 20 cm section,
+    // The design replaces the bars in the air by bars in the 20 cm section,
     // which the verification then takes.
-    w.ferri->numFerri = 0;
-    r.boxes.clear();
-    w.progettoBarre = 1;
-    ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriCalcolo));
-    EXPECT_TRUE(barreFuoriDalCalcestruzzo(f, *w.ferri).empty());
+    for (int staffe : {0, 1}) {
+        SCOPED_TRACE(staffe ? "design with the stirrup design" : "design");
+        w.ferri->numFerri = n;
+        std::copy(posti.begin(), posti.end(), w.ferri->posizioni.begin());
+        r.boxes.clear();
+        w.progettoBarre = 1;
+        w.progettoStaffe = staffe;
+        ASSERT_EQ(eseguiCalcolo(w), 1);
+        EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriCalcolo));
+        EXPECT_GE(w.ferri->numFerri, 4);
+        EXPECT_TRUE(barreFuoriDalCalcestruzzo(f, *w.ferri).empty());
+        EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    }
+    fs::remove(w.cartellaLavoro + "risult.ris");
     r.boxes.clear();
     w.progettoBarre = 0;
+    w.progettoStaffe = 0;
     EXPECT_EQ(eseguiCalcolo(w), 1);
     EXPECT_FALSE(r.mostrata(kChiaveBarreFuoriCalcolo));
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));

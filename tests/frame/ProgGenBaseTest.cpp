@@ -497,8 +497,36 @@ TEST(NomeLavoroSenzaSpazi, SpacesAtTheEndsOfTheNameGo) {
                 {"/a/Trave.v1 ", "/a/Trave.v1"},
                 {"/a/Trave", "/a/Trave"},
                 {"/a/   .qvo", ""},
-                {"/a/  ", ""}};
+                {"/a/  ", ""},
+                // Blanks after the extension too, and every blank a user
+                // does not see: tab, no-break space, the spaces of Unicode.
+                {"/a/Trave .qvo ", "/a/Trave.qvo"},
+                {"/a/Trave\t", "/a/Trave"},
+                {"/a/\tTrave\t.qvo\t", "/a/Trave.qvo"},
+                {"/a/Trave\xC2\xA0", "/a/Trave"},
+                {"/a/\xC2\xA0Trave\xE2\x80\xAF.qvo", "/a/Trave.qvo"},
+                {"/a/Trave\xE3\x80\x80\xE2\x80\x83", "/a/Trave"},
+                {"/a/\xEF\xBB\xBFTrave", "/a/Trave"},
+                {"/a/Trave\r\n", "/a/Trave"},
+                {"/a/\xC2\xA0\t.qvo ", ""},
+                // Inside the name they stay; so do letters that only look alike.
+                {"/a/Trave\xC2\xA0P1.qvo", "/a/Trave\xC2\xA0P1.qvo"},
+                {"/a/Trav\xC3\xA9 ", "/a/Trav\xC3\xA9"}};
     for (const auto& c : casi) EXPECT_EQ(nomeLavoroSenzaSpazi(c.dato, ".qvo"), c.atteso) << c.dato;
+}
+
+// The job file a name writes: the extension added once, to a name with a
+// dot of its own too.
+TEST(NomeLavoroSenzaSpazi, TheJobFileOfAName) {
+    const struct {
+        const char* dato;
+        const char* atteso;
+    } casi[] = {{"/a/Trave ", "/a/Trave.qvo"},
+                {"/a/Trave .qvo ", "/a/Trave.qvo"},
+                {"/a/Ponte v1.5", "/a/Ponte v1.5.qvo"},
+                {"/a/Ponte v1.5 .QVO", "/a/Ponte v1.5.QVO"},
+                {"/a/\t", ""}};
+    for (const auto& c : casi) EXPECT_EQ(fileLavoroDaNome(c.dato, ".qvo"), c.atteso) << c.dato;
 }
 
 }  // namespace

@@ -259,6 +259,55 @@ TEST(GestElemBase2, ReadsCurrentLegacyAndOldestLayoutsInNameOrder) {
     EXPECT_TRUE(r.boxes.empty());
 }
 
+// A name the name window refuses ("C25€", "C30-37", a control character,
+// none at all) came in through the archive file as it was. Now every name of
+// the file follows the one rule: a refused name is corrected ("C25€" is
+// "C25_"), made unique (a "C25_" of the file keeps its own name), said in one
+// message naming the file, and remembered for the jobs that name it.
+TEST(GestElemBase2, NamesTheRuleRefusesAreCorrectedOnLoad) {
+    TestCartella t;
+    RisponditoreTest r;
+    Byte b;
+    corrente(b, "C25\x80", 1, 1);
+    corrente(b, "C25_", 2, 2);
+    corrente(b, "C30-37 B450C", 3, 3);
+    corrente(b, "A\nB", 4, 4);
+    corrente(b, "", 5, 5);
+    corrente(b, "C25/30 \xE8", 6, 6);
+    scriviByteFile(t.file("a.prv"), b.b);
+    ArchivioProva a;
+    EXPECT_EQ(a.caricaArchivio(t.file("a.prv")), -1);
+    for (const std::string& n : a.nomiElementi()) EXPECT_TRUE(nomeElementoValido(n)) << n;
+    const struct {
+        const char* nome;
+        int valore;
+    } attesi[] = {{"C25__2", 1}, {"C25_", 2}, {"C30_37 B450C", 3}, {"A_B", 4}, {"_", 5}, {"C25/30 \xE8", 6}};
+    EXPECT_EQ(a.numeroElementi, 6);
+    for (const auto& c : attesi) {
+        const auto* e = static_cast<ElemProva*>(a.cercaPerNome(c.nome));
+        ASSERT_NE(e, nullptr) << c.nome;
+        EXPECT_EQ(e->valore, c.valore) << c.nome;
+    }
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, 32401);
+    EXPECT_NE(r.boxes[0].testo.find(t.file("a.prv")), std::string::npos) << r.boxes[0].testo;
+    EXPECT_NE(r.boxes[0].testo.find("'C25\x80' diventa 'C25__2'; 'C30-37 B450C' diventa 'C30_37 B450C'; "
+                                    "'A?B' diventa 'A_B'; '' diventa '_'"),
+              std::string::npos)
+        << r.boxes[0].testo;
+    EXPECT_EQ(a.nomeDopoCorrezione("C25\x80"), "C25__2");
+    EXPECT_EQ(a.nomeDopoCorrezione("C25_"), "C25_");
+    EXPECT_EQ(a.nomeDopoCorrezione("Altro\x80"), "Altro_");
+
+    // Written back, the file holds the corrected names: read again, nothing to say.
+    ASSERT_EQ(a.salvaArchivio(t.file("a.prv")), 1);
+    r.boxes.clear();
+    ArchivioProva b2;
+    EXPECT_EQ(b2.caricaArchivio(t.file("a.prv")), -1);
+    EXPECT_EQ(b2.ordine(), a.ordine());
+    EXPECT_TRUE(r.boxes.empty());
+}
+
 // Regression: a damaged element ended the load silently, and the next save
 // wrote the shortened archive over the file, losing every later element.
 TEST(GestElemBase2, DamagedElementInTheMiddleIsReportedAndTheFileKeptUnlessAllowed) {
@@ -378,6 +427,18 @@ TEST(ElemBase2, NameRules) {
     };
     for (const auto& c : casi) EXPECT_EQ(nomeElementoValido(c.nome), c.valido) << c.nome;
     EXPECT_FALSE(nomeElementoValido(std::string("C25\0x", 5)));
+    // The correction of a name read from a file follows the same rule.
+    for (const auto& c : casi) {
+        const std::string corretto = nomeElementoCorretto(c.nome);
+        EXPECT_TRUE(nomeElementoValido(corretto)) << c.nome;
+        if (c.valido) {
+            EXPECT_EQ(corretto, c.nome);
+        }
+    }
+    EXPECT_EQ(nomeElementoCorretto("C25\x80"), "C25_");
+    EXPECT_EQ(nomeElementoCorretto("2\xD7" "3"), "2_3");
+    EXPECT_EQ(nomeElementoCorretto(std::string("C25\0x", 5)), "C25_x");
+    EXPECT_EQ(nomeElementoCorretto("abcdefghijklmnopqrstuvwxyz0123"), "abcdefghijklmnopqrstuvwxyz012");
     EXPECT_TRUE(nomiUguali("C25/30_b450c", "C25/30_B450C"));
     // Accented letters compare without regard to case too; the ASCII order stays.
     EXPECT_TRUE(nomiUguali("Per\xF2", "PER\xD2"));

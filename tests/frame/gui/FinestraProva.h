@@ -65,10 +65,17 @@ class FinestraProva : public TQuarvo2 {
         return false;
     }
     bool dialogoSalva(const RichiestaFile& r, std::string& scelto) override {
+        // Asked again and again for the path it answers, with nothing else
+        // between (a job of that name not to be replaced): the user cancels.
+        const bool ancora = !registro.empty() && registro.back() == "salva:" + r.titolo;
+        salvaRipetuti = ancora ? salvaRipetuti + 1 : 0;
         registro.push_back("salva:" + r.titolo);
+        if (salvaRipetuti >= kMaxSalvaRipetuti) return false;
         scelto = percorsoSalva;
         return !scelto.empty();
     }
+    static constexpr int kMaxSalvaRipetuti = 3;
+    int salvaRipetuti = 0;
     bool avviaProgramma(const std::string& programma, const std::vector<std::string>&) override {
         registro.push_back("programma:" + programma);
         return true;

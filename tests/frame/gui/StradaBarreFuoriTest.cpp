@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundations/DiametriBarre.h"
+#include "foundations/Normativa.h"
 #include "frame/Calcoli.h"
 #include "frame/gui/FormeCondivise.h"
 #include "model/ControlloContorno.h"
@@ -25,8 +26,8 @@
 #include "tests/support/TestEnv.h"
 
 // Bars left in the air on the user's road: the section editor and the bar
-// editor name them on OK and keep the window open on No; the calculation and
-// the design then refuse the job with the same bars.
+// editor name them on OK and keep the window open on No; the calculation
+// then refuses the job with the same bars, while a design replaces them.
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int kChiaveConfermaBarreFuori = 30789;
 constexpr int kChiaveBarreFuoriCalcolo = 30786;
+constexpr int kChiaveSostituzioneBarre = 20128;
+constexpr int kChiaveProgettoAnnullato = 32160;
 
 std::string testoDi(const RisponditoreTest& r, int chiave) {
     for (const auto& b : r.boxes)
@@ -130,11 +133,13 @@ void misureSezione(Strada& s, const char* base, const char* altezza, int rispost
 // The column: 40 x 40, N = 20 t and Mx = 15 t m, its bars laid by
 // "Progetta armatura S.L."; then narrowed to 20 cm wide in the section editor,
 // the user keeping the outline when the bars it leaves out are named. The
-// design command is then refused as a verification is, with the bars in the
-// air named by number and position: nothing is designed or written and the
-// bars stay as they are. With those bars removed by the user, the design runs
-// and lays its bars inside the 20 cm section.
-TEST(StradaBarreFuori, TheDesignOfANarrowedColumnIsRefusedUntilTheBarsOutsideAreRemoved) {
+// verification is refused with the bars in the air named by number and
+// position: nothing is written and the bars stay as they are. The design,
+// which replaces the bars once the user agrees, runs on the 20 cm outline
+// and lays its bars inside it (it was refused as the verification is, though
+// the bars it was refused for are the ones it replaces); the verification
+// then takes them.
+TEST(StradaBarreFuori, TheDesignOfANarrowedColumnRunsOnTheNewOutline) {
     Strada s;
     MetodoSalvato m;
     const std::string lavoro = s.t.file("Pilastro.qvo");
@@ -166,13 +171,11 @@ TEST(StradaBarreFuori, TheDesignOfANarrowedColumnIsRefusedUntilTheBarsOutsideAre
     fs::remove(s.w.cartellaLavoro + "risult.ris");
     fs::remove(s.w.cartellaLavoro + "Relaz.rtf");
     s.r.boxes.clear();
-    s.r.risposte = {Id::Yes};  // the bars may be replaced
-    s.w.premi("MnCalcProgTuttoSl");
+    s.w.premi("MnCalcVerTuttoSl");
     const std::string testo = testoDi(s.r, kChiaveBarreFuoriCalcolo);
     EXPECT_NE(testo.find("Calcolo non eseguito"), std::string::npos) << testo;
     // The bars along the 40 cm faces, at x = +-(20 - cover - radius), lie
     // beyond the faces at x = +-10; each is named, and no bar of the middle.
-    std::vector<PuntoSez> dentro;
     for (int k = 0; k < n; ++k) {
         const PuntoSez p = posti[std::size_t(k)];
         // To the tenth, as the box writes it: a bar a hair below the axis is 0.0.
@@ -181,10 +184,7 @@ TEST(StradaBarreFuori, TheDesignOfANarrowedColumnIsRefusedUntilTheBarsOutsideAre
         std::snprintf(nome, sizeof nome, "n. %d (x = %.1f, y = %.1f)", k + 1, decimo(p.x), decimo(p.y));
         const bool nominata = testo.find(nome) != std::string::npos;
         if (std::fabs(p.x) > 12.0) EXPECT_TRUE(nominata) << nome << " in " << testo;
-        if (std::fabs(p.x) < 8.0) {
-            EXPECT_FALSE(nominata) << nome << " in " << testo;
-            dentro.push_back(p);
-        }
+        if (std::fabs(p.x) < 8.0) EXPECT_FALSE(nominata) << nome << " in " << testo;
     }
     EXPECT_FALSE(s.r.mostrata(kChiaveVediRisultati));
     EXPECT_FALSE(fs::exists(s.w.cartellaLavoro + "risult.ris"));
@@ -192,17 +192,58 @@ TEST(StradaBarreFuori, TheDesignOfANarrowedColumnIsRefusedUntilTheBarsOutsideAre
     ASSERT_EQ(s.w.ferri->numFerri, n) << "the bars stay as they are";
     for (int k = 0; k < n; ++k) EXPECT_EQ(s.w.ferri->posizioni[std::size_t(k)], posti[std::size_t(k)]);
 
-    // The user removes the bars outside; the design then runs.
-    s.w.ferri->numFerri = static_cast<int>(dentro.size());
-    for (std::size_t k = 0; k < dentro.size(); ++k) s.w.ferri->posizioni[k] = dentro[k];
+    // The design: asked once whether the bars may be replaced, then run.
     s.r.boxes.clear();
     s.r.risposte = {Id::Yes};
     s.w.premi("MnCalcProgTuttoSl");
+    EXPECT_TRUE(s.r.mostrata(kChiaveSostituzioneBarre));
     EXPECT_FALSE(s.r.mostrata(kChiaveBarreFuoriCalcolo));
     EXPECT_TRUE(s.r.mostrata(kChiaveVediRisultati));
     EXPECT_GE(s.w.ferri->numFerri, 4);
     EXPECT_TRUE(barreFuoriDalCalcestruzzo(*s.w.formaSez, *s.w.ferri).empty());
     EXPECT_TRUE(fs::exists(s.w.cartellaLavoro + "risult.ris"));
+    EXPECT_TRUE(fs::exists(s.w.cartellaLavoro + "Relaz.rtf"));
+
+    // The verification takes the bars the design laid.
+    fs::remove(s.w.cartellaLavoro + "risult.ris");
+    s.r.boxes.clear();
+    s.w.premi("MnCalcVerTuttoSl");
+    EXPECT_FALSE(s.r.mostrata(kChiaveBarreFuoriCalcolo));
+    EXPECT_TRUE(s.r.mostrata(kChiaveVediRisultati));
+    EXPECT_TRUE(fs::exists(s.w.cartellaLavoro + "risult.ris"));
+}
+
+// A design that gives up on the narrowed column (its concrete cannot carry
+// a shear of 500 t) puts back the bars the job had, those in the air too:
+// the verification still refuses them by name, and the job, saved before the
+// run, is as it was, unmodified.
+TEST(StradaBarreFuori, AFailedDesignPutsBackTheBarsInTheAir) {
+    Strada s;
+    MetodoSalvato m;
+    const std::string lavoro = s.t.file("Pilastro.qvo");
+    s.w.calcoloVero = true;
+    s.w.percorsoSalva = lavoro;
+    s.w.datiOpzioni->norma = kNormaNTC2008;
+    s.w.sollSlu->ty[0] = 500000.0;
+    misureSezione(s, "20", "60", Id::Yes);
+    ASSERT_EQ(s.w.formaSez->base, 20.0);
+    ASSERT_TRUE(s.w.salvaERiapri(lavoro));
+    ASSERT_FALSE(barreFuoriDalCalcestruzzo(*s.w.formaSez, *s.w.ferri).empty());
+    const std::vector<PuntoSez> posti(s.w.ferri->posizioni.begin(), s.w.ferri->posizioni.begin() + 4);
+    metodoCalcolo = 1;
+    s.w.abilitaComandiMetodo();
+    s.r.boxes.clear();
+    s.r.risposte = {Id::Yes};
+    s.w.premi("MnCalcProgTuttoSl");
+    EXPECT_FALSE(s.r.mostrata(kChiaveBarreFuoriCalcolo));
+    EXPECT_TRUE(s.r.mostrata(kChiaveProgettoAnnullato));
+    ASSERT_EQ(s.w.ferri->numFerri, 4);
+    EXPECT_EQ(std::vector<PuntoSez>(s.w.ferri->posizioni.begin(), s.w.ferri->posizioni.begin() + 4), posti);
+    EXPECT_FALSE(s.w.controllaModificato());
+    EXPECT_FALSE(fs::exists(s.w.cartellaLavoro + "risult.ris"));
+    s.r.boxes.clear();
+    s.w.premi("MnCalcVerTuttoSl");
+    EXPECT_NE(testoDi(s.r, kChiaveBarreFuoriCalcolo).find("n. 4 (x = 11.0, y = -26.0)"), std::string::npos);
 }
 
 TEST(StradaBarreFuori, TheBarEditorNamesABarPlacedOutsideTheOutline) {

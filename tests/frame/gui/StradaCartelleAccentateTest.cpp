@@ -17,7 +17,7 @@
 #include "foundations/Dialoghi.h"
 #include "foundations/gui/TDlgSelezDir.h"
 #include "model/gui/DialoghiInput.h"
-#include "tests/frame/gui/FinestraProva.h"
+#include "tests/frame/gui/SalvaConNome.h"
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/CopioneModale.h"
@@ -37,24 +37,6 @@ class FinestraArchivio : public FinestraProva {
     }
     std::string archivio;
 };
-
-// Types the text on the widget key by key, accented letters included (the
-// key of a Latin-1 letter is its capital's code).
-void digita(QWidget* w, const QString& testo) {
-    for (const QChar c : testo) {
-        const auto tasto = static_cast<Qt::Key>(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, w, tasto, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, tasto, QString(c), Qt::NoModifier);
-    }
-}
-
-// The names in a folder, as the file system holds them.
-std::vector<std::string> nomiIn(const std::string& cartella) {
-    std::vector<std::string> nomi;
-    for (const auto& e : fs::directory_iterator(cartella)) nomi.push_back(e.path().filename().string());
-    std::sort(nomi.begin(), nomi.end());
-    return nomi;
-}
 
 // "Utilità -> Apri lavoro archiviato…" with the archive of "Archivio ù"; the
 // user browses to "Città" (which holds a job of that name already), answers
@@ -119,43 +101,6 @@ TEST(StradaCartelleAccentate, AnArchiveOpensIntoTheAccentedFolderUnderTheAccente
     ASSERT_EQ(w.fileLavoro, lavoro);
     EXPECT_EQ(w.sollSlu->n[0], 20000.0);
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("Copia è"))) << w.windowTitle().toStdString();
-}
-
-}  // namespace
-
-namespace {
-
-// The main window with the real Save dialog.
-class FinestraSalvaVera : public FinestraProva {
-  public:
-    bool dialogoSalva(const RichiestaFile& r, std::string& scelto) override {
-        return TQuarvo2::dialogoSalva(r, scelto);
-    }
-};
-
-// The command that asks a name, then the name typed in the real Save dialog,
-// in the folder given, and accepted.
-void salvaCome(FinestraSalvaVera& w, const char* comando, const std::string& cartella, const QString& nome) {
-    bool visto = false;
-    alComparire(
-        &w, [] { return dynamic_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-        [&](QWidget* f) {
-            visto = true;
-            auto* d = static_cast<QFileDialog*>(f);
-            d->setDirectory(QString::fromUtf8(cartella.c_str()));
-            auto* campo = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (campo == nullptr) {
-                ADD_FAILURE() << "no file name field";
-                d->reject();
-                return;
-            }
-            campo->setFocus();
-            campo->clear();
-            digita(campo, nome);
-            QTest::keyClick(campo, Qt::Key_Return);
-        });
-    w.premi(comando);
-    EXPECT_TRUE(visto);
 }
 
 }  // namespace

@@ -404,4 +404,42 @@ TEST(ArchivioMaterialiStrada, TheJobFollowsARenameOfItsMaterial) {
     }
 }
 
+// A material whose name the name window refuses ("Cls €", in an archive
+// written by hand or by another program) passed the archive's reader as it
+// was. The next start reads the archive by the window's rule: the material
+// is "Cls _", said once, and the job that chose it opens with it, its values
+// and description kept, never with the default material.
+TEST(ArchivioMaterialiStrada, ANameTheWindowRefusesIsCorrectedAndTheJobKeepsItsMaterial) {
+    TestCartella t;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::Yes;
+    const std::string lavoro = t.file("Trave.qvo");
+    const std::string descrizione = "Calcestruzzo della trave";
+    {
+        FinestraProva w;
+        w.avvia();
+        w.percorsoSalva = lavoro;
+        datiLavoroNuovo(w);
+        Materiale* m = w.materiali->cercaMateriale(w.datiMate->nomeMateriale);
+        ASSERT_NE(m, nullptr);
+        m->nome = "Cls \x80";
+        m->descrizione = descrizione;
+        w.datiMate->nomeMateriale = m->nome;
+        w.premi("MnFileSave");
+        ASSERT_EQ(w.fileLavoro, lavoro);
+    }
+    r.boxes.clear();
+    FinestraProva w;
+    w.avvia();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    EXPECT_TRUE(r.mostrata(32401));
+    EXPECT_FALSE(r.mostrata(11407));
+    EXPECT_EQ(w.datiMate->nomeMateriale, "Cls _");
+    const Materiale* m = w.materiali->cercaMateriale("Cls _");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->descrizione, descrizione);
+    for (const std::string& n : w.materiali->nomiElementi()) EXPECT_TRUE(nomeElementoValido(n)) << n;
+}
+
 }  // namespace
