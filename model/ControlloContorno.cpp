@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -347,6 +348,43 @@ bool barraNelCalcestruzzo(const FormaSez& f, PuntoSez centro, double raggio) {
                 raggio - kTolleranzaBarre)
             return false;
     return true;
+}
+
+namespace {
+
+CopriferroBarra copriferroCerchi(const FormaSez& f, PuntoSez centro, double raggio) {
+    const int lati = std::clamp(f.numLati, 1, contoVertici(f));
+    PuntoSez medio{};
+    for (int i = 0; i < lati; ++i) {
+        medio.x += f.vertici[std::size_t(i)].x / lati;
+        medio.y += f.vertici[std::size_t(i)].y / lati;
+    }
+    const double rho = std::hypot(centro.x - medio.x, centro.y - medio.y);
+    CopriferroBarra c{f.base - rho - raggio, false};
+    if (f.tipoForma == TipoForma::CircolareCava) {
+        const double foro = rho - (f.base - f.spessore) - raggio;
+        if (foro < c.netto) c = {foro, true};
+    }
+    return c;
+}
+
+}  // namespace
+
+CopriferroBarra copriferroBarra(const FormaSez& f, PuntoSez centro, double raggio) {
+    if (f.tipoForma == TipoForma::Circolare || f.tipoForma == TipoForma::CircolareCava)
+        return copriferroCerchi(f, centro, raggio);
+    const int n = contoVertici(f);
+    double minima = std::numeric_limits<double>::infinity();
+    bool foro = false;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (latoPonte(f, i)) continue;
+        const double d = distanzaSegmento(centro, f.vertici[std::size_t(i)], f.vertici[std::size_t(i + 1)]);
+        if (d < minima) {
+            minima = d;
+            foro = i >= f.numLati;
+        }
+    }
+    return {(dentroIlContorno(f, centro) ? minima : -minima) - raggio, foro};
 }
 
 std::vector<int> barreFuoriDalCalcestruzzo(const FormaSez& f, const Ferri& ferri) {

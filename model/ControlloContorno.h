@@ -56,6 +56,18 @@ std::vector<int> barreFuoriDalCalcestruzzo(const FormaSez& f, const Ferri& ferri
 // same rule.
 bool barraNelCalcestruzzo(const FormaSez& f, PuntoSez centro, double raggio);
 
+// The clear cover of a bar's circle (centre, radius in cm): the distance
+// from its surface to the nearest face of the outline, bridge sides
+// excepted, below 0 when the circle crosses a face or the centre lies
+// outside the concrete; `foro` when that face bounds a hole. A circle or a
+// ring is measured on its circles (radius base, the hole's base - spessore)
+// round the middle of its outline, as the tools lay bars on them.
+struct CopriferroBarra {
+    double netto = 0.0;
+    bool foro = false;
+};
+CopriferroBarra copriferroBarra(const FormaSez& f, PuntoSez centro, double raggio);
+
 // The pairs of bars (0-based, the lower first) whose circles overlap: the
 // same place would hold the steel of both, and a calculation would count it
 // twice. Bars that touch (within 1e-3 cm) do not overlap.

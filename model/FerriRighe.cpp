@@ -98,34 +98,87 @@ int posizioneLibera(PuntoSez centro, double diametroCm, int n, std::span<const P
     return 1;
 }
 
+namespace {
+
+double distanzaDalLato(PuntoSez p, PuntoSez a, PuntoSez b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// A bar of radius `raggio` centred at p stays inside the line of the bar
+// surfaces (the polygon of numLati sides): no side nearer than its radius.
+bool dentroLaLinea(PuntoSez p, double raggio, int numLati, std::span<const PuntoSez> poligono) {
+    constexpr double kTolleranza = 1e-6;
+    for (int i = 0; i < numLati; ++i)
+        if (distanzaDalLato(p, poligono[std::size_t(i)], poligono[std::size_t(i + 1)]) < raggio - kTolleranza)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 int calcferver(double diametro, int numLati, std::span<const PuntoSez> poligono, int inizio, SlotFerri& slot) {
     if (numLati < 2 || static_cast<std::size_t>(numLati) >= poligono.size()) return 0;
     const double raggio = kRaggioPerMm * diametro;
     const double area = areaDaDiametro(diametro);
-    int aggiunti = 0;
-    // Corner i lies between side i - 1 and side i; corner 0 closes the walk.
-    auto angolo = [&](int prec, int i, int succ) {
+    // The corners in the order of the walk, 1 .. numLati - 1 then 0, each
+    // with its bar's centre (none where the sides double back); a zero-length
+    // side ends the walk at that corner.
+    struct Angolo {
         PuntoSez centro;
-        if (!puntoInternoAngolo(poligono[prec], poligono[i], poligono[succ], raggio, centro)) return true;
-        // Tested against the bars of before and those this walk has laid:
-        // two corners too close together get one bar.
-        if (!slot.libera(centro, diametro, inizio + aggiunti)) return true;
-        if (!slot.scrivi(inizio + aggiunti, centro, area)) return false;
-        ++aggiunti;
-        return true;
+        bool barra = false;
     };
-    for (int i = 1; i < numLati; ++i) {
+    std::vector<Angolo> angoli;
+    const auto angolo = [&](int prec, int i, int succ) {
+        Angolo a;
+        a.barra = puntoInternoAngolo(poligono[prec], poligono[i], poligono[succ], raggio, a.centro) != 0;
+        angoli.push_back(a);
+    };
+    bool completo = true;
+    for (int i = 1; i < numLati && completo; ++i) {
         if (latoNullo(poligono[i - 1], poligono[i]) || latoNullo(poligono[i], poligono[i + 1])) {
             segnalaErrore(0, "Atan2(0//0) commsezQd3  calcferver()");
-            return aggiunti;
+            completo = false;
+        } else {
+            angolo(i - 1, i, i + 1);
         }
-        if (!angolo(i - 1, i, i + 1)) return aggiunti;
     }
-    if (latoNullo(poligono[0], poligono[1])) {
+    if (completo && latoNullo(poligono[0], poligono[1])) {
         segnalaErrore(0, "Atan2(0//0) commsezQd3  calcferver() 2");
-        return aggiunti;
+        completo = false;
     }
-    angolo(numLati - 1, 0, 1);
+    if (completo) angolo(numLati - 1, 0, 1);
+    // The two corners of a short side too close for two bars (the tip of a
+    // thin flange) get one bar midway between them, where it keeps its
+    // cover: the bar stands where it would whichever way the walk runs, so
+    // that the two tips of a symmetric flange get their bars at one height.
+    const auto troppoVicini = [&](PuntoSez a, PuntoSez b) {
+        if (slot.distanzaRegole < 0.0) return distanza2D(a.x, a.y, b.x, b.y) < kCmPerMm * diametro;
+        CoppiaRavvicinata c;
+        const double aree[1] = {area};
+        return barraRavvicinata(b, kCmPerMm * diametro, 1, std::span<const PuntoSez>(&a, 1), aree,
+                                slot.distanzaRegole, c);
+    };
+    const std::size_t n = angoli.size();
+    for (std::size_t k = 0; completo && k < n; ++k) {
+        Angolo &a = angoli[k], &b = angoli[(k + 1) % n];
+        if (&a == &b || !a.barra || !b.barra || !troppoVicini(a.centro, b.centro)) continue;
+        const PuntoSez medio{(a.centro.x + b.centro.x) / 2.0, (a.centro.y + b.centro.y) / 2.0};
+        if (!dentroLaLinea(medio, raggio, numLati, poligono)) continue;
+        a.centro = medio;
+        b.barra = false;
+    }
+    int aggiunti = 0;
+    for (const Angolo& a : angoli) {
+        if (!a.barra) continue;
+        // Tested against the bars of before and those this walk has laid:
+        // two corners too close together get one bar.
+        if (!slot.libera(a.centro, diametro, inizio + aggiunti)) continue;
+        if (!slot.scrivi(inizio + aggiunti, a.centro, area)) break;
+        ++aggiunti;
+    }
     return aggiunti;
 }
 

@@ -42,6 +42,13 @@ constexpr int kChiaveLatoTroppoVicine = 32205;
 // A tool's cover that leaves no line of bar centres inside the section.
 constexpr int kChiaveCopriferroBarre = 32207;
 constexpr int kChiaveCopriferroParteSottile = 32181;
+// A bar a layout tool would lay closer to a face than the cover, and the two
+// kinds of face.
+constexpr int kChiaveBarraOltreCopriferro = 32526;
+constexpr int kChiaveFacciaForo = 32527;
+constexpr int kChiaveFacciaSezione = 32528;
+// A bar may stand this much (cm) inside its cover: the rounding of the layout.
+constexpr double kTolleranzaCopriferro = 1e-3;
 
 // Texts of the single-bar tools.
 constexpr int kChiaveNuovoFerro = 20957;
@@ -416,6 +423,30 @@ void diciScartate(const SlotFerri& slot) {
     avviso(kChiaveBarreNonInserite, elenco.c_str());
 }
 
+// The bars a layout tool laid, from index `prima` on, keep the cover from
+// every face of the outline, the holes' included: the cover line follows the
+// outer faces only, and where a part is thinner than twice the cover plus
+// the radius (a ring's wall, a C's web) its bars come too close to the face
+// behind. Otherwise the tool's bars are taken away again and the cover is
+// refused naming the first such bar, its cover and the face; false then.
+bool barreNelCopriferro(Ferri& f, int prima, double copriferro, double diametro) {
+    const double raggio = kRaggioPerMm * diametro;
+    for (int k = prima; k < f.numFerri; ++k) {
+        const PuntoSez p = f.posizioni[std::size_t(k)];
+        const CopriferroBarra c = copriferroBarra(*f.forma, p, raggio);
+        if (c.netto >= copriferro - kTolleranzaCopriferro) continue;
+        for (int j = prima; j < f.numFerri; ++j) {
+            f.posizioni[std::size_t(j)] = {};
+            f.aree[std::size_t(j)] = 0.0;
+        }
+        f.numFerri = prima;
+        errore(kChiaveBarraOltreCopriferro, testoDiametro(diametro).c_str(), copriferro, p.x, p.y, c.netto,
+               testoMessaggio(c.foro ? kChiaveFacciaForo : kChiaveFacciaSezione), 2.0 * (copriferro + raggio));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Ferri::inserisciSingolo() {
@@ -531,6 +562,7 @@ void Ferri::inserisciDiffusi() {
     }
     copriferro = v.copriferro;
     const double d = v.diametro;
+    const int prima = numFerri;
     SlotFerri slot = slotStrumenti();
     if (formaCircolare(forma)) {
         const int n = ferriSuCirconferenza(forma->base, d, -v.numero, copriferro, numFerri, slot);
@@ -541,9 +573,10 @@ void Ferri::inserisciDiffusi() {
         ferriDiffusiPoligono(d, numPuntiCopriferro, puntiCopriferro, -v.numero, n, slot);
         numFerri = n;
     }
-    if (slot.superata) errore(kChiaveMassimoBarre);
+    const bool nelCopriferro = barreNelCopriferro(*this, prima, copriferro, d);
+    if (nelCopriferro && slot.superata) errore(kChiaveMassimoBarre);
     ridisegna(proprietario);
-    diciScartate(slot);
+    if (nelCopriferro) diciScartate(slot);
 }
 
 void Ferri::inserisciVertici() {
@@ -555,13 +588,16 @@ void Ferri::inserisciVertici() {
         std::fabs(c) <= kCopriferroNullo || !copriferroStrumentoAmmesso(c, d))
         return;
     copriferro = c;
+    const int prima = numFerri;
     SlotFerri slot = slotStrumenti();
+    bool nelCopriferro = true;
     if (calcLineaCopriferro(c)) {
         numFerri += calcferver(d, numPuntiCopriferro, puntiCopriferro, numFerri, slot);
-        if (slot.superata) errore(kChiaveMassimoBarre);
+        nelCopriferro = barreNelCopriferro(*this, prima, c, d);
+        if (nelCopriferro && slot.superata) errore(kChiaveMassimoBarre);
     }
     ridisegna(proprietario);
-    diciScartate(slot);
+    if (nelCopriferro) diciScartate(slot);
 }
 
 void Ferri::inserisciAllineati() {

@@ -92,6 +92,14 @@ bool rigaEntroLimite(const RigaSoll& r, const std::string& percorso, int numeroR
     return true;
 }
 
+// A row whose values would not stand one per column.
+constexpr int kChiaveParolaTraValori = 32520;
+constexpr int kChiaveCellaVuota = 32521;
+constexpr int kChiaveNonLeggibile = 32522;
+constexpr int kChiaveTroppiValori = 32523;
+constexpr int kChiaveValoriDiversi = 32524;
+constexpr int kChiaveValoriDiversiCsp = 32525;
+
 }  // namespace
 
 std::string testoRigaMostrato(const std::string& riga) {
@@ -111,14 +119,140 @@ bool rigaTestoSignificativa(const std::string& riga) {
     return significativi > kCaratteriMinimiRiga;
 }
 
+namespace {
+
+// First code points of the runs of ten decimal digits other than 0-9 (the
+// Unicode category Nd: Arabic-Indic, Devanagari, full-width "０".."９" ...).
+constexpr char32_t kZeriAltreCifre[] = {
+    0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,   0xC66,   0xCE6,
+    0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,  0x1810,  0x1946,  0x19D0,
+    0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,  0xA900,  0xA9D0,  0xA9F0,
+    0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066, 0x110F0, 0x11136, 0x111D0, 0x112F0, 0x11450,
+    0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x16A60, 0x16AC0,
+    0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0};
+constexpr char32_t kCifreInRun = 10;
+// Superscript and subscript digits: "²" "³" "¹", U+2070..U+2089.
+constexpr char32_t kApiciLatin1[] = {0xB2, 0xB3, 0xB9};
+constexpr char32_t kPrimoApice = 0x2070;
+constexpr char32_t kUltimoPedice = 0x2089;
+
+bool cifraAltraScrittura(char32_t c) {
+    if (std::find(std::begin(kApiciLatin1), std::end(kApiciLatin1), c) != std::end(kApiciLatin1)) return true;
+    if (c >= kPrimoApice && c <= kUltimoPedice) return true;
+    return std::any_of(std::begin(kZeriAltreCifre), std::end(kZeriAltreCifre),
+                       [c](char32_t z) { return c >= z && c < z + kCifreInRun; });
+}
+
+// The next code point of a word written in UTF-8 from parola[i], advancing
+// i; a byte that starts no valid sequence is taken as a character of the
+// Windows code page, whose bytes below 0x100 are Latin-1 for the digits.
+char32_t prossimoCarattere(const std::string& parola, std::size_t& i) {
+    const auto byte = [&parola](std::size_t k) { return static_cast<unsigned char>(parola[k]); };
+    const unsigned char b = byte(i);
+    const std::size_t seguenti = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : 0;
+    if (seguenti == 0 || i + seguenti >= parola.size()) return byte(i++);
+    char32_t c = b & (0x3Fu >> seguenti);
+    for (std::size_t k = 1; k <= seguenti; ++k) {
+        const unsigned char s = byte(i + k);
+        if ((s & 0xC0) != 0x80) return byte(i++);
+        c = (c << 6) | (s & 0x3Fu);
+    }
+    i += seguenti + 1;
+    return c;
+}
+
+// A number written with digits other than 0-9 ("１２"): a word with such a
+// digit and no letter a-z (a unit "m²" is a label).
+bool conCifreAltraScrittura(const std::string& parola) {
+    const auto lettera = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (std::any_of(parola.begin(), parola.end(), lettera)) return false;
+    for (std::size_t i = 0; i < parola.size();)
+        if (cifraAltraScrittura(prossimoCarattere(parola, i))) return true;
+    return false;
+}
+
+bool separatoreRiga(char c) { return separatore(c) || c == '\r' || c == '\n'; }
+
+// A word that holds a value for the readers: a character of a number, or a
+// word naming a value that is no number ("nan").
+bool parolaValore(const std::string& parola) {
+    return parola.find_first_of(kCaratteriNumero) != std::string::npos || parolaNonNumero(parola, 0) > 0;
+}
+
+struct ParolaRiga {
+    std::string testo;
+    int delimitatoriPrima = 0;  // ';' and tabs in the separators before it
+    int puntiVirgolaPrima = 0;  // the ';' among them
+    bool inizioRiga = false;    // nothing but separators before it
+    bool valore = false;
+};
+
+std::vector<ParolaRiga> paroleRiga(const std::string& riga) {
+    std::vector<ParolaRiga> parole;
+    int delimitatori = 0;
+    int puntiVirgola = 0;
+    for (std::size_t i = 0; i < riga.size();) {
+        if (separatoreRiga(riga[i])) {
+            if (riga[i] == ';' || riga[i] == '\t') ++delimitatori;
+            if (riga[i] == ';') ++puntiVirgola;
+            ++i;
+            continue;
+        }
+        std::size_t fine = i;
+        while (fine < riga.size() && !separatoreRiga(riga[fine])) ++fine;
+        ParolaRiga p{riga.substr(i, fine - i), delimitatori, puntiVirgola, parole.empty(), false};
+        p.valore = parolaValore(p.testo);
+        parole.push_back(std::move(p));
+        delimitatori = 0;
+        puntiVirgola = 0;
+        i = fine;
+    }
+    return parole;
+}
+
+// The separators before the first value hold an empty cell: a ';' that
+// opens the line (blanks and tabs there only indent it), or two ';' or tabs
+// after a label.
+bool cellaVuotaPrimaDelPrimo(const ParolaRiga& p) {
+    return p.inizioRiga ? p.puntiVirgolaPrima > 0 : p.delimitatoriPrima >= 2;
+}
+
+}  // namespace
+
+EsameRiga esaminaRigaCarichi(const std::string& riga) {
+    EsameRiga e;
+    const std::vector<ParolaRiga> parole = paroleRiga(riga);
+    const auto difetto = [&e](EsameRiga::Difetto d, const std::string& trovato) {
+        e.difetto = d;
+        e.trovato = trovato;
+        return e;
+    };
+    for (const ParolaRiga& p : parole)
+        if (conCifreAltraScrittura(p.testo)) return difetto(EsameRiga::Difetto::NonLeggibile, p.testo);
+    const auto primo = std::find_if(parole.begin(), parole.end(), [](const ParolaRiga& p) { return p.valore; });
+    if (primo == parole.end()) return e;
+    const auto ultimo = std::find_if(parole.rbegin(), parole.rend(), [](const ParolaRiga& p) { return p.valore; });
+    if (cellaVuotaPrimaDelPrimo(*primo)) return difetto(EsameRiga::Difetto::CellaVuota, {});
+    for (auto p = primo; p != ultimo.base(); ++p) {
+        if (!p->valore) return difetto(EsameRiga::Difetto::ParolaTraValori, p->testo);
+        if (p != primo && p->delimitatoriPrima >= 2) return difetto(EsameRiga::Difetto::CellaVuota, {});
+        ++e.valori;
+    }
+    return e;
+}
+
 std::array<std::string, kQuantitaImport> campiRigaTesto(const std::string& riga) {
     std::array<std::string, kQuantitaImport> campi;
     std::size_t k = 0;
     bool inSeparatore = false;
     std::string sospesi;  // characters passed over since the field's last character
+    bool dopoEtichetta = false;  // a character stood before the first field
     for (std::size_t i = 0; i < riga.size(); ++i) {
         const char c = riga[i];
-        if ((c == ' ' || c == '\t') && k == 0 && campi[0].empty()) continue;
+        // Before the first field blanks and tabs are passed over, and so is
+        // the separator after a label ("Comb;1;2" reads 1, 2 as "Comb 1 2" does).
+        if (k == 0 && campi[0].empty() && (c == ' ' || c == '\t' || (c == ';' && dopoEtichetta))) continue;
+        if (k == 0 && campi[0].empty() && !separatore(c)) dopoEtichetta = true;
         if (separatore(c)) {
             if (!inSeparatore) ++k;
             inSeparatore = true;
@@ -175,6 +309,47 @@ bool apriFileImport(const std::string& percorso, std::ifstream& in) {
     return true;
 }
 
+// The row's values stand one per column (esaminaRigaCarichi); false after
+// the box that names the line and what stands there.
+bool valoriInColonna(const EsameRiga& e, int numero, const std::string& riga) {
+    const std::string testo = testoRigaMostrato(riga);
+    switch (e.difetto) {
+        case EsameRiga::Difetto::Nessuno: return true;
+        case EsameRiga::Difetto::ParolaTraValori:
+            errore(kChiaveParolaTraValori, numero, e.trovato.c_str(), testo.c_str());
+            return false;
+        case EsameRiga::Difetto::CellaVuota: errore(kChiaveCellaVuota, numero, testo.c_str()); return false;
+        case EsameRiga::Difetto::NonLeggibile:
+            errore(kChiaveNonLeggibile, numero, e.trovato.c_str(), testo.c_str());
+            return false;
+    }
+    return false;
+}
+
+// The columns of a text file: the values of its first row that has any. A
+// row with more values than the quantities, or with another count than the
+// first, is refused naming both lines: in a shorter row nobody knows which
+// value is missing, and one beyond the sixth would be lost.
+struct ColonneFile {
+    int valori = 0;
+    int riga = 0;
+
+    bool ammette(int valoriRiga, int numero, const std::string& testoRiga) {
+        if (valoriRiga == 0) return true;  // a heading
+        if (valoriRiga > kQuantitaImport) {
+            errore(kChiaveTroppiValori, numero, valoriRiga, kQuantitaImport, testoRigaMostrato(testoRiga).c_str());
+            return false;
+        }
+        if (valori == 0) {
+            valori = valoriRiga;
+            riga = numero;
+        }
+        if (valoriRiga == valori) return true;
+        errore(kChiaveValoriDiversi, numero, valoriRiga, riga, valori, testoRigaMostrato(testoRiga).c_str());
+        return false;
+    }
+};
+
 }  // namespace
 
 EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniImportSoll& imp, int tecniche) {
@@ -183,9 +358,16 @@ EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniI
     if (!apriFileImport(percorso, in)) return esito;
     std::string riga;
     LettoreRighe righe{in, percorso};
+    ColonneFile colonne;
     while (righe.leggi(riga)) {
         const int numeroRiga = righe.numero;
         if (!rigaTestoSignificativa(riga)) continue;
+        const EsameRiga esame = esaminaRigaCarichi(riga);
+        if (!valoriInColonna(esame, numeroRiga, riga) || !colonne.ammette(esame.valori, numeroRiga, riga))
+            return EsitoImportTesto{};
+        // A heading holds no value: no combination (the editor keeps an
+        // imported row of zeros as a combination).
+        if (esame.valori == 0) continue;
         const auto campi = campiRigaTesto(riga);
         std::array<double, kQuantitaImport> valori{};
         for (std::size_t k = 0; k < campi.size(); ++k) {
@@ -314,6 +496,14 @@ EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImpor
                 continue;
             }
             const auto numeri = numeriRigaCsp(riga);
+            if (!valoriInColonna(esaminaRigaCarichi(riga), righe.numero, riga)) return EsitoImportCsp{};
+            // Every row holds the numbers the first line announces: one
+            // missing or more would move the others out of their places.
+            if (static_cast<double>(numeri.size()) != numeriPerRiga) {
+                errore(kChiaveValoriDiversiCsp, righe.numero, static_cast<int>(numeri.size()), numeriPerRiga,
+                       testoRigaMostrato(riga).c_str());
+                return EsitoImportCsp{};
+            }
             for (std::size_t k = 0; k < numeri.size() && k < static_cast<std::size_t>(quanti); ++k)
                 if (!numeri[k].valido) return rifiuta(numeri[k].testo);
             RigaSoll r = rigaDaPosizioni(imp, [&numeri, quanti](int p) {

@@ -20,12 +20,29 @@ std::string testoRigaMostrato(const std::string& riga);
 bool rigaTestoSignificativa(const std::string& riga);
 
 // The first six fields of a line. Blanks and tabs before the first field are
-// passed over; a run of blanks, tabs and ';' ends a field; the characters of
+// passed over, and so is the separator after a label before it ("Comb;1;2"); a run of blanks, tabs and ';' ends a field; the characters of
 // "Ee-+1234567890." make up the fields; any other character is passed over
 // when it stands before or after a field, and is kept in the field when it
 // stands between two of its characters (a decimal comma: "1,5"), which makes
 // the field invalid instead of silently reading 15.
 std::array<std::string, kQuantitaImport> campiRigaTesto(const std::string& riga);
+
+// What stands among the values of a load row. A value is a word holding a
+// character of a number ("12", "1e3", "12kN", "e" of "Combe": the readers
+// then judge it); any other word is a label, passed over before the first
+// value and after the last. Between two values only separators belong: a
+// word there ("x", "n/a", "—", "?") or an empty cell (two ';' or tabs in one
+// run of separators, or a ';' opening the line, before the last value) would
+// move the values after it into the wrong columns, and a number written with
+// other digits ("１２") would be passed over as a label, so the row is
+// refused instead.
+struct EsameRiga {
+    enum class Difetto { Nessuno, ParolaTraValori, CellaVuota, NonLeggibile };
+    int valori = 0;              // values on the row
+    Difetto difetto = Difetto::Nessuno;
+    std::string trovato;         // the word found, for ParolaTraValori and NonLeggibile
+};
+EsameRiga esaminaRigaCarichi(const std::string& riga);
 
 struct EsitoImportTesto {
     int esito = 0;  // 1 read, 0 refused
@@ -33,7 +50,8 @@ struct EsitoImportTesto {
     bool eccedenti = false;       // data lines beyond the kMaxRigheImport-th were dropped
 };
 
-// Reads a text file and converts its rows into the user's base units.
+// Reads a text file and converts its rows into the user's base units; a
+// line without a value (a heading) is no row.
 // A field that is not a number refuses the whole file (message 30601 with the
 // line number, the field and the line's text), as do a load beyond the bound
 // of the calculation (32262 naming the line and the quantity) and a file that

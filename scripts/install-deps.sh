@@ -34,6 +34,8 @@ TEST_PACKAGES=(
   python3-ezdxf poppler-utils
   libreoffice-writer-nogui libreoffice-calc-nogui
   librecad
+  # clang's syntax check of every source (the sanitizer command builds with clang).
+  clang
 )
 
 for a in "$@"; do

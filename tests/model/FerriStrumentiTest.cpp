@@ -574,8 +574,10 @@ TEST(FerriStrumenti, ModifyRefusesADiameterThatWouldMeetANeighbour) {
 // A tee whose flange is 10 cm thick, cover 3.2, 16 mm bars at the vertices:
 // the line of the bar surfaces runs 3.2 inside each face, so the two corners
 // at each tip of the flange are 10 - 6.4 = 3.6 apart and their bars' centres
-// 3.6 - 1.6 = 2.0 apart, 0.4 cm clear, less than the least 2 cm. Each tip
-// takes its first bar; the second is left out and named.
+// 3.6 - 1.6 = 2.0 apart, 0.4 cm clear, less than the least 2 cm: each tip
+// takes one bar midway between its corners, no bar is left out. A bar of
+// before 2 cm from a corner's place (0.4 cm clear) leaves that corner out,
+// and the box names it.
 TEST(FerriStrumenti, TheVertexToolLeavesOutABarTooCloseAndSaysWhich) {
     Banco b;
     impostaTipoForma(b.forma, TipoForma::SezT);
@@ -584,21 +586,26 @@ TEST(FerriStrumenti, TheVertexToolLeavesOutABarTooCloseAndSaysWhich) {
     b.forma.altezza = 60;
     b.forma.spessore = 10;
     generaForma(b.forma);
+    // The bottom corners' bars stand at x = +-(15 - 4), y = -30 + 4.
+    b.metti(-11.0, -24.0, 16.0);
     b.d.diam.push_back(ok(16.0, 3.2));
     b.ferri->inserisciVertici();
-    EXPECT_EQ(b.ferri->numFerri, 6);
+    EXPECT_EQ(b.ferri->numFerri, 1 + 5);
     const auto coppie = barreRavvicinate(b.ferri->posizioni, b.ferri->aree, b.ferri->numFerri, 2.0);
     EXPECT_TRUE(coppie.empty()) << elencoBarreRavvicinate(coppie);
     ASSERT_TRUE(b.r.mostrata(kChiaveBarreNonInserite));
-    // The tip bars lie at x = +-(40 - 3.2 - 0.8) = +-36; the ones left out
-    // would have stood 2 cm below or above them.
     const std::string& testo = b.r.boxes.back().testo;
-    EXPECT_NE(testo.find("a 0.4 cm netti dalla barra n. "), std::string::npos) << testo;
+    EXPECT_NE(testo.find("a 0.4 cm netti dalla barra n. 1"), std::string::npos) << testo;
     EXPECT_NE(testo.find("(minimo 2.0 cm)"), std::string::npos) << testo;
-    EXPECT_NE(testo.find("\xD8" "16 in (x = "), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\xD8" "16 in (x = -11.0"), std::string::npos) << testo;
+    // The tip bars lie at x = +-(40 - 3.2 - 0.8) = +-36, midway up the flange.
     int tip = 0;
-    for (int k = 0; k < b.ferri->numFerri; ++k)
-        if (std::fabs(std::fabs(b.ferri->posizioni[std::size_t(k)].x) - 36.0) < 1e-6) ++tip;
+    for (int k = 0; k < b.ferri->numFerri; ++k) {
+        const PuntoSez p = b.ferri->posizioni[std::size_t(k)];
+        if (std::fabs(std::fabs(p.x) - 36.0) > 1e-6) continue;
+        ++tip;
+        EXPECT_NEAR(p.y, 30.0 - 5.0, 1e-9);
+    }
     EXPECT_EQ(tip, 2);
 }
 
@@ -784,7 +791,9 @@ TEST(FerriStrumenti, ChapterOneOfTheManualLaysTheBarsOfTheWorkedExample) {
         EXPECT_NEAR(std::fabs(p.y), 25 - centro, 1e-9) << i;
         if (p.y < 0) ++sotto;
         yMin = std::min(yMin, p.y);
-        if (std::fabs(p.x) > 1) EXPECT_NEAR(std::fabs(p.x), 15 - centro, 1e-9) << i;
+        if (std::fabs(p.x) > 1) {
+            EXPECT_NEAR(std::fabs(p.x), 15 - centro, 1e-9) << i;
+        }
     }
     EXPECT_EQ(sotto, 3);  // 3 phi 16 at the bottom, 2 at the top
     EXPECT_NEAR(25 - yMin, d, 1e-9);  // from the top face to the bottom bars
@@ -850,4 +859,228 @@ TEST(FerriStrumenti, ACoverThatDoesNotFitAThinFlangeIsRefused) {
         EXPECT_FALSE(b.r.mostrata(32181));
         EXPECT_GT(b.ferri->numFerri, 0);
     }
+}
+
+namespace {
+
+// The faces of a section as its parameters give them, measured apart from
+// the program's own geometry: the segments of the outer contour and of the
+// hole (the generators write the hole after the outer contour and its
+// bridge), or the two circles of a circle or a ring, round the origin.
+struct FacceSezione {
+    std::vector<std::pair<PuntoSez, PuntoSez>> esterne, foro;
+    double raggioEsterno = 0.0, raggioForo = 0.0;  // circles and rings
+
+    explicit FacceSezione(const FormaSez& f) {
+        if (f.tipoForma == TipoForma::Circolare || f.tipoForma == TipoForma::CircolareCava) {
+            raggioEsterno = f.base;
+            if (f.tipoForma == TipoForma::CircolareCava) raggioForo = f.base - f.spessore;
+            return;
+        }
+        for (int i = 0; i < f.numLati; ++i) esterne.emplace_back(f.vertici[i], f.vertici[i + 1]);
+        for (int i = f.numLati + 1; i + 1 < f.numVertici - 1; ++i) foro.emplace_back(f.vertici[i], f.vertici[i + 1]);
+    }
+
+    static double distanza(PuntoSez p, PuntoSez a, PuntoSez b) {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+    }
+    // Crossings of a ray to the right: odd inside the contour.
+    static bool dentro(PuntoSez p, const std::vector<std::pair<PuntoSez, PuntoSez>>& lati) {
+        bool d = false;
+        for (const auto& [a, b] : lati)
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) d = !d;
+        return d;
+    }
+    // The clear cover of a bar (centre, radius) from the outer faces and
+    // from the hole's; below 0 for a centre on the wrong side.
+    std::pair<double, double> copriferri(PuntoSez p, double r) const {
+        if (raggioEsterno > 0.0) {
+            const double rho = std::hypot(p.x, p.y);
+            return {raggioEsterno - rho - r, raggioForo > 0.0 ? rho - raggioForo - r : 1e9};
+        }
+        double e = 1e9, h = 1e9;
+        for (const auto& [a, b] : esterne) e = std::min(e, distanza(p, a, b));
+        for (const auto& [a, b] : foro) h = std::min(h, distanza(p, a, b));
+        if (!dentro(p, esterne)) e = -e;
+        if (!foro.empty() && dentro(p, foro)) h = -h;
+        return {e - r, h - r};
+    }
+};
+
+}  // namespace
+
+// Every bar the vertex and spread tools lay keeps the cover given from every
+// face, the holes' included, or the tool lays nothing and says which part
+// does not hold it. The cover line follows the outer faces only, and the
+// check of thin parts looked at the crossing of its sides: on a ring of
+// radius 60 with a 9 cm wall, bars of 20 mm at 3.85 cm of cover were laid
+// 3.1 cm from the hole (the vertex tool laid 35 of them); so on a hollow
+// square's and a hollow octagon's walls and on the webs of a C and an I, all
+// without a word. Where the part holds the cover (a hollow square's corners,
+// every shape at 3 cm with 16 mm bars) the bars are laid, each measured here.
+TEST(FerriStrumenti, EveryBarTheLayoutToolsLayKeepsTheCoverFromEveryFaceHolesIncluded) {
+    const auto anello = [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::CircolareCava);
+        f.base = 60;
+        f.spessore = 9;
+    };
+    const auto quadratoCavo = [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::RettangolareCava);
+        f.base = f.altezza = 60;
+        f.spessore = f.spessore2 = 9;
+    };
+    const auto ottagonoCavo = [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::PoligonaleCava);
+        f.numLati = 8;
+        f.base = 25;
+        f.spessore = 9;
+    };
+    const auto sezC = [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::SezC);
+        f.base = 9;
+        f.altezza = 60;
+        f.baseInf = 40;
+        f.spessore2 = 12;
+    };
+    const auto sezI = [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::SezI);
+        f.base = 9;
+        f.altezza = 60;
+        f.baseSup = f.baseInf = 40;
+        f.spessore = f.spessore2 = 12;
+    };
+    enum Strumento { Vertici, Diffuse };
+    const struct Caso {
+        const char* nome;
+        std::function<void(FormaSez&)> forma;
+        Strumento strumento;
+        double copriferro, diametro;
+        bool rifiutato;
+        const char* faccia;  // the face the box names
+    } casi[] = {
+        {"anello", anello, Vertici, 3.85, 20, true, "dal bordo del foro"},
+        {"anello", anello, Diffuse, 3.85, 20, true, "dal bordo del foro"},
+        {"anello", anello, Vertici, 3.0, 16, false, ""},
+        {"anello", anello, Diffuse, 3.0, 16, false, ""},
+        {"quadrato cavo", quadratoCavo, Diffuse, 3.85, 20, true, "dal bordo del foro"},
+        {"quadrato cavo", quadratoCavo, Vertici, 3.85, 20, false, ""},
+        {"quadrato cavo", quadratoCavo, Diffuse, 3.0, 16, false, ""},
+        {"ottagono cavo", ottagonoCavo, Vertici, 3.85, 20, true, "dal bordo del foro"},
+        {"ottagono cavo", ottagonoCavo, Diffuse, 3.85, 20, true, "dal bordo del foro"},
+        {"ottagono cavo", ottagonoCavo, Diffuse, 3.0, 16, false, ""},
+        {"C", sezC, Vertici, 3.85, 20, true, ""},
+        {"C", sezC, Diffuse, 3.85, 20, true, ""},
+        {"C", sezC, Diffuse, 3.0, 16, false, ""},
+        {"I", sezI, Diffuse, 3.85, 20, true, ""},
+        {"I", sezI, Vertici, 3.0, 16, false, ""},
+        {"I", sezI, Diffuse, 3.0, 16, false, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + (c.strumento == Vertici ? " vertici " : " diffuse ") +
+                     std::to_string(c.copriferro));
+        Banco b;
+        c.forma(b.forma);
+        ASSERT_EQ(generaForma(b.forma), 1);
+        b.ferri->iniziaModifica();
+        if (c.strumento == Vertici) {
+            b.d.diam.push_back(ok(c.diametro, c.copriferro));
+            b.ferri->inserisciVertici();
+        } else {
+            // Two bars a side; a ring's count is all its bars.
+            const double numero = b.forma.tipoForma == TipoForma::CircolareCava ? 8 : 2;
+            b.d.diff.push_back([&c, numero](DialoghiFerri::InsFerrDiff& v) {
+                v.copriferro = c.copriferro;
+                v.diametro = c.diametro;
+                v.numero = numero;
+                return 1;
+            });
+            b.ferri->inserisciDiffusi();
+        }
+        if (c.rifiutato) {
+            EXPECT_EQ(b.ferri->numFerri, 0);
+            ASSERT_TRUE(b.r.mostrata(32526) || b.r.mostrata(32181));
+            const std::string& testo = b.r.boxes.back().testo;
+            EXPECT_NE(testo.find(c.faccia), std::string::npos) << testo;
+            if (b.r.mostrata(32526)) {
+                EXPECT_NE(testo.find("Nessuna barra \xE8 stata inserita"), std::string::npos);
+            }
+            continue;
+        }
+        EXPECT_FALSE(b.r.mostrata(32526));
+        EXPECT_FALSE(b.r.mostrata(32181));
+        ASSERT_GT(b.ferri->numFerri, 3);
+        const FacceSezione facce(b.forma);
+        for (int k = 0; k < b.ferri->numFerri; ++k) {
+            const PuntoSez p = b.ferri->posizioni[k];
+            const auto [esterno, foro] = facce.copriferri(p, c.diametro / 20.0);
+            EXPECT_GE(esterno, c.copriferro - 1e-6) << k << ": " << p.x << " " << p.y;
+            EXPECT_GE(foro, c.copriferro - 1e-6) << k << ": " << p.x << " " << p.y;
+        }
+    }
+}
+
+// Every shape of the section editor, as it opens, takes both tools at the
+// usual covers with 16 mm bars, each bar keeping its cover.
+TEST(FerriStrumenti, EveryShapeAsItOpensTakesTheLayoutToolsAtTheUsualCovers) {
+    for (int tipo = TipoForma::Rettangolare; tipo <= TipoForma::TRovescia; ++tipo)
+        for (const double copriferro : {3.0, 4.0})
+            for (const bool vertici : {true, false}) {
+                SCOPED_TRACE(std::to_string(tipo) + " " + std::to_string(copriferro) + (vertici ? " v" : " d"));
+                Banco b;
+                ASSERT_EQ(impostaTipoForma(b.forma, tipo), 1);
+                if (vertici) {
+                    b.d.diam.push_back(ok(16.0, copriferro));
+                    b.ferri->inserisciVertici();
+                } else {
+                    b.d.diff.push_back([copriferro](DialoghiFerri::InsFerrDiff& v) {
+                        v.copriferro = copriferro;
+                        v.diametro = 16.0;
+                        v.numero = 1;
+                        return 1;
+                    });
+                    b.ferri->inserisciDiffusi();
+                }
+                EXPECT_FALSE(b.r.mostrata(32526));
+                EXPECT_FALSE(b.r.mostrata(32181));
+                EXPECT_GT(b.ferri->numFerri, 0);
+                const FacceSezione facce(b.forma);
+                for (int k = 0; k < b.ferri->numFerri; ++k) {
+                    const auto [esterno, foro] = facce.copriferri(b.ferri->posizioni[k], 0.8);
+                    EXPECT_GE(std::min(esterno, foro), copriferro - 1e-6) << k;
+                }
+            }
+}
+
+// On a tee the vertex tool lays one bar at each flange tip where the tip is
+// too thin for two, midway up the tip, the same on both sides: the walk laid
+// the left one at the lower corner and the right one at the upper (y 18.6
+// and 20.6 with 16 mm bars at 3.2 cm), which tilted the neutral axis of a
+// symmetric beam. Every bar has its mirror image.
+TEST(FerriStrumenti, TheVertexToolLaysTheBarsOfASymmetricTeeSymmetric) {
+    Banco b;
+    ASSERT_EQ(impostaTipoForma(b.forma, TipoForma::SezT), 1);
+    b.ferri->iniziaModifica();
+    b.d.diam.push_back(ok(16.0, 3.2));
+    b.ferri->inserisciVertici();
+    const int n = b.ferri->numFerri;
+    ASSERT_GE(n, 4);
+    double xMax = 0;
+    for (int k = 0; k < n; ++k) xMax = std::max(xMax, std::fabs(b.ferri->posizioni[k].x));
+    std::vector<double> yPunte;
+    for (int k = 0; k < n; ++k) {
+        const PuntoSez p = b.ferri->posizioni[k];
+        if (std::fabs(std::fabs(p.x) - xMax) < 1e-6) yPunte.push_back(p.y);
+        int specchio = 0;
+        for (int j = 0; j < n; ++j)
+            if (std::fabs(b.ferri->posizioni[j].x + p.x) < 1e-6 && std::fabs(b.ferri->posizioni[j].y - p.y) < 1e-6)
+                ++specchio;
+        EXPECT_EQ(specchio, 1) << p.x << " " << p.y;
+    }
+    ASSERT_EQ(yPunte.size(), 2u);
+    EXPECT_NEAR(yPunte[0], yPunte[1], 1e-9);
+    // Each keeps the cover from the flange's two faces.
+    const FacceSezione facce(b.forma);
+    for (int k = 0; k < n; ++k) EXPECT_GE(facce.copriferri(b.ferri->posizioni[k], 0.8).first, 3.2 - 1e-6);
 }

@@ -73,15 +73,15 @@ struct ImportSollFile : ::testing::Test {
 };
 
 TEST_F(ImportSollFile, ReadsEveryRowTheLastOneWithoutALineBreakToo) {
-    scriviTesto(file, "Comb N Mx My\r\n1.5; -20  30\r\n     12\r\n4 5 6 7 8 9\n10 20 30");
+    scriviTesto(file, "Comb N Mx My\r\n1.5; -20  30\r\n     12\r\n4 5 6\n10 20 30");
     const EsitoImportTesto e = leggiFileTesto(file, imp, kTecniche);
     ASSERT_EQ(e.esito, 1);
-    ASSERT_EQ(e.righe.size(), 4u);
-    // A heading without E, e or digits is a row of zeros (it drops out when the editor reads its grid).
-    EXPECT_EQ(e.righe[0], (RigaSoll{}));
-    EXPECT_EQ(e.righe[1], (RigaSoll{1.5, -20.0, 30.0, 0.0, 0.0, 0.0}));
-    EXPECT_EQ(e.righe[2], (RigaSoll{4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(e.righe[3], (RigaSoll{10, 20, 30, 0, 0, 0}));
+    // A heading without E, e or digits is no row: it was a row of zeros,
+    // which the editor keeps as a combination.
+    ASSERT_EQ(e.righe.size(), 3u);
+    EXPECT_EQ(e.righe[0], (RigaSoll{1.5, -20.0, 30.0, 0.0, 0.0, 0.0}));
+    EXPECT_EQ(e.righe[1], (RigaSoll{4, 5, 6, 0, 0, 0}));
+    EXPECT_EQ(e.righe[2], (RigaSoll{10, 20, 30, 0, 0, 0}));
     EXPECT_TRUE(r.boxes.empty());
 }
 
@@ -287,10 +287,10 @@ struct ImportSollCspFile : ImportSollFile {
 };
 
 TEST_F(ImportSollCspFile, ReadsEverySetInOrder) {
-    // Three numbers per row: My stays 0 although a fourth number is present.
+    // Three numbers per row: My, at the fourth place, stays 0.
     scriviTesto(csp,
                 "3 numeri\r\n"
-                "2\r\n1 2 3 99\r\n4 5 6\r\n"
+                "2\r\n1 2 3\r\n4 5 6\r\n"
                 "1 righe\r\n7 8 9\r\n"
                 "0\r\n"
                 "1\r\n10 11 12");  // the last line has no line break
@@ -370,10 +370,11 @@ TEST_F(ImportSollCspFile, ACharacterInsideANumberRefusesTheFileNamingTheLine) {
         scriviTesto(csp, std::string("6\n1\n") + c.riga + "\n");
         const EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
         if (*c.valore == '\0') {
-            // ';' separates: six numbers and a seventh passed over.
-            EXPECT_EQ(e.esito, 1);
-            ASSERT_EQ(e.insiemi[0].size(), 1u);
-            EXPECT_EQ(e.insiemi[0][0], (RigaSoll{1, 2, 3, 4, 5, 1}));
+            // ';' separates: seven numbers where the file announces six,
+            // refused (the seventh was passed over without a word).
+            EXPECT_EQ(e.esito, 0);
+            ASSERT_EQ(r2.boxes.size(), 1u);
+            EXPECT_EQ(r2.boxes[0].testo.rfind("Riga 3 del file: 7 valori", 0), 0u) << r2.boxes[0].testo;
             continue;
         }
         EXPECT_EQ(e.esito, 0);
@@ -387,6 +388,95 @@ TEST_F(ImportSollCspFile, ACharacterInsideANumberRefusesTheFileNamingTheLine) {
 // A load beyond what the calculation takes (10^9 kg, or kg*m) refuses the
 // file naming the line, the quantity, the value and the bound, in the text
 // import and in the combination file alike; at the bound it is read.
+// A row whose values would not stand one per column is refused, in both
+// imports, naming the line and what stands there: a word or an empty cell
+// between the values moved the ones after it a column back ("12;;3;4;5;6"
+// and "12 x 3 4 5 6" gave N 12, Mx 3 ... Mt 0), full-width digits were
+// passed over as a label, a seventh value was dropped and a missing sixth
+// read as 0, all without a word. Labels around the values and headings stay.
+TEST_F(ImportSollCspFile, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedNamingTheLine) {
+    constexpr int kParola = 32520, kCellaVuota = 32521, kCifre = 32522, kTroppi = 32523, kDiversi = 32524,
+                  kDiversiCsp = 32525;
+    const struct {
+        const char* riga;
+        int chiave;     // text import
+        int chiaveCsp;  // combination file
+        const char* trovato;
+    } rifiutate[] = {
+        {"12;;3;4;5;6", kCellaVuota, kCellaVuota, "una cella vuota"},
+        {"12\t\t3\t4\t5\t6", kCellaVuota, kCellaVuota, "una cella vuota"},
+        {";12;3;4;5;6", kCellaVuota, kCellaVuota, "una cella vuota"},
+        {"Comb;;12;3;4;5;6", kCellaVuota, kCellaVuota, "una cella vuota"},
+        {"12 n/a 3 4 5 6", kParola, kParola, "c'\xE8 'n/a'"},
+        {"12 x 3 4 5 6", kParola, kParola, "c'\xE8 'x'"},
+        {"12 \xE2\x80\x94 3 4 5 6", kParola, kParola, "c'\xE8 '\xE2\x80\x94'"},
+        {"12 ? 3 4 5 6", kParola, kParola, "c'\xE8 '?'"},
+        {"\xEF\xBC\x91\xEF\xBC\x92 2 3 4 5 6", kCifre, kCifre, "'\xEF\xBC\x91\xEF\xBC\x92' \xE8 scritto con cifre"},
+        {"12 3 4 5 6 \xEF\xBC\x97", kCifre, kCifre, "cifre diverse"},
+        {"12 3 4 5 6 7 8", kTroppi, kDiversiCsp, "7 valori"},
+        {"12 3 4 5 6", kDiversi, kDiversiCsp, "5 valori"},
+    };
+    for (const auto& c : rifiutate) {
+        SCOPED_TRACE(c.riga);
+        RisponditoreTest r2;
+        scriviTesto(file, std::string("1 2 3 4 5 6\n") + c.riga + "\n");
+        const EsitoImportTesto t = leggiFileTesto(file, imp, kTecniche);
+        EXPECT_EQ(t.esito, 0);
+        EXPECT_TRUE(t.righe.empty());
+        scriviTesto(csp, std::string("6\n2\n1 2 3 4 5 6\n") + c.riga + "\n");
+        const EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
+        EXPECT_EQ(e.esito, 0);
+        EXPECT_TRUE(e.insiemi[0].empty());
+        ASSERT_EQ(r2.boxes.size(), 2u);
+        EXPECT_EQ(r2.boxes[0].chiave, c.chiave);
+        EXPECT_EQ(r2.boxes[1].chiave, c.chiaveCsp);
+        for (const auto& [box, riga] : {std::pair{r2.boxes[0], "Riga 2 "}, std::pair{r2.boxes[1], "Riga 4 "}}) {
+            EXPECT_EQ(box.testo.rfind(riga, 0), 0u) << box.testo;
+            EXPECT_NE(box.testo.find(c.trovato), std::string::npos) << box.testo;
+            EXPECT_NE(box.testo.find(std::string("\"") + testoRigaMostrato(c.riga) + "\""), std::string::npos)
+                << box.testo;
+        }
+    }
+    // The count of the text file is its first row's with values; a heading has none.
+    RisponditoreTest r3;
+    scriviTesto(file, "N Mx My\n1 2 3\n4 50\n");
+    EXPECT_EQ(leggiFileTesto(file, imp, kTecniche).esito, 0);
+    ASSERT_EQ(r3.boxes.size(), 1u);
+    EXPECT_EQ(r3.boxes[0].testo.rfind("Riga 3 del file: 2 valori, mentre la riga 2 ne ha 3", 0), 0u)
+        << r3.boxes[0].testo;
+
+    const struct {
+        const char* riga;
+        RigaSoll valori;
+    } lette[] = {
+        {"Comb 1 2 3 4 5 6", {1, 2, 3, 4, 5, 6}},
+        {"Comb;1;2;3;4;5;6", {1, 2, 3, 4, 5, 6}},  // read N 0, Mx 1 ... Mt 5
+        {"Comb\t1\t2\t3\t4\t5\t6", {1, 2, 3, 4, 5, 6}},
+        {"1 2 3 4 5 6 kN", {1, 2, 3, 4, 5, 6}},
+        {"1.5, -2, 3, 4, 5, 6", {1.5, -2, 3, 4, 5, 6}},
+        {"\t1\t2\t3\t4\t5\t6", {1, 2, 3, 4, 5, 6}},
+        {"1;2;3;4;5;6;", {1, 2, 3, 4, 5, 6}},
+        {"1;2;3;4;5;6;;;", {1, 2, 3, 4, 5, 6}},
+        {"1; 2; 3; 4; 5; 6", {1, 2, 3, 4, 5, 6}},
+        {"SLU: 1 2 3 4 5 6 (kN, kNm)", {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : lette) {
+        SCOPED_TRACE(c.riga);
+        RisponditoreTest r2;
+        scriviTesto(file, std::string("N Mx My Tx Ty Mt\n===== ==\n") + c.riga + "\n");
+        const EsitoImportTesto t = leggiFileTesto(file, imp, kTecniche);
+        ASSERT_EQ(t.esito, 1);
+        ASSERT_EQ(t.righe.size(), 1u);  // the headings are no rows
+        EXPECT_EQ(t.righe[0], c.valori);
+        scriviTesto(csp, std::string("6\n1\n") + c.riga + "\n");
+        const EsitoImportCsp e = leggiFileCsp(csp, imp, 4, kTecniche);
+        ASSERT_EQ(e.esito, 1);
+        ASSERT_EQ(e.insiemi[0].size(), 1u);
+        EXPECT_EQ(e.insiemi[0][0], c.valori);
+        EXPECT_TRUE(r2.boxes.empty());
+    }
+}
+
 TEST_F(ImportSollCspFile, ALoadBeyondTheBoundRefusesTheFileNamingLineAndQuantity) {
     RisponditoreTest r2;
     scriviTesto(csp, "3\n2\n1 2 3\n1 1000000001 3\n");
@@ -400,9 +490,9 @@ TEST_F(ImportSollCspFile, ALoadBeyondTheBoundRefusesTheFileNamingLineAndQuantity
               std::string::npos)
         << r2.boxes[0].testo;
     const std::string testoFile = csp + ".txt";
-    for (const char* riga : {"1e10 0 0\n", "0 0 0 0 -1.5e9 0\n"}) {
+    for (const char* riga : {"1e10 0 0 0 0 0\n", "0 0 0 0 -1.5e9 0\n"}) {
         r2.boxes.clear();
-        scriviTesto(testoFile, std::string("1 2 3\n") + riga);
+        scriviTesto(testoFile, std::string("1 2 3 4 5 6\n") + riga);
         const EsitoImportTesto t = leggiFileTesto(testoFile, imp, kTecniche);
         EXPECT_EQ(t.esito, 0) << riga;
         EXPECT_TRUE(t.righe.empty());

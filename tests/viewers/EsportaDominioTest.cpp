@@ -255,7 +255,10 @@ TEST_F(EsportaDominioTest, FailedWritesAreReportedAndNotCalledCreated) {
     EXPECT_EQ(domande(r, kChiaveNonFileAlPosto), 2);
     EXPECT_EQ(domande(r, VistaDominio::kChiaveScritturaImpossibile), 0);
     EXPECT_EQ(domande(r, VistaDominio::kChiaveFileCreati), 0);
-    for (const auto& [nome, cosa] : {std::pair{"Dominio_NMx.txt", "una cartella"}, std::pair{"Dominio_MxMy.txt", "una pipe"}}) {
+    for (const auto& atteso : {std::pair{"Dominio_NMx.txt", "una cartella"}, std::pair{"Dominio_MxMy.txt", "una pipe"}}) {
+        // Plain names: a lambda may not capture a structured binding in every compiler.
+        const std::string nome = atteso.first;
+        const std::string cosa = atteso.second;
         const auto b = std::find_if(r.boxes.begin(), r.boxes.end(), [&](const auto& x) {
             return x.chiave == kChiaveNonFileAlPosto && x.testo.find(t.percorso() + nome) != std::string::npos;
         });

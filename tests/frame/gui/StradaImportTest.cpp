@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "foundations/Globali.h"
 #include "foundations/TipiAcciaio.h"
@@ -69,33 +70,43 @@ struct LavoroLetto {
     int letto = 0;
 };
 
+// Runs the editor's import of a file (text or combination file), the
+// settings as they stand or as `imposta` sets them, and closes the editor
+// with OK; false when the editor did not open.
+bool importaNellEditore(FinestraImport& w, const std::string& file, bool csp,
+                        std::function<void(TDlgImportSoll&)> imposta = {}) {
+    w.file.push_back(file);
+    bool aperto = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        aperto = true;
+        QTimer::singleShot(0, [imposta] {
+            auto* s = dynamic_cast<TDlgImportSoll*>(QApplication::activeModalWidget());
+            ASSERT_NE(s, nullptr);
+            if (imposta) imposta(*s);
+            s->ButtonOk->click();
+        });
+        (csp ? d->ButtonImportDaCombi : d->ButtonImpDaFile)->click();
+        d->ButtonOk->click();
+    });
+    w.premi("MnDatiSoll");
+    return aperto;
+}
+
 TEST(StradaImport, LoadsImportedByTheEditorsButtonAreSavedWithTheJob) {
     TestCartella t;
     MetodoSalvato m;
     RisponditoreTest r;
     ImpostaUnita u(kUnitaTecniche);
     metodoCalcolo = 1;
-    std::ofstream(t.file("carichi.txt"), std::ios::binary) << "9.81;1 0.5\r\n-19.62 0 0 4 5 6";
+    std::ofstream(t.file("carichi.txt"), std::ios::binary) << "9.81;1 0.5 0 0 0\r\n-19.62 0 0 4 5 6";
     {
         FinestraImport w;
         w.avvia();
-        w.file.push_back(t.file("carichi.txt"));
-        bool aperto = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            aperto = true;
-            QTimer::singleShot(0, [] {
-                auto* s = dynamic_cast<TDlgImportSoll*>(QApplication::activeModalWidget());
-                ASSERT_NE(s, nullptr);
-                s->RadioGroupFor->impostaIndice(UnitaForzaImport::KN);
-                s->ButtonOk->click();
-            });
-            d->ButtonImpDaFile->click();
-            d->ButtonOk->click();
-        });
-        w.premi("MnDatiSoll");
-        ASSERT_TRUE(aperto);
+        ASSERT_TRUE(importaNellEditore(w, t.file("carichi.txt"), false, [](TDlgImportSoll& s) {
+            s.RadioGroupFor->impostaIndice(UnitaForzaImport::KN);
+        }));
         EXPECT_TRUE(r.boxes.empty());
         EXPECT_EQ(w.modificato, 1);
         EXPECT_EQ(w.cartellaImport, t.percorso());
@@ -116,6 +127,77 @@ TEST(StradaImport, LoadsImportedByTheEditorsButtonAreSavedWithTheJob) {
     EXPECT_DOUBLE_EQ(s.mt[1], 6000.0 / 9.81);
     // The settings are kept for the next import.
     EXPECT_EQ(leggiImpostazioniImportSoll(t.percorso(), kUnitaTecniche).unitaForze, UnitaForzaImport::KN);
+}
+
+// A row whose values would not stand one per column (a word or an empty cell
+// between them, digits other than 0-9, a count other than the file's) is
+// refused by both imports of the editor naming the line and what stands
+// there, and the job's loads stay as they were; rows with labels around
+// their values and headings are read into their columns, and saved.
+TEST(StradaImport, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedAndTheLoadsStay) {
+    TestCartella t;
+    MetodoSalvato m;
+    ImpostaUnita u(kUnitaTecniche);
+    metodoCalcolo = 1;
+    const struct {
+        const char* riga;
+        const char* detto;  // the start of the box, after "Riga n del file: "
+    } casi[] = {
+        {"12;;3;4;5;6", "c'\xE8 una cella vuota"},
+        {"12\t\t3\t4\t5\t6", "c'\xE8 una cella vuota"},
+        {"12 n/a 3 4 5 6", "tra i valori c'\xE8 'n/a'"},
+        {"12 x 3 4 5 6", "tra i valori c'\xE8 'x'"},
+        {"12 \xE2\x80\x94 3 4 5 6", "tra i valori c'\xE8 '\xE2\x80\x94'"},
+        {"12 ? 3 4 5 6", "tra i valori c'\xE8 '?'"},
+        {"\xEF\xBC\x91\xEF\xBC\x92 2 3 4 5 6", "'\xEF\xBC\x91\xEF\xBC\x92' \xE8 scritto con cifre diverse da 0-9"},
+        {"12 3 4 5 6 7 8", "7 valori"},
+        {"12 3 4 5 6", "5 valori"},
+    };
+    FinestraImport w;
+    w.avvia();
+    for (bool csp : {false, true})
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.riga) + (csp ? " csp" : " txt"));
+            RisponditoreTest r;
+            const std::string file = t.file(csp ? "carichi.csp" : "carichi.txt");
+            std::ofstream(file, std::ios::binary)
+                << (csp ? "6\n2\n" : "") << "1 2 3 4 5 6\r\n" << c.riga << "\r\n";
+            ASSERT_TRUE(importaNellEditore(w, file, csp));
+            ASSERT_EQ(r.boxes.size(), 1u);
+            const std::string riga = csp ? "Riga 4 del file: " : "Riga 2 del file: ";
+            EXPECT_EQ(r.boxes[0].testo.rfind(riga + c.detto, 0), 0u) << r.boxes[0].testo;
+            EXPECT_NE(r.boxes[0].testo.find("Nessuna combinazione \xE8 stata importata"), std::string::npos);
+            EXPECT_EQ(w.sollSlu->numComb, 0);
+            EXPECT_EQ(w.modificato, 0);
+        }
+    RisponditoreTest r;
+    // Headings are no combinations (they were kept as combinations of zeros).
+    std::ofstream(t.file("carichi.txt"), std::ios::binary)
+        << "Comb N Mx My Tx Ty Mt\r\n=====\r\nComb;1;2;3;4;5;6\r\n7 8 9 10 11 12 kN\r\n";
+    const auto kgMetri = [](TDlgImportSoll& s) {
+        s.RadioGroupFor->impostaIndice(UnitaForzaImport::Kg);
+        s.RadioGroupLun->impostaIndice(UnitaLunghezzaImport::M);
+    };
+    ASSERT_TRUE(importaNellEditore(w, t.file("carichi.txt"), false, kgMetri));
+    std::ofstream(t.file("carichi.csp"), std::ios::binary) << "6\n1\nSLU;13;14;15;16;17;18\n";
+    ASSERT_TRUE(importaNellEditore(w, t.file("carichi.csp"), true, kgMetri));
+    EXPECT_TRUE(r.boxes.empty());
+    w.percorsoSalva = t.file("trave.qvo");
+    w.premi("MnFileSave");
+    LavoroLetto l(t.file("trave.qvo"));
+    ASSERT_EQ(l.letto, 1);
+    const DatiSoll& s = *l.q.sollSlu;
+    ASSERT_EQ(s.numComb, 3);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const double primo = 1 + 6 * k;  // each row's N; the rest follow in order
+        EXPECT_DOUBLE_EQ(s.n[k], primo);
+        EXPECT_DOUBLE_EQ(s.mx[k], -(primo + 1));  // the grid's Mx is the stored one with its sign turned
+        EXPECT_DOUBLE_EQ(s.my[k], primo + 2);
+        EXPECT_DOUBLE_EQ(s.tx[k], primo + 3);
+        EXPECT_DOUBLE_EQ(s.ty[k], primo + 4);
+        EXPECT_DOUBLE_EQ(s.mt[k], primo + 5);
+    }
 }
 
 struct ImportDos : ::testing::Test {

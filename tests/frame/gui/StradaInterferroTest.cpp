@@ -55,12 +55,6 @@ std::string righe(const RisultatiLetti& l) {
     return t;
 }
 
-std::size_t conta(const std::string& testo, const std::string& parte) {
-    std::size_t n = 0;
-    for (std::size_t i = testo.find(parte); i != std::string::npos; i = testo.find(parte, i + 1)) ++n;
-    return n;
-}
-
 // A new job (the 30 x 60 rectangle), one load, the real bar editor.
 struct Strada {
     Strada() : barre(w) {
@@ -106,10 +100,12 @@ struct Strada {
 
 // A tee with a flange 10 cm thick, cover 3.2, 16 mm bars at the vertices:
 // at each tip of the flange the two corners' bars would stand 10 - 2 x 3.2
-// - 1.6 = 2.0 cm apart, 0.4 cm clear. The tool lays the first and leaves the
-// second out, naming both tips' bars left out with their clear distance and
-// the least; the verification that follows finds no bars too close.
-TEST(StradaInterferro, TheVertexToolLeavesOutTheBarTooCloseAtEachTipOfAThinFlange) {
+// - 1.6 = 2.0 cm apart, 0.4 cm clear. The tool lays one bar midway between
+// them at each tip, both tips at one height (it laid the first corner of its
+// walk, the lower one at the left tip and the upper one at the right, which
+// tilted the neutral axis of the symmetric beam), and leaves nothing out;
+// the verification that follows finds no bars too close.
+TEST(StradaInterferro, TheVertexToolLaysOneBarMidwayAtEachTipOfAThinFlange) {
     Strada s;
     FormaSez& f = *s.w.formaSez;
     impostaTipoForma(f, TipoForma::SezT);
@@ -122,10 +118,17 @@ TEST(StradaInterferro, TheVertexToolLeavesOutTheBarTooCloseAtEachTipOfAThinFlang
     s.barreNeiVertici("16", {"3.2"});
     EXPECT_EQ(s.w.ferri->numFerri, 6);
     EXPECT_TRUE(s.ravvicinate().empty()) << elencoBarreRavvicinate(s.ravvicinate());
-    const std::string testo = testoDi(s.r, kChiaveBarreNonInserite);
-    EXPECT_EQ(conta(testo, "a 0.4 cm netti dalla barra n. "), 2u) << testo;
-    EXPECT_EQ(conta(testo, "(minimo 2.0 cm)"), 2u) << testo;
-    EXPECT_EQ(conta(testo, "\xD8" "16 in (x = "), 2u) << testo;
+    EXPECT_TRUE(testoDi(s.r, kChiaveBarreNonInserite).empty());
+    std::vector<PuntoSez> punte;
+    for (int k = 0; k < s.w.ferri->numFerri; ++k)
+        if (std::fabs(std::fabs(s.w.ferri->posizioni[std::size_t(k)].x) - 36.0) < 1e-6)
+            punte.push_back(s.w.ferri->posizioni[std::size_t(k)]);
+    ASSERT_EQ(punte.size(), 2u);
+    EXPECT_NEAR(punte[0].y, punte[1].y, 1e-9);
+    // Midway up the flange: 5 cm below its top face.
+    double alto = -1e9;
+    for (int i = 0; i < f.numVertici; ++i) alto = std::max(alto, f.vertici[std::size_t(i)].y);
+    EXPECT_NEAR(punte[0].y, alto - 5.0, 1e-9);
     QTest::mouseClick(s.barre.dlg.ButtonOk, Qt::LeftButton);
     ASSERT_FALSE(s.barre.dlg.isVisible());
 

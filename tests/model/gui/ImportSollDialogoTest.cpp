@@ -315,7 +315,7 @@ TEST_F(ImportDialogo, CombinationFileFillsEverySetAndCutsAtFiveThousandWithOneWa
     riempi(slu, 20);
     std::string testo = "6\n4990\n";
     for (int i = 0; i < 4990; ++i) testo += "1 2 3 4 5 6\n";
-    testo += "2\n10 20 30\n40 50 60\n0\n1\n7 8 9";  // the last line without a line break
+    testo += "2\n10 20 30 0 0 0\n40 50 60 0 0 0\n0\n1\n7 8 9 0 0 0";  // the last line without a line break
     prog.risposta = scriviFile("comb.csp", testo);
     auto dlg = quattro();
     rispondiImpostazioni(nullptr);
