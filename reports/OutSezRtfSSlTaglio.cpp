@@ -385,10 +385,15 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     // than the strut's: its resistance is the one stored with it, at its own
     // depth and cot theta, and the closing line compares its own shear.
     const bool conStaffe = r.taglioArmaturaConfrontata();
-    const double dStaffe = conStaffe ? r.dStaffe : r.dTaglio;
-    const double cotStaffe = conStaffe ? r.cotTetaStaffe : r.cotTeta;
-    const bool stessaVerifica = !conStaffe || (r.combStaffe == r.combTaglio && r.vSdStaffe == r.vEd &&
-                                               r.dStaffe == r.dTaglio && r.cotTetaStaffe == r.cotTeta);
+    // A design given up (the struts of the torsion, or of shear and torsion
+    // together, fail) laid no stirrups nor bent bars: the shear check gives
+    // the steel each of them needs, at the combination that asks the most.
+    const bool soloRichiesta = piegati && scelta.progettoStaffe == 1 && !(r.passoStaffe > 0.0) && r.combStaffe != 0;
+    const bool valoriStaffe = conStaffe || soloRichiesta;
+    const double dStaffe = valoriStaffe ? r.dStaffe : r.dTaglio;
+    const double cotStaffe = valoriStaffe ? r.cotTetaStaffe : r.cotTeta;
+    const bool stessaVerifica = !valoriStaffe || (r.combStaffe == r.combTaglio && r.vSdStaffe == r.vEd &&
+                                                  r.dStaffe == r.dTaglio && r.cotTetaStaffe == r.cotTeta);
     // The shear resisted by steel per metre at an angle (kg).
     const auto resistenza = [&](double fy, double angolo, double as) {
         return taglio::resistenzaArmaturaTaglio(fy, dStaffe, std::sin(angolo * std::numbers::pi / 180.0),
@@ -397,7 +402,16 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     const char* rigaVEd = "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f";
     ArmaturaTaglio a;
     a.alfa = alfa;
-    if (piegati) {
+    if (soloRichiesta) {
+        a.alfa = datiArma->inclinStaffe;
+        a.beta = datiArma->inclinPiegati;
+        a.asw = staffe ? r.asStaffeTaglio : 0.0;
+        a.asb = r.asPiegatiTaglio;
+        f.scrivi(1, "Passi di staffe e piegati non progettati (bielle compresse non verificate a torsione o a taglio e torsione); armatura richiesta:");
+        if (staffe) f.scrivi(1, "Staffe a %.0f\xB0  => Asw/s progettata=%.2f cm\xB2/m", a.alfa, a.asw);
+        f.scrivi(1, "Piegati a %.0f\xB0  => Asb/s progettata=%.2f cm\xB2/m", a.beta, a.asb);
+        f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
+    } else if (piegati) {
         // Stirrups and bent bars, each by its own angle and steel, as the
         // calculation checks them: adopted by the design, or as given.
         a = armaturaTaglio();
@@ -468,7 +482,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     // The verdict is the calculation's: the least ratio of the reinforcement's
     // resistance to the shear over the combinations (the strut failed above);
     // the line compares the shear and the resistance of that same check.
-    const double vEdStaffe = conStaffe ? forzaUtenteBase(r.vSdStaffe) : vEd;
+    const double vEdStaffe = valoriStaffe ? forzaUtenteBase(r.vSdStaffe) : vEd;
     const bool insufficiente = r.taglioArmaturaInsufficiente();
     const char* rel = insufficiente ? ">" : "<=";
     // The struts of a split shear were checked with both components above:

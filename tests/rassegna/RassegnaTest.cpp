@@ -66,9 +66,12 @@ constexpr std::size_t kSemiPerRegola = 8;
 // serviceability loads of its own, hogging where its ultimate load sags,
 // whose combinations without an elastic solution the window failed on the
 // steel's stress while the sweep read the report's line for the concrete's
-// alone (200013, 200044).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,  290,  323,  482,  528,  587,  643,  665,    698,    877,
-                                                 1105, 1183, 1552, 1643, 3090, 3391, 4091, 7048, 200013, 200044};
+// alone (200013, 200044); stirrups and bent bars of a design given up for
+// the torsion's struts printed at a pitch of 0 cm, their resistance 0 said to
+// hold the shear (100210, 100426, 101155).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,  290,  323,    482,    528,    587,    643,    665,
+                                                 698,  877,  1105,   1183,   1552,   1643,   3090,   3391,
+                                                 4091, 7048, 100210, 100426, 101155, 200013, 200044};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
@@ -84,8 +87,12 @@ std::vector<std::uint32_t> semiScelti() {
     const int righe = n ? std::stoi(n) : kRighe;
     for (int i = 0; i < righe; ++i) semi.push_back(primo + static_cast<std::uint32_t>(i));
     if (p == nullptr && n == nullptr) {
+        // Each once: the rows below already take the seeds of their ranges.
+        const auto traVarianti = [](std::uint32_t s) {
+            return s >= kPrimoSemeVarianti && s < kPrimoSemeVarianti + static_cast<std::uint32_t>(kRigheVarianti);
+        };
         for (const std::uint32_t s : kSemiCheHannoTrovato)
-            if (s >= static_cast<std::uint32_t>(righe)) semi.push_back(s);
+            if (s >= static_cast<std::uint32_t>(righe) && !traVarianti(s)) semi.push_back(s);
         // The rows of the second stage: rules, options and material varied.
         for (int i = 0; i < kRigheVarianti; ++i) semi.push_back(kPrimoSemeVarianti + static_cast<std::uint32_t>(i));
     }

@@ -1983,4 +1983,48 @@ TEST_F(StradaStaffe, TheBeamPitchLimitTakesTheShallowestShearCheck) {
     EXPECT_TRUE(contiene("s= Hutile/4=26.00/4=6.50 cm")) << testo;
 }
 
+// Stirrups and bent bars designed on a 30 x 50 beam whose torsion struts
+// fail (Mt = 20 t m against TRcd(45) of about 5.7 t m, NTC 2018 [4.1.40])
+// while the shear struts hold (Ty = 10 t): the design lays no pitch, so the
+// shear block gives the steel the check asks of each, 70 % of the shear to
+// the stirrups and 30 % to the bent bars at 45 degrees, and the resistance
+// of that steel, VRsd = 0.9 d (Asw/s) fyd_st cot(theta) + 0.9 d (Asb/s) fyd
+// (1 + cot(theta)) sin 45 ([4.1.27], the two shares together the whole
+// shear); never an adopted pitch of 0 cm and a resistance of 0 said to hold.
+TEST_F(StradaStaffe, BentBarsOfADesignGivenUpAreTheSteelTheCheckAsks) {
+    const ImpostaUnita si{kUnitaSI};
+    ritocco = [](Quarvo2Base& w) {
+        w.datiArma->insStaffe = 1;
+        w.datiArma->insPiegati = 1;
+        w.datiArma->inclinPiegati = 45;
+        w.datiArma->percStaffe = 70;
+        w.datiArma->percPiegati = 30;
+    };
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{0, 8000, 0, 0, 10000, 20000}});
+    calcola(0, 1);
+    ASSERT_EQ(ris.combStaffe, 1);
+    ASSERT_GT(ris.esitoTaglio, -2);
+    ASSERT_LT(ris.esitoTorsione, -1);  // the torsion struts fail
+    EXPECT_FALSE(ris.passoStaffe > 0.0);
+    EXPECT_FALSE(contiene("ogni 0.00 cm")) << testo;
+    EXPECT_TRUE(contiene(formattaC("Staffe a 90\xB0  => Asw/s progettata=%.2f cm\xB2/m", ris.asStaffeTaglio))) << testo;
+    EXPECT_TRUE(contiene(formattaC("Piegati a 45\xB0  => Asb/s progettata=%.2f cm\xB2/m", ris.asPiegatiTaglio))) << testo;
+    const Materiale& m = *l.materialeLavoro();
+    const double cot = ris.cotTetaStaffe, d = ris.dStaffe;
+    const double vStaffe = 0.9 * d * ris.asStaffeTaglio / 100 * m.fyds * cot;                           // kg
+    const double vPiegati = 0.9 * d * ris.asPiegatiTaglio / 100 * m.fyd * (1 + cot) * std::sqrt(0.5);  // kg
+    EXPECT_NEAR(vStaffe, 0.7 * ris.vSdStaffe, 1e-6 * ris.vSdStaffe);
+    EXPECT_NEAR(vPiegati, 0.3 * ris.vSdStaffe, 1e-6 * ris.vSdStaffe);
+    EXPECT_TRUE(contiene(formattaC("= %.2f + %.2f = %.2f N", forzaUtenteBase(vStaffe), forzaUtenteBase(vPiegati),
+                                   forzaUtenteBase(vStaffe + vPiegati))))
+        << testo;
+    // The closing line holds on the numbers it prints.
+    std::smatch m1;
+    const std::regex chiusa(R"(VEd <= min\(VRsd, VRcd\);\s+([0-9.]+) <= min\(([0-9.]+), ([0-9.]+)\)\s+=>  VERIFICA POSITIVA)");
+    ASSERT_TRUE(std::regex_search(testo, m1, chiusa)) << testo;
+    const double vEd = std::stod(m1[1]), vRsd = std::stod(m1[2]), vRcd = std::stod(m1[3]);
+    EXPECT_LE(vEd, std::min(vRsd, vRcd) + 0.005);
+    EXPECT_NEAR(vRsd, forzaUtenteBase(ris.vSdStaffe), 0.01);
+}
+
 }  // namespace
