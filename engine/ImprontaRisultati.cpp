@@ -38,6 +38,8 @@ constexpr std::int32_t kVersione = 5;
 const char* const kRisultati = "risult.ris";
 const char* const kVettori = "VettRisult.ris";
 const char* const kRisultatiVisualizzatori = "risult2.ris";
+// "non contiene valori che il programma possa leggere".
+constexpr int kChiaveVettoriIllegibili = 32457;
 // RisulSez2::metodo of limit-state results, the only ones with vectors.
 constexpr std::int32_t kMetodoStatiLimite = 1;
 
@@ -178,7 +180,7 @@ std::uintmax_t massimoFileRisultati(const std::string& file) {
 // when it was.
 bool rifiutoNonRegolare(const std::string& percorso, bool nonRegolare) {
     if (!nonRegolare) return false;
-    errore(kChiaveFileNonRegolare, testoDaPercorso(percorso).c_str());
+    segnalaFileNonRegolare(percorso);
     return true;
 }
 
@@ -210,21 +212,53 @@ struct RecordDelLavoro {
 
     // The bytes of a results file that exists and belongs to the job data of now.
     // detto: the file was refused with a message that names it.
+    // With segnala false a file refused for its size or its kind is not
+    // said here: the caller says why it went without it.
     bool byte(const DatiLavoro& d, const std::string& file, std::string& letti, SceltaCalcolo* scelta,
-              bool* detto = nullptr) {
+              bool* detto = nullptr, bool segnala = true) {
         // A record that cannot be read holds no entry, so no file is taken.
         if (!letto) record.leggi(d.cartella(), true, detto);
         letto = true;
         if (detto && *detto) return false;
-        const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &letti, true, detto);
+        const VoceImpronta* v = voceIntatta(record, d.cartella(), file, &letti, segnala, detto);
         if (v == nullptr) return false;
-        if (!conDati && !improntaDatiLavoro(d, dati)) return false;
-        conDati = true;
+        if (!datiDelLavoro()) return false;
         if (dati != v->improntaDati) return false;
         if (scelta) *scelta = v->scelta;
         return true;
     }
+
+    // The stamp of the job data of now, taken once.
+    bool datiDelLavoro() {
+        if (!conDati) conDati = improntaDatiLavoro(*lavoro, dati);
+        return conDati;
+    }
+    const DatiLavoro* lavoro = nullptr;
 };
+
+// Why the results file was not taken, as a message continues "il file X ...".
+std::string motivoNonLetto(RecordDelLavoro& r, const std::string& cartella, const std::string& file) {
+    constexpr int kChiaveManca = 32451;
+    constexpr int kChiaveAlPosto = 32452;
+    constexpr int kChiaveTroppoGrande = 32453;
+    constexpr int kChiaveNonScrittoDalCalcolo = 32454;
+    constexpr int kChiaveModificato = 32455;
+    constexpr int kChiaveDatiCambiati = 32456;
+    const std::string percorso = cartella + file;
+    std::error_code ec;
+    const auto stato = std::filesystem::symlink_status(percorso, ec);
+    if (!std::filesystem::exists(stato)) return leggiMessaggio(kChiaveManca);
+    if (const std::string cosa = cosaAlPosto(percorso); !cosa.empty()) return leggiMessaggio(kChiaveAlPosto, cosa.c_str());
+    const std::uintmax_t dimensione = std::filesystem::file_size(percorso, ec);
+    if (!ec && dimensione > massimoFileRisultati(file))
+        return leggiMessaggio(kChiaveTroppoGrande, static_cast<unsigned long long>(dimensione),
+                              static_cast<unsigned long long>(massimoFileRisultati(file)));
+    const VoceImpronta* v = r.record.voce(file);
+    if (v == nullptr) return leggiMessaggio(kChiaveNonScrittoDalCalcolo);
+    if (voceIntatta(r.record, cartella, file) == nullptr) return leggiMessaggio(kChiaveModificato);
+    if (r.datiDelLavoro() && r.dati != v->improntaDati) return leggiMessaggio(kChiaveDatiCambiati);
+    return leggiMessaggio(kChiaveModificato);
+}
 
 }  // namespace
 
@@ -436,18 +470,33 @@ bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisulta
 }
 
 bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
-                           bool* rifiutoDetto) {
+                           bool* rifiutoDetto, std::string* motivoVettori) {
     if (vettori) *vettori = false;
     if (rifiutoDetto) *rifiutoDetto = false;
+    if (motivoVettori) motivoVettori->clear();
     RecordDelLavoro lavoro;
+    lavoro.lavoro = &d;
     SceltaCalcolo s;
     std::string byte;
     if (!lavoro.byte(d, kRisultati, byte, &s, rifiutoDetto)) return false;
     if (!r.caricaDefDaByte(d.cartella(), "risult", "ris", byte)) return false;
     if (scelta) *scelta = s;
-    if (vettori && r.metodo == kMetodoStatiLimite)
-        *vettori = lavoro.byte(d, kVettori, byte, nullptr) && r.leggiVettoriDaByte(d.cartella(), byte);
+    if (vettori && r.metodo == kMetodoStatiLimite) {
+        const bool presi = lavoro.byte(d, kVettori, byte, nullptr, nullptr, false);
+        *vettori = presi && r.leggiVettoriDaByte(d.cartella(), byte);
+        if (!*vettori && motivoVettori)
+            *motivoVettori = presi ? leggiMessaggio(kChiaveVettoriIllegibili)
+                                   : motivoNonLetto(lavoro, d.cartella(), kVettori);
+    }
     return true;
+}
+
+bool risultatiDiAltriDati(const DatiLavoro& d) {
+    RecordDelLavoro lavoro;
+    lavoro.lavoro = &d;
+    lavoro.record.leggi(d.cartella());
+    const VoceImpronta* v = voceIntatta(lavoro.record, d.cartella(), kRisultati);
+    return v != nullptr && lavoro.datiDelLavoro() && lavoro.dati != v->improntaDati;
 }
 
 std::vector<std::string> risultatiNonDelFileDati(const std::string& cartella, const std::string& fileDati,

@@ -152,8 +152,18 @@ bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisulta
 // *rifiutoDetto, when given, says whether "risult.ris" was refused with a
 // message of its own (too large, naming it), which no caller repeats as
 // results that are missing.
+// *motivoVettori, when given, says why limit-state results went without
+// "VettRisult.ris" ("manca nella cartella del lavoro", "al suo posto c'è una
+// cartella", ...: a message continues "il file VettRisult.ris ..."), empty
+// when it was read; the file's refusal is said by no box here.
 bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta = nullptr,
-                           bool* vettori = nullptr, bool* rifiutoDetto = nullptr);
+                           bool* vettori = nullptr, bool* rifiutoDetto = nullptr,
+                           std::string* motivoVettori = nullptr);
+
+// "risult.ris" is there as its run wrote it, for job data other than those
+// of now (the data changed since without the results being removed, as a
+// reader's corrections change them).
+bool risultatiDiAltriDati(const DatiLavoro& d);
 
 // The results files of a work folder that an archive of it must not carry:
 // those that do not belong to the data file saved in it (all of them when it

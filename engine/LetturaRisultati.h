@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class RisulSez2;
 struct SceltaCalcolo;
 
@@ -15,6 +17,8 @@ public:
     // job's (*vettori says whether it was read).
     // *rifiutoDetto: the results file was refused with its own message (too
     // large), which the caller does not follow with "results missing".
+    // *motivoVettori: why limit-state results went without "VettRisult.ris"
+    // (caricaRisultatiLavoro), empty when it was read.
     virtual bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
-                                          bool* rifiutoDetto = nullptr) = 0;
+                                          bool* rifiutoDetto = nullptr, std::string* motivoVettori = nullptr) = 0;
 };

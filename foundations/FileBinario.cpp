@@ -122,20 +122,46 @@ int apriFileInScrittura(const std::string& percorso) {
     return fd;
 }
 
-void segnalaFileNonScritto(const std::string& percorso) {
-    constexpr int kChiaveNonFileAlPosto = 32268;
-    constexpr int kChiaveNonScritto = 10317;
-    // What stands under the name: a folder, a named pipe, anything else a device.
+namespace {
+
+// What stands under a name that is no regular file, as a message names it: a
+// symbolic link, a folder, a named pipe, anything else a device.
+std::string cosaAlPosto(const struct stat& st) {
     constexpr int kChiaveUnaCartella = 32273;
     constexpr int kChiaveUnaPipe = 32274;
     constexpr int kChiaveUnDispositivo = 32275;
+    constexpr int kChiaveUnCollegamento = 32440;
+    const int cosa = S_ISLNK(st.st_mode)    ? kChiaveUnCollegamento
+                     : S_ISDIR(st.st_mode)  ? kChiaveUnaCartella
+                     : S_ISFIFO(st.st_mode) ? kChiaveUnaPipe
+                                            : kChiaveUnDispositivo;
+    return caricaStringa(cosa);
+}
+
+}  // namespace
+
+void segnalaFileNonScritto(const std::string& percorso) {
+    constexpr int kChiaveNonFileAlPosto = 32268;
+    constexpr int kChiaveNonScritto = 10317;
     struct stat st;
     if (::lstat(percorso.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
         errore(kChiaveNonScritto, testoDaPercorso(percorso).c_str());
         return;
     }
-    const int cosa = S_ISDIR(st.st_mode) ? kChiaveUnaCartella : S_ISFIFO(st.st_mode) ? kChiaveUnaPipe : kChiaveUnDispositivo;
-    errore(kChiaveNonFileAlPosto, testoDaPercorso(percorso).c_str(), caricaStringa(cosa).c_str());
+    errore(kChiaveNonFileAlPosto, testoDaPercorso(percorso).c_str(), cosaAlPosto(st).c_str());
+}
+
+std::string cosaAlPosto(const std::string& percorso) {
+    struct stat st;
+    if (::lstat(percorso.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return cosaAlPosto(st);
+}
+
+void segnalaFileNonRegolare(const std::string& percorso) {
+    std::string cosa = cosaAlPosto(percorso);
+    // Gone since it was refused: said as what it was refused for.
+    if (cosa.empty()) cosa = caricaStringa(kChiaveOggettoAltroTipo);
+    errore(kChiaveFileNonRegolare, testoDaPercorso(percorso).c_str(), cosa.c_str());
 }
 
 bool creaFileVuoto(const std::string& percorso) { return scriviFileDiretto(percorso, std::string_view()); }
@@ -261,7 +287,7 @@ bool FileBinario::apriLettura(const std::string& percorso, std::uintmax_t massim
     fallito = descrittore < 0;
     if (nonRegolare) {
         rifiutato = true;
-        errore(kChiaveFileNonRegolare, testoDaPercorso(percorso).c_str());
+        segnalaFileNonRegolare(percorso);
     }
     if (fallito) return false;
     // Nothing is read yet: each field takes its bytes when it is read.

@@ -256,9 +256,19 @@ bool scriviFileDiretto(const std::string& percorso, std::string_view dati);
 bool scriviFileDiretto(const std::string& percorso,
                        const std::function<bool(const std::function<bool(std::string_view)>&)>& produci);
 
-// Keys of the messages about a file read: not a regular file; ended before
+// What stands under a name that is no regular file ("una cartella", "una
+// pipe", "un dispositivo", "un collegamento simbolico"); empty for a
+// regular file or nothing.
+std::string cosaAlPosto(const std::string& percorso);
+// Says that a file was not read because something else stands under its
+// name, naming which (29500).
+void segnalaFileNonRegolare(const std::string& percorso);
+
+// Keys of the messages about a file read: not a regular file (its name and
+// what stands there: through segnalaFileNonRegolare); ended before
 // its data (the rest keeps its values); refused for a number that is not finite.
 constexpr int kChiaveFileNonRegolare = 29500;
+constexpr int kChiaveOggettoAltroTipo = 32441;  // "un oggetto di altro tipo"
 constexpr int kChiaveFileIncompleto = 29501;
 constexpr int kChiaveValoreNonFinito = 29502;
 constexpr int kChiaveFileTroppoGrande = 30640;

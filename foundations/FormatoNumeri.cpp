@@ -297,3 +297,14 @@ std::string formatoMinimo(double valore) {
         formato = "%.2f";
     return formattaC(formato, v);
 }
+
+TestiConfronto testiConfronto(double a, double b, int decimaliMinimi) {
+    constexpr int kDecimaliMassimi = 4;
+    int d = std::clamp(decimaliMinimi, 0, kDecimaliMassimi);
+    TestiConfronto t{fissoC(a, d), fissoC(b, d)};
+    while (t.a == t.b && d < kDecimaliMassimi && std::fabs(a - b) > 0.0) {
+        ++d;
+        t = {fissoC(a, d), fissoC(b, d)};
+    }
+    return t;
+}

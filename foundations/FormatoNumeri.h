@@ -25,3 +25,12 @@ std::string formatoMinimo(double valore);
 
 // The fractional part of the value, with the value's sign.
 double parteFrazionaria(double valore);
+
+// Two numbers a message compares ("a 1.96 cm netti (minimo 2.00 cm)"), with
+// the same decimals, at least `decimaliMinimi`: as many more, up to 4, as
+// it takes for two different values to read different, so the comparison
+// reads as true as it is.
+struct TestiConfronto {
+    std::string a, b;
+};
+TestiConfronto testiConfronto(double a, double b, int decimaliMinimi = 1);

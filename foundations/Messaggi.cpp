@@ -26,12 +26,10 @@ char buffer1[kLunghezzaTestoMessaggio];
 char buffer2[kLunghezzaTestoMessaggio];
 char buffer3[kLunghezzaTestoMessaggio];
 
-// Numbers keep the decimal point whatever the user's locale.
-std::string formatta(const char* formato, std::va_list args) {
-    std::string out = vformattaC(formato, args);
-    if (out.size() >= kLunghezzaBufferTesto) out.resize(kLunghezzaBufferTesto - 1);
-    return out;
-}
+// Numbers keep the decimal point whatever the user's locale. A message is
+// never cut: a box shows its whole text, so the sentence that closes a long
+// list is read (a caller shortens its list, "e altre N", before it gets here).
+std::string formatta(const char* formato, std::va_list args) { return vformattaC(formato, args); }
 
 void copiaLimitata(char* dest, std::size_t capienza, const std::string& s) {
     const std::size_t n = std::min(s.size(), capienza - 1);
@@ -72,9 +70,7 @@ bool formattaChiave(int chiave, const char* sezione, std::string& out, std::va_l
         chiaveMancanteSezione(sezione, chiave);
         return false;
     }
-    char formato[kLunghezzaBufferTesto];
-    copiaLimitata(formato, sizeof formato, t);
-    out = formatta(formato, args);
+    out = formatta(t.c_str(), args);
     return true;
 }
 
@@ -100,11 +96,9 @@ std::string leggiMessaggio(int chiave, ...) {
         chiaveMancante(chiave);
         return kNonAssegnato;
     }
-    char formato[kLunghezzaBufferTesto];
-    copiaLimitata(formato, sizeof formato, t);
     std::va_list args;
     va_start(args, chiave);
-    std::string out = formatta(formato, args);
+    std::string out = formatta(t.c_str(), args);
     va_end(args);
     return out;
 }
@@ -138,6 +132,40 @@ char* togliAcceleratore(char* testo) {
     return testo;
 }
 
+namespace {
+
+// The label's text without what only a window shows: accelerators, its
+// number, its colon and its unit in brackets; blanks run together.
+std::string pulisciEtichetta(std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
+    std::string uno;
+    for (char c : t)
+        if (!(c == ' ' && (uno.empty() || uno.back() == ' '))) uno += c;
+    while (!uno.empty() && (uno.back() == ' ' || uno.back() == ':')) uno.pop_back();
+    if (!uno.empty() && uno.back() == ')') {
+        const std::size_t a = uno.rfind(" (");
+        if (a != std::string::npos && a > 0) uno.erase(a);
+    }
+    // "1) " before the text.
+    std::size_t k = 0;
+    while (k < uno.size() && uno[k] >= '0' && uno[k] <= '9') ++k;
+    if (k > 0 && k + 1 < uno.size() && uno[k] == ')' && uno[k + 1] == ' ') uno.erase(0, k + 2);
+    while (!uno.empty() && uno.front() == ' ') uno.erase(0, 1);
+    return uno;
+}
+
+constexpr int kChiaveCampoDelGruppo = 32443;  // "%s: %s"
+
+}  // namespace
+
+std::string nomeCampo(int chiave, const char* argomento) {
+    return pulisciEtichetta(leggiMessaggio(chiave, argomento, argomento));
+}
+
+std::string nomeCampo(int chiaveGruppo, int chiave) {
+    return leggiMessaggio(kChiaveCampoDelGruppo, nomeCampo(chiaveGruppo).c_str(), nomeCampo(chiave).c_str());
+}
+
 int erroreTesto(const char* testo) { return mostra(0, titoloErrore, testo, Mb::IconHand); }
 
 int avvisoFormato(const char* formato, ...) {
@@ -163,19 +191,6 @@ void avviso(int chiave, ...) {
     const bool ok = formattaChiave(chiave, "Warnings", t, args);
     va_end(args);
     if (ok) mostra(chiave, titoloAvviso, t, Mb::IconExclamation);
-}
-
-void avvisoCompleto(int chiave, ...) {
-    const std::string& t = caricaStringa(chiave);
-    if (t.empty()) {
-        chiaveMancanteSezione("Warnings", chiave);
-        return;
-    }
-    std::va_list args;
-    va_start(args, chiave);
-    const std::string testo = vformattaC(t.c_str(), args);
-    va_end(args);
-    mostra(chiave, titoloAvviso, testo, Mb::IconExclamation);
 }
 
 int domanda(int chiave, ...) {

@@ -31,6 +31,7 @@ constexpr int kChiaveBackupFallito = 29780;
 constexpr int kChiaveArchivioNonCreato = 29781;
 constexpr int kChiaveArchivioNonAperto = 29782;
 constexpr int kChiaveVoceNonAmmessa = 29783;
+constexpr int kChiaveVoceCollegamento = 32442;
 constexpr int kChiaveNomeNonValido = 29784;
 constexpr int kChiaveTroppeVoci = 30547;
 constexpr int kChiaveVoceTroppoGrande = 30548;
@@ -128,6 +129,9 @@ void segnalaArchivioNonAperto(const std::string& archivio, const EstrazioneZip& 
     switch (e.esito) {
         case EsitoZip::VoceNonAmmessa:
             errore(kChiaveVoceNonAmmessa, testoDaPercorso(e.voce).c_str());
+            break;
+        case EsitoZip::VoceCollegamento:
+            errore(kChiaveVoceCollegamento, testoDaPercorso(e.voce).c_str());
             break;
         case EsitoZip::TroppeVoci:
             errore(kChiaveTroppeVoci, testoDaPercorso(archivio).c_str(), n(e.valore), n(e.limiti.maxVoci));

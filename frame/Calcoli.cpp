@@ -17,6 +17,7 @@
 #include "foundations/ColoriSchermo.h"
 #include "foundations/Dialoghi.h"
 #include "foundations/FDC.h"
+#include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
@@ -64,6 +65,32 @@ bool progettoNonPosabile(const Quarvo2Base& w) {
     errore(kChiaveTroppeBarreLato);
     return true;
 }
+
+// Counts the error boxes of a run as they pass to the boxes in use: a run
+// that stopped after saying its reason in one (a side that cannot take its
+// bars) is not said again as a calculation that does not converge.
+class ErroriDelCalcolo : public Dialoghi {
+public:
+    ErroriDelCalcolo() : precedente(installaDialoghi(this)) {}
+    ~ErroriDelCalcolo() override { installaDialoghi(precedente); }
+    ErroriDelCalcolo(const ErroriDelCalcolo&) = delete;
+    ErroriDelCalcolo& operator=(const ErroriDelCalcolo&) = delete;
+
+    int box(const RichiestaBox& richiesta) override {
+        // The column bars' least diameter is said and the run goes on with it.
+        constexpr int kChiaveDiametroPilastri = 20161;
+        if ((richiesta.flags & Mb::IconMask) == Mb::IconHand && (richiesta.flags & Mb::ButtonsMask) == Mb::Ok &&
+            richiesta.chiave != kChiaveDiametroPilastri)
+            ++errori;
+        return precedente->box(richiesta);
+    }
+    void erroreInterno(int livello, const std::string& testo) override { precedente->erroreInterno(livello, testo); }
+
+    int errori = 0;
+
+private:
+    Dialoghi* precedente;
+};
 
 // The bars a design laid closer than the least clear distance (one
 // diameter, 2 cm and the rules'): the design found no layout an engineer
@@ -323,17 +350,25 @@ int eseguiCalcolo(Quarvo2Base& w) {
 
         auto risultati = std::make_unique<RisulSez2>();
         w.mostraNotizia(kChiaveAttendereCalcolo, kMsNotiziaCalcolo);
-        if (metodoCalcolo == 1)
-            r = calcoloStatiLimite(w, *risultati, progetto, primaNonRisolta, scelta);
-        else
-            r = calcoloTensioniAmmissibili(w, *risultati, progetto, scelta);
+        {
+            const ErroriDelCalcolo errori;
+            if (metodoCalcolo == 1)
+                r = calcoloStatiLimite(w, *risultati, progetto, primaNonRisolta, scelta);
+            else
+                r = calcoloTensioniAmmissibili(w, *risultati, progetto, scelta);
+            // A design that failed after an error box of its own stopped for
+            // the reason that box gave.
+            giaDetto = progetto && r == 0 && errori.errori > 0;
+        }
         w.nascondiNotizia();
         // A design that asks to resize the section found no bars that serve:
         // it has failed, as one that does not converge (the bars it left are
-        // the last ones it tried, on one side more than another).
-        verificaFallita = r == 0 || (progetto && r < 0) || (progetto && progettoNonPosabile(w));
+        // the last ones it tried, on one side more than another); the
+        // check that finds it says why.
+        verificaFallita = r == 0 || (progetto && r < 0);
+        if (!verificaFallita && progetto && progettoNonPosabile(w)) verificaFallita = giaDetto = true;
         // Bars closer than the least clear distance: said by their own box.
-            if (!verificaFallita && progetto && progettoRavvicinato(w)) verificaFallita = giaDetto = true;
+        if (!verificaFallita && progetto && progettoRavvicinato(w)) verificaFallita = giaDetto = true;
         // A pitch the rules do not take is said as such, not as "non converge".
         if (!verificaFallita && progetto && scelta.progettoStaffe == 1 && passiProgettatiNonAmmessi(w, *risultati))
             verificaFallita = giaDetto = true;
@@ -377,7 +412,12 @@ int eseguiCalcolo(Quarvo2Base& w) {
     // results: the archive is shared with every job, and another job's run
     // sets them for its own code.
     registraMaterialeCalcolo(w.lavoro, scelta);
-    if (risultatiScritti) risultatiScritti = registraRisultatiScritti(w.lavoro, scritti, scelta);
+    if (risultatiScritti) {
+        risultatiScritti = registraRisultatiScritti(w.lavoro, scritti, scelta);
+        // Results that no record ties to the job are never read: the run
+        // says why its report, schedule and drawing do not follow.
+        if (!risultatiScritti) segnalaFileNonScritto(w.cartellaLavoro + ImprontaRisultati::kNomeFile);
+    }
     w.ridisegna();
 
     // The box names each check that asks to resize the section.

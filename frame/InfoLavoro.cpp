@@ -20,6 +20,8 @@ constexpr std::size_t kLarghezzaNote = 1000;
 constexpr int kLivelloInfoLavoro = 131;
 constexpr int kChiaveFileNonApribile = 10318;  // "Impossibile aprire il file: %s"
 constexpr int kGiornoSalvataggio = 2;          // index of the day in dataSalvataggio
+// The record's whole size: 3 + 4 + 6 int32, the author and the notes.
+constexpr std::uintmax_t kDimensioneInfoLavoro = 13 * 4 + kLarghezzaAutore + kLarghezzaNote;
 
 }  // namespace
 
@@ -96,7 +98,9 @@ int ProgGenBase::caricaInfoLavoro() {
     const std::string percorso = cartellaLavoro + kNomeInfoLavoro;
     if (!esisteFile(percorso)) return 0;
     FileBinario f;
-    if (!f.apriLettura(percorso)) return 0;
+    // A file larger than the record is no record the program wrote: refused
+    // from its size, naming it, rather than read as an empty author.
+    if (!f.apriLettura(percorso, kDimensioneInfoLavoro)) return 0;
     leggiInfoLavoro(f, kLivelloInfoLavoro);
     return 1;
 }

@@ -214,7 +214,7 @@ void ProgGenBase::avvio() {
     const bool chiusoInOrdine = verificaFileSegnale(kSegnaleChiusura) != 0;
     bool riapribile = esisteFile(candidato) && chiusoInOrdine;
     if (riapribile && esisteNonRegolare(candidato)) {
-        errore(kChiaveFileNonRegolare, testoDaPercorso(candidato).c_str());
+        segnalaFileNonRegolare(candidato);
         riapribile = false;
     }
     if (riapribile && !percorsoMemorizzabile(candidato)) riapribile = false;
@@ -309,7 +309,7 @@ void ProgGenBase::apriLavoro(const std::string* percorso) {
         // Only a regular file names a job; a path that a record file could
         // not hold whole is refused before anything changes.
         if (esisteNonRegolare(scelto)) {
-            errore(kChiaveFileNonRegolare, testoDaPercorso(scelto).c_str());
+            segnalaFileNonRegolare(scelto);
             if (percorso) break;
             continue;
         }

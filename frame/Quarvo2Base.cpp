@@ -43,6 +43,8 @@ constexpr int kCapacitaSoll = 5000;
 constexpr int kChiaveLegatureVSenzaCoppia = 32467;
 constexpr std::int32_t kTrailerAzioni = 1;
 constexpr int kChiaveDatiNonInseriti = 20144;
+// "the results belong to the data as they were before the reader corrected them".
+constexpr int kChiaveRisultatiPrimaDellaCorrezione = 32444;
 // The names of the data the messages on the job data file speak of.
 constexpr int kChiaveNomeCombinazioni = 29506;
 constexpr int kChiaveNomeBarre = 29507;
@@ -183,8 +185,17 @@ void Quarvo2Base::distruggiOggettiLavoro() {
 void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
 
 bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
-                                           bool* rifiutoDetto) {
-    return caricaRisultatiLavoro(lavoro, r, scelta, vettori, rifiutoDetto);
+                                           bool* rifiutoDetto, std::string* motivoVettori) {
+    bool detto = false;
+    if (caricaRisultatiLavoro(lavoro, r, scelta, vettori, &detto, motivoVettori)) return true;
+    // The results of the data as the file held them, before the reader
+    // corrected them: said as such, never as results not yet calculated.
+    if (!detto && datiCorrettiInLettura && risultatiDiAltriDati(lavoro)) {
+        avviso(kChiaveRisultatiPrimaDellaCorrezione, testoDaPercorso(cartellaLavoro + "risult.ris").c_str());
+        detto = true;
+    }
+    if (rifiutoDetto) *rifiutoDetto = detto;
+    return false;
 }
 
 void Quarvo2Base::risultatiSuperati() {
@@ -205,6 +216,7 @@ bool Quarvo2Base::salvaLavoro() {
 }
 
 int Quarvo2Base::caricaLavoro() {
+    datiCorrettiInLettura = false;
     rimuoviTemporaneiOrfani(cartellaLavoro);
     const int r = comandi->caricaLavoro();
     if (r > 0 && !cartellaVistaNuova.empty() && cartellaVistaNuova == cartellaLavoro) scriviVistaSezione();
@@ -229,6 +241,7 @@ int Quarvo2Base::leggiDati(FileBinario& f) {
     const int letto = leggiRecordDati(f, senzaMateriale);
     f.fuoriCampo = nullptr;
     if (letto == 0) return 0;
+    datiCorrettiInLettura = !fuoriCampo.empty();
     const std::string file = testoDaPercorso(f.percorso());
     if (!fuoriCampo.empty()) avviso(kChiaveFuoriCampo, file.c_str(), unisci(fuoriCampo, "; ").c_str());
     // Bars and loads beyond the bounds of a section have no default: kept,
@@ -240,7 +253,10 @@ int Quarvo2Base::leggiDati(FileBinario& f) {
     if (senzaMateriale) predefiniti.push_back(caricaStringa(kChiaveNomeMateriale));
     aggiungiPredefiniti(predefiniti, kChiaveNomeOpzioni, datiOpzioni->predefinitiDaVersione);
     aggiungiPredefiniti(predefiniti, kChiaveNomeRegole, datiArma->predefinitiDaVersione);
-    if (!predefiniti.empty()) avvisoCompleto(kChiaveVersionePrecedente, file.c_str(), elenco(predefiniti).c_str());
+    if (!predefiniti.empty()) {
+        datiCorrettiInLettura = true;
+        avviso(kChiaveVersionePrecedente, file.c_str(), elenco(predefiniti).c_str());
+    }
     // The job opens, so that the cover can be mended; the calculation refuses it until then.
     double massimo = 0.0;
     if (!copriferroAmmesso(datiArma->copriferro, *formaSez, massimo))
@@ -410,7 +426,10 @@ bool Quarvo2Base::salvaAzioni() {
 int Quarvo2Base::ripristinaAzioni() {
     const std::string percorso = fileAzioni();
     FileBinario f;
-    if (!f.apriLettura(percorso)) return 0;
+    // Far above four sets of 5000 combinations of six values: a larger file
+    // is no snapshot, refused from its size and named.
+    constexpr std::uintmax_t kMassimoAzioni = std::uintmax_t{4} << 20;
+    if (!f.apriLettura(percorso, kMassimoAzioni)) return 0;
     f.richiediValoriFiniti();
     float versione = 0;
     if (!f.leggiFloat32(versione) || versione != versioneDati) {

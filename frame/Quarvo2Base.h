@@ -102,9 +102,13 @@ public:
     void impostaCodiceNormativa(int codice) override;
 
     void cancellaRisultati() override;
+    // The job's reader corrected the data it read (values outside their
+    // ranges, data its version did not hold): results written before are of
+    // the data as the file held them.
+    bool datiCorrettiInLettura = false;
     // The results of the job's data as they are now, for the report writer.
     bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
-                                  bool* rifiutoDetto = nullptr) override;
+                                  bool* rifiutoDetto = nullptr, std::string* motivoVettori = nullptr) override;
     // Removes the results file and the per-combination vectors, so that no
     // report, schedule, drawing or results window puts them beside data they
     // were not computed from; the reports already written stay.

@@ -21,3 +21,7 @@ void avvisaFuoriCampo(const FileBinario& f, const std::string& nomi) {
     }
     avviso(kChiaveValoriFuoriCampo, testoDaPercorso(f.percorso()).c_str(), nomi.c_str());
 }
+
+std::string nomeCampoEnumerato(int etichetta, int gruppo) {
+    return gruppo ? nomeCampo(gruppo, etichetta) : nomeCampo(etichetta);
+}

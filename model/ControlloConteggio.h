@@ -15,10 +15,15 @@ bool controllaConteggio(FileBinario& f, std::int32_t conteggio, std::int32_t mas
 // An enumerated member of a record's values and the values it may take.
 template <class V>
 struct CampoEnumerato {
-    const char* nome;
+    int etichetta;  // the key of the label its window shows
     int V::*membro;
     std::initializer_list<int> ammessi;
+    int gruppo = 0;  // the key of the group the label stands in, when it names it
 };
+
+// The member as the messages name it: its window's label ("Disposizione
+// staffe", "Legature: Metodo").
+std::string nomeCampoEnumerato(int etichetta, int gruppo);
 
 // Gives every listed member that a read changed (it differs from `prima`,
 // the values before the read) to a value outside its values the default's
@@ -33,7 +38,7 @@ std::string correggiFuoriCampo(V& valori, const V& prima, const V& predefiniti,
         if (std::find(c.ammessi.begin(), c.ammessi.end(), v) != c.ammessi.end()) continue;
         v = predefiniti.*c.membro;
         if (!nomi.empty()) nomi += ", ";
-        nomi += c.nome;
+        nomi += nomeCampoEnumerato(c.etichetta, c.gruppo);
     }
     return nomi;
 }

@@ -12,12 +12,14 @@
 namespace {
 
 // The values each enumerated rule may take.
+// Each by the label of the window that sets it: the side tools' larger
+// diameters, the stirrups' arrangement and hook, the ties' method and shape.
 const CampoEnumerato<ValoriArma> kCampiEnumeratiArma[] = {
-    {"diamMaggiori", &ValoriArma::diamMaggiori, {1, 2}},
-    {"dispStaffe", &ValoriArma::dispStaffe, {0, 1}},
-    {"uncino", &ValoriArma::uncino, {0, 1}},
-    {"metSpi", &ValoriArma::metSpi, {0, 1}},
-    {"formaLeg", &ValoriArma::formaLeg, {0, 1}},
+    {21105, &ValoriArma::diamMaggiori, {1, 2}},
+    {20454, &ValoriArma::dispStaffe, {0, 1}},
+    {20457, &ValoriArma::uncino, {0, 1}},
+    {20470, &ValoriArma::metSpi, {0, 1}, 20460},
+    {20473, &ValoriArma::formaLeg, {0, 1}},
 };
 
 // Versions of the record that added fields.
@@ -59,37 +61,56 @@ constexpr double kInclinazioneMassima = 90.0;
 constexpr double kPercentualeMassima = 100.0;
 constexpr double kMaxBracciPiegati = 10.0;
 
+// The labels of the rules window (keys).
+constexpr int kEtCopriferro = 20427;
+constexpr int kEtDistMinBarreLat = 20428;
+constexpr int kEtDistMinBarreStrati = 20429;
+constexpr int kEtSpesMinBarre = 20430;
+constexpr int kEtStaffe = 20436;  // the rows of the transverse reinforcement's grid
+constexpr int kEtPiegati = 20437;
+constexpr int kEtInclin = 20438;  // its columns
+constexpr int kEtPasso = 20439;
+constexpr int kEtBracci = 20441;
+constexpr int kEtDiamStaffe = 20444;
+constexpr int kEtDiamReggiStaffe = 20445;
+constexpr int kEtNStaffe = 20449;  // then height, flange length, flange thickness
+constexpr int kEtSpessMinStaffe = 20453;
+constexpr int kEtDistMinRSpi = 20461;
+constexpr int kEtNSpill = 20462;     // four keys
+constexpr int kEtDistSpill = 20466;  // four keys
+constexpr int kEtDiametro1 = 20422;  // "Diametro n.ro &1 %s:", then one key each
+
 using V = ValoriArma;
 const LimiteRegola kLimitiRegole[] = {
-    {"copriferro", &V::copriferro, nullptr, 0.0, kLimiteCopriferro, "cm"},
-    {"distMinBarreLat", &V::distMinBarreLat, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
-    {"distMinBarreStrati", &V::distMinBarreStrati, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
-    {"spesMinBarre", &V::spesMinBarre, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
-    {"passoStaffe", &V::passoStaffe, nullptr, kPassoMinimoRegole, kPassoMassimoRegole, "cm"},
-    {"passoPiegati", &V::passoPiegati, nullptr, kPassoMinimoRegole, kPassoMassimoRegole, "cm"},
-    {"inclinStaffe", &V::inclinStaffe, nullptr, kInclinazioneMinima, kInclinazioneMassima, "gradi"},
-    {"inclinPiegati", &V::inclinPiegati, nullptr, kInclinazioneMinima, kInclinazioneMassima, "gradi"},
-    {"percStaffe", &V::percStaffe, nullptr, 0.0, kPercentualeMassima, "%"},
-    {"percPiegati", &V::percPiegati, nullptr, 0.0, kPercentualeMassima, "%"},
-    {"numBracciPiegati", nullptr, &V::numBracciPiegati, 1.0, kMaxBracciPiegati, ""},
-    {"diamStaffe", &V::diamStaffe, nullptr, kDiametroStaffaMinimo, kLimiteDiametro, "mm"},
-    {"diamReggiStaffe", &V::diamReggiStaffe, nullptr, 0.0, kLimiteDiametro, "mm"},
+    {kEtCopriferro, &V::copriferro, nullptr, 0.0, kLimiteCopriferro, "cm"},
+    {kEtDistMinBarreLat, &V::distMinBarreLat, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
+    {kEtDistMinBarreStrati, &V::distMinBarreStrati, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
+    {kEtSpesMinBarre, &V::spesMinBarre, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
+    {kEtStaffe, &V::passoStaffe, nullptr, kPassoMinimoRegole, kPassoMassimoRegole, "cm", false, kEtPasso},
+    {kEtPiegati, &V::passoPiegati, nullptr, kPassoMinimoRegole, kPassoMassimoRegole, "cm", false, kEtPasso},
+    {kEtStaffe, &V::inclinStaffe, nullptr, kInclinazioneMinima, kInclinazioneMassima, "gradi", false, kEtInclin},
+    {kEtPiegati, &V::inclinPiegati, nullptr, kInclinazioneMinima, kInclinazioneMassima, "gradi", false, kEtInclin},
+    {kEtStaffe, &V::percStaffe, nullptr, 0.0, kPercentualeMassima, "%", false, LimiteRegola::kColonnaPercento},
+    {kEtPiegati, &V::percPiegati, nullptr, 0.0, kPercentualeMassima, "%", false, LimiteRegola::kColonnaPercento},
+    {kEtPiegati, nullptr, &V::numBracciPiegati, 1.0, kMaxBracciPiegati, "", false, kEtBracci},
+    {kEtDiamStaffe, &V::diamStaffe, nullptr, kDiametroStaffaMinimo, kLimiteDiametro, "mm"},
+    {kEtDiamReggiStaffe, &V::diamReggiStaffe, nullptr, 0.0, kLimiteDiametro, "mm"},
     // Stirrups are bounded by the positions the bar design has on a side,
     // ties by those the calculation keeps.
-    {"nStaffeBase", nullptr, &V::nStaffeBase, 0.0, kMaxStaffeLato, ""},
-    {"nStaffeAlt", nullptr, &V::nStaffeAlt, 0.0, kMaxStaffeLato, ""},
-    {"nStaffeLargAli", nullptr, &V::nStaffeLargAli, 0.0, kMaxStaffeLato, ""},
-    {"nStaffeSpesAli", nullptr, &V::nStaffeSpesAli, 0.0, kMaxStaffeLato, ""},
-    {"spessMinStaffe", &V::spessMinStaffe, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
-    {"nSpillBase", nullptr, &V::nSpillBase, 0.0, kMaxLegatureLato, "", true},
-    {"nSpillAlt", nullptr, &V::nSpillAlt, 0.0, kMaxLegatureLato, "", true},
-    {"nSpillLargAli", nullptr, &V::nSpillLargAli, 0.0, kMaxLegatureLato, "", true},
-    {"nSpillSpesAli", nullptr, &V::nSpillSpesAli, 0.0, kMaxLegatureLato, "", true},
-    {"distSpillBase", &V::distSpillBase, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
-    {"distSpillAlt", &V::distSpillAlt, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
-    {"distSpillLargAli", &V::distSpillLargAli, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
-    {"distSpillSpesAli", &V::distSpillSpesAli, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
-    {"distMinRSpi", &V::distMinRSpi, nullptr, kMinDistanzaReggiLegature, kMaxDistanzaReggiLegature, "cm"},
+    {kEtNStaffe, nullptr, &V::nStaffeBase, 0.0, kMaxStaffeLato, ""},
+    {kEtNStaffe + 1, nullptr, &V::nStaffeAlt, 0.0, kMaxStaffeLato, ""},
+    {kEtNStaffe + 2, nullptr, &V::nStaffeLargAli, 0.0, kMaxStaffeLato, ""},
+    {kEtNStaffe + 3, nullptr, &V::nStaffeSpesAli, 0.0, kMaxStaffeLato, ""},
+    {kEtSpessMinStaffe, &V::spessMinStaffe, nullptr, 0.0, kMaxDistanzaBarre, "cm"},
+    {kEtNSpill, nullptr, &V::nSpillBase, 0.0, kMaxLegatureLato, "", true},
+    {kEtNSpill + 1, nullptr, &V::nSpillAlt, 0.0, kMaxLegatureLato, "", true},
+    {kEtNSpill + 2, nullptr, &V::nSpillLargAli, 0.0, kMaxLegatureLato, "", true},
+    {kEtNSpill + 3, nullptr, &V::nSpillSpesAli, 0.0, kMaxLegatureLato, "", true},
+    {kEtDistSpill, &V::distSpillBase, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
+    {kEtDistSpill + 1, &V::distSpillAlt, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
+    {kEtDistSpill + 2, &V::distSpillLargAli, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
+    {kEtDistSpill + 3, &V::distSpillSpesAli, nullptr, 0.0, kMaxDistanzaLegature, "cm"},
+    {kEtDistMinRSpi, &V::distMinRSpi, nullptr, kMinDistanzaReggiLegature, kMaxDistanzaReggiLegature, "cm"},
 };
 
 constexpr int kChiaveRegolaFuoriLimite = 32260;
@@ -138,24 +159,31 @@ bool regolaEntro(const ValoriArma& v, const LimiteRegola& l) {
     return x >= l.minimo && x <= l.massimo;
 }
 
-std::string testoLimiteRegola(const LimiteRegola& l) {
-    return std::string(l.nome) + " (" + conUnita("%g - %g", l.minimo, l.massimo, l.unita) + ")";
+std::string nomeRegola(const LimiteRegola& l) {
+    constexpr int kChiaveCampoDelGruppo = 32443;  // "%s: %s"
+    if (l.colonna == LimiteRegola::kColonnaPercento)
+        return leggiMessaggio(kChiaveCampoDelGruppo, nomeCampo(l.etichetta).c_str(), "%");
+    return l.colonna ? nomeCampo(l.etichetta, l.colonna) : nomeCampo(l.etichetta);
 }
 
+std::string testoLimiteRegola(const LimiteRegola& l) {
+    return nomeRegola(l) + " (" + conUnita("%g - %g", l.minimo, l.massimo, l.unita) + ")";
+}
+
+static std::string nomeDiametro(int k) { return nomeCampo(kEtDiametro1 + k); }
+
 std::string testoLimiteDiametro(int k) {
-    return formattaC("diametri[%d] (", k + 1) + conUnita("%g - %g", kMinDiametroDisponibile, kLimiteDiametro, "mm") +
-           ")";
+    return nomeDiametro(k) + " (" + conUnita("%g - %g", kMinDiametroDisponibile, kLimiteDiametro, "mm") + ")";
 }
 
 std::string regolaFuoriLimite(const ValoriArma& v) {
     for (std::size_t k = 0; k < v.diametri.size(); ++k)
         if (!diametroEntro(v.diametri[k]))
-            return leggiMessaggio(kChiaveRegolaFuoriLimite, formattaC("diametri[%d]", int(k + 1)).c_str(),
-                                  v.diametri[k],
+            return leggiMessaggio(kChiaveRegolaFuoriLimite, nomeDiametro(int(k)).c_str(), v.diametri[k],
                                   conUnita("%g a %g", kMinDiametroDisponibile, kLimiteDiametro, "mm").c_str());
     for (const LimiteRegola& l : kLimitiRegole)
         if (!l.conteggioLegature && !regolaEntro(v, l))
-            return leggiMessaggio(kChiaveRegolaFuoriLimite, l.nome, valoreRegola(v, l),
+            return leggiMessaggio(kChiaveRegolaFuoriLimite, nomeRegola(l).c_str(), valoreRegola(v, l),
                                   conUnita("%g a %g", l.minimo, l.massimo, l.unita).c_str());
     return {};
 }

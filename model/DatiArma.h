@@ -109,7 +109,10 @@ constexpr double kPassoMassimoRegole = 99.0;
 // range in one message) and what the checks before a calculation, a drawing
 // or a results view accept. One of `reale` and `intero` is set.
 struct LimiteRegola {
-    const char* nome;  // the member, as the messages name it
+    // The rule as the rules window labels it (a key), and for a cell of its
+    // transverse reinforcement's grid the key of the column's heading
+    // (kColonnaPercento for the share's "%").
+    int etichetta;
     double ValoriArma::*reale;
     int ValoriArma::*intero;
     double minimo;
@@ -118,7 +121,11 @@ struct LimiteRegola {
     // A tie count: before a calculation its bound is named by the ties' own
     // check, with the dimension it is counted along (controllaLegature).
     bool conteggioLegature = false;
+    int colonna = 0;
+    static constexpr int kColonnaPercento = -1;
 };
+// The rule as the messages name it: "Copriferro", "Staffe: Passo".
+std::string nomeRegola(const LimiteRegola& l);
 
 // Every numeric rule but the available diameters and their count, in the
 // order of the rules window's pages.
@@ -128,17 +135,17 @@ const LimiteRegola* limiteRegola(double ValoriArma::*reale);
 const LimiteRegola* limiteRegola(int ValoriArma::*intero);
 double valoreRegola(const ValoriArma& v, const LimiteRegola& l);
 bool regolaEntro(const ValoriArma& v, const LimiteRegola& l);
-// The rule and its range as the messages name them: "passoStaffe (1 - 99 cm)".
+// The rule and its range as the messages name them: "Staffe: Passo (1 - 99 cm)".
 std::string testoLimiteRegola(const LimiteRegola& l);
 
 // The available diameters (mm) of a job: up to the largest bar, which the
 // bar sizes of the American systems pass the window's 50 mm by.
 constexpr double kMinDiametroDisponibile = 0.0;
-// The available diameter k (from 0) and its range: "diametri[3] (0 - 100 mm)".
+// The available diameter k (from 0) and its range: "Diametro n.ro 3 (0 - 100 mm)".
 std::string testoLimiteDiametro(int k);
 
 // A rule of the values outside its range, as the messages name it with its
-// value ("passoStaffe = -25; valori ammessi da 1 a 99 cm"), the available
+// value ("Staffe: Passo = -25; valori ammessi da 1 a 99 cm"), the available
 // diameters included and the tie counts left to the ties' check; empty when
 // every rule is within.
 std::string regolaFuoriLimite(const ValoriArma& v);

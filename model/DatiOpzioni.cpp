@@ -44,24 +44,25 @@ constexpr std::size_t kRiservatoDopoInflessione = 16;  // 2 x float64
 constexpr std::size_t kRiservatoCoda = 12 + 48;        // 3 x int32, 6 x float64
 
 // The values each enumerated option may take.
+// Each by the label of the options window that sets it.
 const CampoEnumerato<ValoriOpzioni> kCampiEnumerati[] = {
-    {"norma", &ValoriOpzioni::norma,
+    {20809, &ValoriOpzioni::norma,
      {kNormaDM96, kNormaNTC2005, kNormaNTC2008, kNormaNTC2018, kNormaEurocodice2, kNormaACI318_05, kNormaACI318_08,
       kNormaCIRSOC201, kNormaNCh430}},
-    {"elemCostr", &ValoriOpzioni::elemCostr, {0, 1}},
-    {"tipoTrave", &ValoriOpzioni::tipoTrave, {0, 1}},
-    {"posSez", &ValoriOpzioni::posSez, {1, 3}},
-    {"carConc", &ValoriOpzioni::carConc, {0, 1}},
-    {"sollNote", &ValoriOpzioni::sollNote, {1, 2, 3}},
-    {"flagArmInf", &ValoriOpzioni::flagArmInf, {0, 1}},
-    {"flagEccAgg", &ValoriOpzioni::flagEccAgg, {0, 1}},
-    {"flagTrasDiag", &ValoriOpzioni::flagTrasDiag, {0, 1}},
-    {"ambiente", &ValoriOpzioni::ambiente, {0, 1, 2}},
-    {"sensibArma", &ValoriOpzioni::sensibArma, {0, 1}},
-    {"tipoAnalisi", &ValoriOpzioni::tipoAnalisi, {0, 1}},
-    {"normSism", &ValoriOpzioni::normSism, {kSismDM96, kSismOrdinanza3274, kSismNTC2008, kSismNTC2018, kSismAmericana}},
-    {"normBar", &ValoriOpzioni::normBar, {0, 1, 2}},
-    {"classDutt", &ValoriOpzioni::classDutt, {0, 1}},
+    {20754, &ValoriOpzioni::elemCostr, {0, 1}},
+    {20759, &ValoriOpzioni::tipoTrave, {0, 1}},
+    {20762, &ValoriOpzioni::posSez, {1, 3}},
+    {20768, &ValoriOpzioni::carConc, {0, 1}},
+    {20771, &ValoriOpzioni::sollNote, {1, 2, 3}},
+    {20775, &ValoriOpzioni::flagArmInf, {0, 1}},
+    {20781, &ValoriOpzioni::flagEccAgg, {0, 1}},
+    {20784, &ValoriOpzioni::flagTrasDiag, {0, 1}},
+    {20786, &ValoriOpzioni::ambiente, {0, 1, 2}},
+    {20794, &ValoriOpzioni::sensibArma, {0, 1}},
+    {20815, &ValoriOpzioni::tipoAnalisi, {0, 1}},
+    {20818, &ValoriOpzioni::normSism, {kSismDM96, kSismOrdinanza3274, kSismNTC2008, kSismNTC2018, kSismAmericana}},
+    {20829, &ValoriOpzioni::normBar, {0, 1, 2}},
+    {20822, &ValoriOpzioni::classDutt, {0, 1}},
 };
 
 int normaPredefinita() {
@@ -175,31 +176,38 @@ void DatiOpzioni::avvisaNormaNonOfferta(const FileBinario& f, int normaLetta) co
 void DatiOpzioni::correggiFuoriCampo(FileBinario& f, const ValoriOpzioni& prima) {
     const ValoriOpzioni pred = predefiniti();
     std::string nomi = ::correggiFuoriCampo<ValoriOpzioni>(*this, prima, pred, kCampiEnumerati);
-    bool flag = false;
-    for (std::uint8_t ValoriOpzioni::*b : {&ValoriOpzioni::tgTorSezInt, &ValoriOpzioni::verifEcc,
-                                           &ValoriOpzioni::verifEccSoloPil, &ValoriOpzioni::armaSempreTg,
-                                           &ValoriOpzioni::considFatica, &ValoriOpzioni::cir65,
-                                           &ValoriOpzioni::formGenCorte, &ValoriOpzioni::redisTors}) {
-        if (this->*b <= 1 || this->*b == prima.*b) continue;
-        this->*b = pred.*b;
-        flag = true;
+    const auto aggiungi = [&nomi](const std::string& nome) {
+        if (!nomi.empty()) nomi += ", ";
+        nomi += nome;
+    };
+    // The check boxes, each by its label.
+    const struct {
+        int etichetta;
+        std::uint8_t ValoriOpzioni::*membro;
+    } caselle[] = {{20807, &ValoriOpzioni::tgTorSezInt},  {20782, &ValoriOpzioni::verifEcc},
+                   {20783, &ValoriOpzioni::verifEccSoloPil}, {20833, &ValoriOpzioni::armaSempreTg},
+                   {20785, &ValoriOpzioni::considFatica}, {20821, &ValoriOpzioni::cir65},
+                   {20835, &ValoriOpzioni::formGenCorte}, {20836, &ValoriOpzioni::redisTors}};
+    for (const auto& c : caselle) {
+        if (this->*c.membro <= 1 || this->*c.membro == prima.*c.membro) continue;
+        this->*c.membro = pred.*c.membro;
+        aggiungi(nomeCampo(c.etichetta));
     }
-    if (flag) nomi += nomi.empty() ? "flag" : ", flag";
     // The numbers the dialog would refuse (a defaults file written by an
     // older save that took them unchecked among them).
     const struct {
-        const char* nome;
+        int etichetta;
+        const char* asse;
         double ValoriOpzioni::*membro;
         double minimo, massimo;
-    } numeri[] = {{"rappMNLim", &ValoriOpzioni::rappMNLim, kRappMNMinimo, kRappMNMassimo},
-                  {"lungLiberaInflessX", &ValoriOpzioni::lungLiberaInflessX, kLungLiberaMinima, kLungLiberaMassima},
-                  {"lungLiberaInflessY", &ValoriOpzioni::lungLiberaInflessY, kLungLiberaMinima, kLungLiberaMassima}};
+    } numeri[] = {{20778, "", &ValoriOpzioni::rappMNLim, kRappMNMinimo, kRappMNMassimo},
+                  {20779, "x", &ValoriOpzioni::lungLiberaInflessX, kLungLiberaMinima, kLungLiberaMassima},
+                  {20779, "y", &ValoriOpzioni::lungLiberaInflessY, kLungLiberaMinima, kLungLiberaMassima}};
     for (const auto& n : numeri) {
         const double v = this->*n.membro;
         if (v >= n.minimo && v <= n.massimo) continue;
         this->*n.membro = pred.*n.membro;
-        if (!nomi.empty()) nomi += ", ";
-        nomi += n.nome;
+        aggiungi(nomeCampo(n.etichetta, n.asse));
     }
     avvisaFuoriCampo(f, nomi);
 }

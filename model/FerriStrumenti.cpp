@@ -10,6 +10,7 @@
 #include "foundations/ColoriSchermo.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FDC.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/InputInterattivo.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
@@ -262,7 +263,8 @@ int Ferri::controllaDistanza(double x, double y, double diametroCm, int escluso)
     if (escluso >= 1 && escluso <= numFerri) areeAltre[std::size_t(escluso - 1)] = 0.0;
     CoppiaRavvicinata c;
     if (!barraRavvicinata({x, y}, diametroCm, numFerri, posizioni, areeAltre, distanzaRegole(), c)) return 1;
-    errore(kChiaveBarraTroppoVicina, c.netta, c.a + 1, c.minima);
+    const TestiConfronto t = testiConfronto(c.netta, c.minima);
+    errore(kChiaveBarraTroppoVicina, t.a.c_str(), c.a + 1, t.b.c_str());
     return 0;
 }
 
@@ -415,8 +417,9 @@ void diciScartate(const SlotFerri& slot) {
     for (std::size_t j = 0; j < slot.scartate.size() && j < kMassimoElenco; ++j) {
         const BarraScartata& b = slot.scartate[j];
         if (!elenco.empty()) elenco += ", ";
+        const TestiConfronto t = testiConfronto(b.coppia.netta, b.coppia.minima);
         elenco += leggiMessaggio(kChiaveBarraNonInserita, testoDiametro(b.diametro).c_str(), b.centro.x, b.centro.y,
-                                 b.coppia.netta, b.coppia.a + 1, b.coppia.minima);
+                                 t.a.c_str(), b.coppia.a + 1, t.b.c_str());
     }
     if (slot.scartate.size() > kMassimoElenco)
         elenco += " " + leggiMessaggio(kChiaveAltre, int(slot.scartate.size() - kMassimoElenco));

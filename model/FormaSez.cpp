@@ -95,7 +95,7 @@ int FormaSez::leggiCorpo(FileBinario& f, bool interi16) {
     // An unknown type keeps its vertices as a generic outline.
     if (d.tipoForma < TipoForma::Generica || d.tipoForma > TipoForma::TRovescia) {
         d.tipoForma = TipoForma::Generica;
-        avvisaFuoriCampo(f, "tipoForma");
+        avvisaFuoriCampo(f, nomeCampo(kEtichettaTipoForma));
     }
     // The drawing and the calculation index the vertices of a shape by its
     // type, and take every side's direction: a list that does not fit its

@@ -29,6 +29,9 @@ constexpr int SezL = 12;
 constexpr int SezV = 13;
 constexpr int TRovescia = 14;
 }  // namespace TipoForma
+// The label of the section window's shape type ("&Tipo forma"), as the
+// messages name the member.
+constexpr int kEtichettaTipoForma = 11077;
 
 // Vertex slots: 200 points, the closing repeat and one spare.
 constexpr int kSlotVertici = 202;

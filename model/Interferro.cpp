@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundations/DiametriBarre.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "model/DatiArma.h"
 
@@ -75,7 +76,8 @@ std::string elencoBarreRavvicinate(const std::vector<CoppiaRavvicinata>& coppie,
     for (std::size_t j = 0; j < coppie.size() && j < massimo; ++j) {
         if (!testo.empty()) testo += ", ";
         const CoppiaRavvicinata& c = coppie[j];
-        testo += leggiMessaggio(kChiaveCoppia, c.a + 1, c.b + 1, c.netta, c.minima);
+        const TestiConfronto t = testiConfronto(c.netta, c.minima);
+        testo += leggiMessaggio(kChiaveCoppia, c.a + 1, c.b + 1, t.a.c_str(), t.b.c_str());
     }
     if (coppie.size() > massimo) testo += " " + leggiMessaggio(kChiaveAltre, int(coppie.size() - massimo));
     return testo;

@@ -290,7 +290,7 @@ namespace {
 // pipe or a device is refused before it is opened: it could hold the read forever.
 bool apriFileImport(const std::string& percorso, std::ifstream& in) {
     if (esisteNonRegolare(percorso)) {
-        errore(kChiaveFileNonRegolare, testoDaPercorso(percorso).c_str());
+        segnalaFileNonRegolare(percorso);
         return false;
     }
     // A file larger than any load file is refused from its size, unread.

@@ -142,7 +142,7 @@ int leggiCorpo(FileBinario& f, ProgettoDos& p) {
     // An unknown type keeps its vertices as a generic outline, as when a job is read.
     if (p.forma.tipoForma < TipoForma::Generica || p.forma.tipoForma > TipoForma::TRovescia) {
         p.forma.tipoForma = TipoForma::Generica;
-        avvisaFuoriCampo(f, "tipoForma");
+        avvisaFuoriCampo(f, nomeCampo(kEtichettaTipoForma));
     }
     for (std::size_t s = 0; s < p.soll.size(); ++s) {
         esito = leggiInsieme(f, s == 0 ? kColonneUltimo : kColonneServizio, p.soll[s]);

@@ -261,7 +261,9 @@ bool elencaVoci(zip_t* z, const std::string& percorsoZip, EstrazioneZip& e, std:
         zip_uint32_t attributi = 0;
         zip_file_get_external_attributes(z, indice, 0, &sistema, &attributi);
         const unsigned modo = sistema == ZIP_OPSYS_UNIX ? (attributi >> 16) : 0;
-        if ((modo & kTipoFile) == kTipoLink || nomeVoceZipPericoloso(nome))
+        if ((modo & kTipoFile) == kTipoLink)
+            return fallisci(e, EsitoZip::VoceCollegamento, percorsoZip + ": " + nome, nome);
+        if (nomeVoceZipPericoloso(nome))
             return fallisci(e, EsitoZip::VoceNonAmmessa, percorsoZip + ": " + nome, nome);
         const bool cartellaVoce = (!nome.empty() && (nome.back() == '/' || nome.back() == '\\')) ||
                                   (modo & kTipoFile) == kTipoCartella;

@@ -38,7 +38,8 @@ struct LimitiZip {
 enum class EsitoZip {
     Estratto,
     Danneggiato,       // the zip or an entry's data cannot be read
-    VoceNonAmmessa,    // a link, an absolute name, a name with ".."
+    VoceNonAmmessa,    // an absolute name, a name with ".."
+    VoceCollegamento,  // an entry that is a symbolic link
     TroppeVoci,        // more entries than maxVoci (valore: their number)
     VoceTroppoGrande,  // an entry declares more than maxByteVoce (valore: its size)
     TroppoGrande,      // the entries together declare more than maxByteTotali (valore: the sum)

@@ -181,7 +181,7 @@ bool EditorRtfBase::caricaFile(const std::string& percorso, Formato formato) {
     // size has had its own.
     const std::string nome = testoDaPercorso(percorso);
     if (!letti && nonRegolare)
-        errore(kChiaveFileNonRegolare, nome.c_str());
+        segnalaFileNonRegolare(percorso);
     else if (!letti && !troppoGrande)
         errore(kChiaveFileNonAperto, nome.c_str());
     else if (letti && !ok)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/RisulSez2.h"
+#include "foundations/Cp1252.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "engine/LetturaRisultati.h"
@@ -17,6 +18,7 @@
 #include "reports/DocumentoOspite.h"
 #include "reports/FileRtf.h"
 #include "reports/ImpostazioniRelazione.h"
+#include "reports/RigheSl.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ constexpr int kSogliaTaglioTa = -1;
 constexpr int kArmTorsioneInsufficiente = -4;  // allowable stresses: torsion bars short of area or of stress
 constexpr int kValoreRiservatoEmettitore = 80;
 constexpr double kIniziale = 1e10;
+const char* const kNomeVettori = "VettRisult.ris";
+// The summary of every ultimate combination not written: in the report, in
+// the box after it.
+constexpr int kChiaveRiepilogoMancante = 32458;
+constexpr int kChiaveRiepilogoNonScritto = 32459;
 
 }  // namespace
 
@@ -73,13 +80,14 @@ int OutSezRtfS::caricaRisultati(bool conVettori) {
     risultati = std::make_unique<RisulSez2>();
     scelta = SceltaCalcolo{};
     vettoriLetti = false;
+    motivoVettori.clear();
     // Only the results of the job data as they are now.
     risultatiRifiutatiDetti = false;
     materialeCalcolo.reset();
     risultatiCaricati = false;
-    if (!letturaRisultati || !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta,
-                                                                         conVettori ? &vettoriLetti : nullptr,
-                                                                         &risultatiRifiutatiDetti))
+    if (!letturaRisultati ||
+        !letturaRisultati->caricaRisultatiDelLavoro(*risultati, &scelta, conVettori ? &vettoriLetti : nullptr,
+                                                    &risultatiRifiutatiDetti, conVettori ? &motivoVettori : nullptr))
         return 0;
     materialeCalcolo = materialeDeiRisultati(lavoro, scelta);
     risultatiCaricati = true;
@@ -217,14 +225,28 @@ int OutSezRtfS::outRelazione(int documento) {
             outRelTa(f);
     }
     if (parti[ParteRelazione::Intersezioni]) parteIntersezioni(f);
-    if (parti[ParteRelazione::RiepilogoSlu] && vettoriLetti) {
-        const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
-        if (norma <= kSogliaNormeAmericane)
-            riepilogoSlu(f);
-        else
-            riepilogoSluAci(f);
+    const bool riepilogo = !(sl && parti[ParteRelazione::RiepilogoSlu]) || parteRiepilogo(f);
+    if (!f.salva()) return 0;
+    // The report is written without a part it was asked for: said with the
+    // file and why, whatever kept it from being read.
+    if (!riepilogo)
+        avviso(kChiaveRiepilogoNonScritto, testoDaPercorso(percorsoRelazione(documento)).c_str(),
+               testoDaPercorso(lavoro.cartella() + kNomeVettori).c_str(), motivoVettori.c_str());
+    return 1;
+}
+
+bool OutSezRtfS::parteRiepilogo(FileRtf& f) {
+    if (!vettoriLetti) {
+        f.scrivi(2, "%s", "");
+        RigheSl::rigaRossa(f, 1, leggiMessaggio(kChiaveRiepilogoMancante, kNomeVettori, motivoVettori.c_str()));
+        return false;
     }
-    return f.salva();
+    const int norma = datiOpzioni ? datiOpzioni->norma : kNormaDM96;
+    if (norma <= kSogliaNormeAmericane)
+        riepilogoSlu(f);
+    else
+        riepilogoSluAci(f);
+    return true;
 }
 
 void OutSezRtfS::vediRelazione() {

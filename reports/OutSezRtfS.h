@@ -231,10 +231,15 @@ class OutSezRtfS : public OutputBase {
     bool eccentricitaVerificata() const;
 
   protected:
-    // The per-combination vectors of "VettRisult.ris" were read for this report.
+    // The per-combination vectors of "VettRisult.ris" were read for this report;
+    // when not, why (caricaRisultatiLavoro).
     bool vettoriLetti = false;
     std::unique_ptr<Materiale> materialeCalcolo;
     bool risultatiCaricati = false;
+    std::string motivoVettori;
+    // The summary of every ultimate combination, or, without its vectors, a
+    // red line saying it is not written and why (true when written).
+    bool parteRiepilogo(FileRtf& f);
     // The parts of the report, in the order written.
     virtual void parteTitolo(FileRtf& f);
     virtual void parteDati(FileRtf& f);

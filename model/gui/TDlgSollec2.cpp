@@ -349,7 +349,8 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
                 if (!testoInReale(cp(testo), numero)) {
                     PageControl1->setCurrentWidget(g->parentWidget());
                     g->setCurrentCell(r - 1, c);
-                    errore(kChiaveValoreNonNumerico, r, cp(testo).c_str());
+                    errore(kChiaveValoreNonNumerico, r, nomiColonneAzioni(opzioni.norma, opzioni.sollNote)[ci - kColN],
+                           cp(testo).c_str());
                     return false;
                 }
                 v[ci] = segnoColonna(c) * valoreInterno(numero);

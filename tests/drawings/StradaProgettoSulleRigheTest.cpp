@@ -194,7 +194,15 @@ struct Progetto {
         // from the code's: go on.
         if (norma == kNormaDM96 || norma == kNormaNTC2005) r.risposte = {Id::Yes};
         ASSERT_EQ(eseguiCalcolo(l), 1);
-        ASSERT_EQ(r.mostrata(kChiaveNonConverge) || r.mostrata(kChiaveProgettoInterferro), !riuscito);
+        // A design that fails says why in one error box: its own reason, or
+        // "non converge" when it has none.
+        const auto errori = std::count_if(r.boxes.begin(), r.boxes.end(), [](const auto& b) {
+            return (b.flags & Mb::IconMask) == Mb::IconHand || b.chiave == kChiaveNonConverge;
+        });
+        ASSERT_EQ(errori > 0, !riuscito);
+        if (!riuscito) {
+            ASSERT_EQ(errori, 1);
+        }
         if (riuscito) ASSERT_GT(l.ferri->numFerri, 0);
     }
 
@@ -454,6 +462,8 @@ TEST(StradaProgettoRighe, NoRowIsLaidNearerTheHoleThanTheCover) {
     const std::vector<PuntoSez> angoli{{-26.2, -46.2}, {-26.2, 46.2}, {26.2, 46.2}, {26.2, -46.2}};
     ASSERT_NO_FATAL_FAILURE(p.esegui(cassone, 0, kNormaDM96, 0, 4000, 300, 100, 0, angoli, false));
     EXPECT_TRUE(p.r.mostrata(kChiaveTroppeBarreLato));
+    // That is the reason: no "non converge" after it.
+    EXPECT_FALSE(p.r.mostrata(kChiaveNonConverge));
     EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(4, std::numbers::pi)));
     RisulSez2 ris;
     EXPECT_NE(ris.caricaDef(p.l.cartellaLavoro, "risult", "ris"), 1);
@@ -512,6 +522,10 @@ TEST(StradaProgettoRighe, ADesignThatCannotKeepTheClearDistanceSaysSo) {
     EXPECT_NE(box->testo.find("n. 10 e n. 18 a 1.0 cm netti (minimo 2.0 cm), n. 15 e n. 17 a 1.0 cm netti"),
               std::string::npos)
         << box->testo;
+    // The whole message, its closing sentence included.
+    const std::string chiusura = "Le barre della sezione restano quelle di prima del calcolo e non \xE8 stato scritto "
+                                 "alcun risultato.";
+    EXPECT_EQ(box->testo.substr(box->testo.size() - std::min(box->testo.size(), chiusura.size())), chiusura);
     EXPECT_FALSE(p.r.mostrata(kChiaveNonConverge));
     EXPECT_TRUE(stesseBarre(*p.l.ferri, angoli, std::vector<double>(4, std::numbers::pi)));
     RisulSez2 ris;

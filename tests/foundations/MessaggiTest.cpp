@@ -116,12 +116,22 @@ TEST_F(MessaggiTest, ThreeRawBuffersAreIndependent) {
     EXPECT_STREQ(c, "Valore %d di %s");
 }
 
-TEST_F(MessaggiTest, LongTextsAreCutNotOverflowed) {
-    impostaStringa(kChiaveFormato, std::string(600, 'a') + "%s");
+// A raw text and a caller's buffer keep to their sizes; a formatted
+// message and a box keep their whole text, the closing sentence of a long
+// list included.
+TEST_F(MessaggiTest, RawTextsKeepToTheirBuffersMessagesAreWhole) {
+    impostaStringa(kChiaveFormato, std::string(600, 'a') + "%s. Fine.");
     EXPECT_EQ(std::strlen(testoMessaggio(kChiaveFormato)), 255u);
-    EXPECT_EQ(leggiMessaggio(kChiaveFormato, "b").size(), 499u);
+    const std::string atteso = std::string(600, 'a') + std::string(300, 'b') + ". Fine.";
+    EXPECT_EQ(leggiMessaggio(kChiaveFormato, std::string(300, 'b').c_str()), atteso);
     char buf[kLunghezzaBufferTesto];
     EXPECT_EQ(std::strlen(leggiMessaggioBuf(kChiaveFormato, buf, "b")), 499u);
+    RisponditoreTest r;
+    avviso(kChiaveFormato, std::string(300, 'b').c_str());
+    errore(kChiaveFormato, std::string(300, 'b').c_str());
+    avvisoFormato("%s%s. Fine.", std::string(600, 'a').c_str(), std::string(300, 'b').c_str());
+    ASSERT_EQ(r.boxes.size(), 3u);
+    for (const auto& b : r.boxes) EXPECT_EQ(b.testo, atteso);
 }
 
 TEST(TogliAcceleratore, RemovesEveryAmpersand) {

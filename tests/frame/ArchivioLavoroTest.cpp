@@ -336,20 +336,25 @@ TEST_F(ArchivioLavoro, OpenArchiveAsksAboutEveryJobItWouldReplace) {
 }
 
 // Hostile archives: an entry climbing out with "..", an absolute one, a
-// symbolic link. Each is refused with its name, nothing is written in the
-// work folder nor outside it, and no job is opened.
+// symbolic link. Each is refused with its name and what it is (a path the
+// program does not take, a link), nothing is written in the work folder nor
+// outside it, and no job is opened.
 TEST_F(ArchivioLavoro, HostileArchiveEntriesAreRefused) {
+    constexpr int kPercorsoNonAmmesso = 29783, kCollegamento = 32442;
     struct Caso {
         VoceOstile voce;
         std::string fuori;  // where the entry would have written
+        int chiave;
+        const char* detto;  // what the box says the entry is
     };
     const std::vector<Caso> casi = {
-        {{"../x", "fuori"}, t.file("dest/x")},
-        {{"a/../../y", "fuori"}, t.file("dest/y")},
-        {{t.file("abs"), "fuori"}, t.file("abs")},
-        {{"/etc/x", "fuori"}, "/etc/x"},
-        {{"..\\z", "fuori"}, t.file("dest/z")},
-        {{"Trave.lav/link", t.file("bersaglio"), true}, t.file("bersaglio")},
+        {{"../x", "fuori"}, t.file("dest/x"), kPercorsoNonAmmesso, "percorso non ammesso"},
+        {{"a/../../y", "fuori"}, t.file("dest/y"), kPercorsoNonAmmesso, "percorso non ammesso"},
+        {{t.file("abs"), "fuori"}, t.file("abs"), kPercorsoNonAmmesso, "percorso non ammesso"},
+        {{"/etc/x", "fuori"}, "/etc/x", kPercorsoNonAmmesso, "percorso non ammesso"},
+        {{"..\\z", "fuori"}, t.file("dest/z"), kPercorsoNonAmmesso, "percorso non ammesso"},
+        {{"Trave.lav/link", t.file("bersaglio"), true}, t.file("bersaglio"), kCollegamento,
+         "un collegamento simbolico"},
     };
     const std::string job = w.fileLavoro;
     for (const Caso& c : casi) {
@@ -362,8 +367,9 @@ TEST_F(ArchivioLavoro, HostileArchiveEntriesAreRefused) {
         fs::create_directories(w.cartella);
         w.comandi->eseguiMenuUtilita(552);
         ASSERT_EQ(r.boxes.size(), 1u);
-        EXPECT_EQ(r.boxes[0].chiave, 29783);
+        EXPECT_EQ(r.boxes[0].chiave, c.chiave);
         EXPECT_NE(r.boxes[0].testo.find(c.voce.nome), std::string::npos);
+        EXPECT_NE(r.boxes[0].testo.find(c.detto), std::string::npos) << r.boxes[0].testo;
         EXPECT_FALSE(fs::exists(w.cartella + "ostile.lav"));
         EXPECT_FALSE(fs::exists(w.cartella + "ostile.qvo"));
         EXPECT_FALSE(fs::exists(fs::symlink_status(c.fuori))) << c.fuori;

@@ -234,6 +234,22 @@ TEST_F(Calcoli, AllowableStressDesignLaysBarsThatPass) {
     EXPECT_EQ(ris.numFerriTens, w.ferri->numFerri);
 }
 
+// A failed design says one reason, in one error box: its own (a side that
+// cannot take its bars, a system without equilibrium) or, having none,
+// "non converge" (20126); never its own followed by 20126.
+bool unaRagione(const RisponditoreTest& r) {
+    const auto errori = std::count_if(r.boxes.begin(), r.boxes.end(), [](const auto& b) {
+        return (b.flags & Mb::IconMask) == Mb::IconHand && (b.flags & Mb::ButtonsMask) == Mb::Ok;
+    });
+    return r.mostrata(kChiaveNonConverge) ? errori == 0 : errori == 1;
+}
+
+std::string chiaviMostrate(const RisponditoreTest& r) {
+    std::string t;
+    for (const auto& b : r.boxes) t += std::to_string(b.chiave) + ": " + b.testo + "\n";
+    return t;
+}
+
 // A design that cannot succeed (500 t*m on a 30 x 50 beam): "not
 // converged", the job's bars restored as they were, no results file, and
 // the job as it was before the run: unmodified when it was saved (it was
@@ -249,7 +265,7 @@ TEST_F(Calcoli, AllowableStressDesignThatFailsRestoresTheBars) {
     metodoCalcolo = 0;
     w.progettoBarre = 1;
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_TRUE(unaRagione(r)) << chiaviMostrate(r);
     EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
     ASSERT_EQ(w.ferri->numFerri, prima);
@@ -358,7 +374,8 @@ TEST_F(Calcoli, DesignWithoutDiametersSaysSo) {
     w.progettoBarre = 1;
     ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_TRUE(r.mostrata(29620));
-    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    // That is the reason: no "non converge" after it.
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
     EXPECT_EQ(w.ferri->numFerri, numPrima);
 }
@@ -374,7 +391,7 @@ TEST_F(Calcoli, AFailedDesignRestoresTheBars) {
     metodoCalcolo = 1;
     w.progettoBarre = 1;
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_TRUE(unaRagione(r)) << chiaviMostrate(r);
     EXPECT_FALSE(r.mostrata(kChiaveVediRisultati));
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
     ASSERT_EQ(w.ferri->numFerri, numPrima);
@@ -546,6 +563,28 @@ TEST_F(Calcoli, ResultsFileThatCannotBeWrittenEndsTheRunWithItsMessage) {
     r.boxes.clear();
     ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_FALSE(r.mostrata(10317));
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Relaz.rtf"));
+}
+
+// A folder in place of the record that ties the results to the job
+// ("risult.imp"): the run's results are never read as the job's, and the
+// run says so, naming the file and what stands there, instead of ending
+// without a box. The folder gone, the next run writes and offers them.
+TEST_F(Calcoli, ARecordOfTheResultsThatCannotBeWrittenIsSaid) {
+    aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
+    fs::create_directories(w.cartellaLavoro + "risult.imp/occupato");
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].chiave, kChiaveNonFileAlPosto);
+    EXPECT_NE(r.boxes[0].testo.find(w.cartellaLavoro + "risult.imp"), std::string::npos) << r.boxes[0].testo;
+    EXPECT_NE(r.boxes[0].testo.find("una cartella"), std::string::npos) << r.boxes[0].testo;
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "Relaz.rtf"));
+
+    fs::remove_all(w.cartellaLavoro + "risult.imp");
+    r.boxes.clear();
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    EXPECT_FALSE(r.mostrata(kChiaveNonFileAlPosto));
     EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
     EXPECT_TRUE(fs::exists(w.cartellaLavoro + "Relaz.rtf"));
 }

@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kChiaveTroppoGrande = 30640;
 constexpr int kChiaveBackupFallito = 29780;
+constexpr int kChiaveRiepilogoNonScritto = 32459;
 constexpr std::uintmax_t kSessantaGiga = std::uintmax_t{60} << 30;
 
 struct Finestra : Quarvo2Base {
@@ -80,9 +81,27 @@ TEST_F(FileSmisurati, OversizeResultsAreRefusedByNameBeforeAnyRead) {
             EXPECT_TRUE(detto(kChiaveTroppoGrande, nome));
         }
         r.boxes.clear();
+        w.partiRelazione.fill(1);
         EXPECT_EQ(w.outSez->outRelazione(0), std::string(nome) == "risult.ris" ? 0 : 1);
-        EXPECT_TRUE(detto(kChiaveTroppoGrande, nome));
+        // Without its vectors the report is written without the summary,
+        // which its box names with the file and its size.
+        EXPECT_TRUE(detto(std::string(nome) == "risult.ris" ? kChiaveTroppoGrande : kChiaveRiepilogoNonScritto, nome));
     }
+}
+
+// A 60 GB job record (author and notes) or load snapshot: refused by name
+// from its size, rather than read as an empty author or skipped without a
+// word; the job itself opens.
+TEST_F(FileSmisurati, AnOversizeJobRecordOrLoadSnapshotIsRefusedByName) {
+    ASSERT_TRUE(w.salvaAzioni());
+    gonfia("dati.dau");
+    Finestra l;
+    ASSERT_EQ(riapriLavoro(w, l), 1);
+    EXPECT_TRUE(detto(kChiaveTroppoGrande, "dati.dau"));
+    gonfia("dati.az_");
+    r.boxes.clear();
+    EXPECT_EQ(w.ripristinaAzioni(), 0);
+    EXPECT_TRUE(detto(kChiaveTroppoGrande, "dati.az_"));
 }
 
 // A 60 GB report in the work folder: the save's backup refuses it by name

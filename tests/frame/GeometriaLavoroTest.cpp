@@ -337,8 +337,10 @@ TEST_F(GeometriaLavoro, TransverseCountsBeyondTheRulesTakeTheirDefaultsAtOpen) {
     w.apriLavoro(&job);
     ASSERT_EQ(w.fileLavoro, job);
     const std::string testo = testoDi(r, kChiaveFuoriCampo);
-    EXPECT_NE(testo.find("nStaffeAlt (0 - 14), nStaffeLargAli (0 - 14), nSpillBase (0 - 25), nSpillAlt (0 - 25), "
-                         "distSpillAlt"),
+    EXPECT_NE(testo.find("Numero staffe lungo l'altezza dell'anima (0 - 14), Numero staffe lungo la lunghezza "
+                         "dell'ala (0 - 14), Numero legature minimo lungo la base dell'anima (0 - 25), Numero "
+                         "legature minimo lungo l'altezza dell'anima (0 - 25), Distanza max legature lungo "
+                         "l'altezza dell'anima"),
               std::string::npos)
         << testo;
     const ValoriArma predefiniti;
@@ -483,7 +485,7 @@ TEST_F(GeometriaLavoro, AStirrupDiameterOrACoverNoBarHasIsRefusedWithItsBound) {
     w.apriLavoro(&job);
     ASSERT_EQ(w.fileLavoro, job);
     const std::string testo = testoDi(r, kChiaveFuoriCampo);
-    for (const char* nome : {"diamStaffe (4 - 100 mm)", "copriferro (0 - 50 cm)"})
+    for (const char* nome : {"Diametro staffe (4 - 100 mm)", "Copriferro (0 - 50 cm)"})
         EXPECT_NE(testo.find(nome), std::string::npos) << testo;
     const ValoriArma predefiniti;
     EXPECT_EQ(w.datiArma->diamStaffe, predefiniti.diamStaffe);
@@ -494,10 +496,10 @@ TEST_F(GeometriaLavoro, AStirrupDiameterOrACoverNoBarHasIsRefusedWithItsBound) {
 
     constexpr int kChiaveFuoriLimitiCalcolo = 30540;
     const std::pair<void (*)(DatiArma&), const char*> casi[] = {
-        {+[](DatiArma& a) { a.diamStaffe = 1e-300; }, "diamStaffe = 1e-300; valori ammessi da 4 a 100 mm"},
-        {+[](DatiArma& a) { a.diamStaffe = 3.9; }, "diamStaffe = 3.9; valori ammessi da 4 a 100 mm"},
-        {+[](DatiArma& a) { a.copriferro = -0.1; }, "copriferro = -0.1; valori ammessi da 0 a 50 cm"},
-        {+[](DatiArma& a) { a.copriferro = 50.5; }, "copriferro = 50.5; valori ammessi da 0 a 50 cm"}};
+        {+[](DatiArma& a) { a.diamStaffe = 1e-300; }, "Diametro staffe = 1e-300; valori ammessi da 4 a 100 mm"},
+        {+[](DatiArma& a) { a.diamStaffe = 3.9; }, "Diametro staffe = 3.9; valori ammessi da 4 a 100 mm"},
+        {+[](DatiArma& a) { a.copriferro = -0.1; }, "Copriferro = -0.1; valori ammessi da 0 a 50 cm"},
+        {+[](DatiArma& a) { a.copriferro = 50.5; }, "Copriferro = 50.5; valori ammessi da 0 a 50 cm"}};
     for (const auto& [cambia, limite] : casi) {
         const ValoriArma prima = *w.datiArma;
         cambia(*w.datiArma);
@@ -536,3 +538,54 @@ TEST_F(GeometriaLavoro, AnOversizeResultsFileIsRefusedOnceNamingIt) {
     }
     EXPECT_FALSE(finestraMostrata);
 }
+
+namespace {
+
+// A received job whose rules its reader corrects (60 stirrups along the
+// web's height, 40 ties, a stirrup of 1.36e-312 mm), sent with the results
+// of the data as its sender had them: it opens with the box that names the
+// rules corrected; then the report, the results view, the construction
+// drawing and the bar schedule say that the results in the folder belong to
+// the data before the correction. Before, they said "Risultati mancanti.
+// Eseguire i calcoli." though risult.ris was there.
+TEST_F(GeometriaLavoro, ResultsOfTheDataBeforeTheReadersCorrectionAreSaidSo) {
+    constexpr int kChiaveRisultatiMancanti = 10343;
+    constexpr int kChiavePrimaDellaCorrezione = 32444;
+    FinestraSenzaSchermo altro;
+    preparaLavoroTrave(altro, t.file("ricevuti/"));
+    altro.sollSlu->numComb = 1;
+    altro.sollSlu->mx[0] = -5000.0;
+    altro.segnaModificato();
+    ASSERT_TRUE(altro.salvaLavoro());
+    ASSERT_EQ(eseguiCalcolo(altro), 1);
+    ASSERT_TRUE(fs::exists(altro.cartellaLavoro + "risult.ris"));
+    // The sender's data as the file holds them, and the results tied to them.
+    altro.datiArma->nStaffeAlt = 60;
+    altro.datiArma->nSpillAlt = 40;
+    altro.datiArma->diamStaffe = 1.36e-312;
+    ASSERT_TRUE(altro.salvaLavoro());
+    ASSERT_TRUE(registraRisultatiProva(altro));
+    const std::string job = altro.fileLavoro;
+
+    r.boxes.clear();
+    w.apriLavoro(&job);
+    ASSERT_EQ(w.fileLavoro, job);
+    EXPECT_TRUE(r.mostrata(kChiaveFuoriCampo));
+    for (const auto& [nome, comando] : comandiRisultati()) {
+        SCOPED_TRACE(nome);
+        r.boxes.clear();
+        EXPECT_EQ(comando(), 0);
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(r.boxes[0].chiave, kChiavePrimaDellaCorrezione);
+        EXPECT_NE(r.boxes[0].testo.find(w.cartellaLavoro + "risult.ris"), std::string::npos) << r.boxes[0].testo;
+        EXPECT_FALSE(r.mostrata(kChiaveRisultatiMancanti));
+        EXPECT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    }
+    // A job read without a correction keeps saying that results are missing.
+    fs::remove(w.cartellaLavoro + "risult.ris");
+    r.boxes.clear();
+    EXPECT_EQ(w.outSez->outRelazione(0), 0);
+    EXPECT_TRUE(r.mostrata(kChiaveRisultatiMancanti));
+}
+
+}  // namespace

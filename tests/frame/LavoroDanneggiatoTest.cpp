@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -285,6 +288,34 @@ TEST_F(LavoroDanneggiato, EachDamagedJobOpensWithItsDefaultsOrIsRefusedWhole) {
             EXPECT_EQ(q.lavoroPresente, 1);
         }
     }
+}
+
+// The refusal of a file that is not a regular file names what stands in its
+// place, as the refusal to write one does: a pipe, a link, a folder (it
+// listed "cartella, dispositivo, pipe o collegamento simbolico").
+TEST_F(LavoroDanneggiato, TheRefusalOfANonFileNamesWhatStandsThere) {
+    const std::map<std::string, const char*> cosa = {{"data file is a named pipe", "una pipe"},
+                                                     {"data file links to /dev/zero", "un collegamento simbolico"},
+                                                     {"data file is a folder", "una cartella"},
+                                                     {"job file is a folder", "una cartella"},
+                                                     {"job file is a named pipe", "una pipe"}};
+    for (const CasoDanno& c : kCasi) {
+        const auto k = cosa.find(c.nome);
+        if (k == cosa.end()) continue;
+        SCOPED_TRACE(c.nome);
+        r.boxes.clear();
+        const std::string job = c.prepara(*this);
+        q.apriLavoro(&job);
+        ASSERT_TRUE(r.mostrata(kChiaveFileNonRegolare));
+        const auto box = std::find_if(r.boxes.begin(), r.boxes.end(),
+                                      [](const auto& b) { return b.chiave == kChiaveFileNonRegolare; });
+        EXPECT_NE(box->testo.find(std::string("al suo posto c'\xE8 ") + k->second + ", non un file regolare"),
+                  std::string::npos)
+            << box->testo;
+    }
+    // Whatever else stands there is a device.
+    EXPECT_EQ(cosaAlPosto("/dev/null"), "un dispositivo");
+    EXPECT_EQ(cosaAlPosto(t.file("nessuno")), "");
 }
 
 TEST_F(LavoroDanneggiato, ANaNVertexNeverReachesTheOutlineInUse) {
@@ -584,7 +615,8 @@ TEST_F(LavoroDanneggiato, OptionsOutOfRangeTakeTheirDefaults) {
     const auto avvisi = std::count_if(r.boxes.begin(), r.boxes.end(),
                                       [](const auto& b) { return (b.flags & Mb::ButtonsMask) == Mb::Ok; });
     EXPECT_EQ(avvisi, 1) << testi;
-    for (const char* nome : {"tipoForma", "elemCostr", "posSez", "sollNote", "diamMaggiori"})
+    for (const char* nome : {"Tipo forma", "Elemento costruttivo", "Posizione della sezione",
+                             "Sistema di riferimento delle azioni sollecitanti", "Diametri maggiori"})
         EXPECT_NE(testi.find(nome), std::string::npos) << nome;
 }
 
@@ -737,7 +769,7 @@ TEST_F(LavoroDanneggiato, ValuesNoSectionCanHoldAreRefusedBeforeTheCalculation) 
         {"negative bar area", [](Quarvo2Base& w) { w.ferri->aree[1] = -2.0; }, "1000 cm"},
         {"bar diameter 1e5 mm in the rules", [](Quarvo2Base& w) { w.datiArma->diametri[0] = 1e5; }, "100 mm"},
         {"stirrup diameter 1e9 mm", [](Quarvo2Base& w) { w.datiArma->diamStaffe = 1e9; }, "100 mm"},
-        {"cover 1e8 cm", [](Quarvo2Base& w) { w.datiArma->copriferro = 1e8; }, "copriferro = 1e+08; valori ammessi da 0 a 50 cm"},
+        {"cover 1e8 cm", [](Quarvo2Base& w) { w.datiArma->copriferro = 1e8; }, "Copriferro = 1e+08; valori ammessi da 0 a 50 cm"},
         {"axial load 1e20 kg", [](Quarvo2Base& w) { w.sollSlu->n[0] = 1e20; }, "10^9"},
         {"rare moment -1e14 kg m", [](Quarvo2Base& w) { w.sollRare->my[0] = -1e14; }, "10^9"},
         {"shear 2e9 kg", [](Quarvo2Base& w) { w.sollSlu->ty[0] = 2e9; }, "10^9"},

@@ -79,17 +79,17 @@ const ValoriArma kPredefinite;
 
 // The rules the reviewer sent, each outside the range of the rules window.
 const CasoRegola kRegole[] = {
-    {"stirrup pitch -25 cm", [](ValoriArma& a) { a.passoStaffe = -25; }, "passoStaffe (1 - 99 cm)",
-     "passoStaffe = -25; valori ammessi da 1 a 99 cm",
+    {"stirrup pitch -25 cm", [](ValoriArma& a) { a.passoStaffe = -25; }, "Staffe: Passo (1 - 99 cm)",
+     "Staffe: Passo = -25; valori ammessi da 1 a 99 cm",
      [](const ValoriArma& a) { return a.passoStaffe == kPredefinite.passoStaffe; }},
-    {"stirrup pitch 1e-300 cm", [](ValoriArma& a) { a.passoStaffe = 1e-300; }, "passoStaffe (1 - 99 cm)",
-     "passoStaffe = 1e-300;", [](const ValoriArma& a) { return a.passoStaffe == kPredefinite.passoStaffe; }},
-    {"stirrup pitch 0.9 cm", [](ValoriArma& a) { a.passoStaffe = 0.9; }, "passoStaffe (1 - 99 cm)",
-     "passoStaffe = 0.9;", [](const ValoriArma& a) { return a.passoStaffe == kPredefinite.passoStaffe; }},
-    {"stirrup pitch 0.01 cm", [](ValoriArma& a) { a.passoStaffe = 0.01; }, "passoStaffe (1 - 99 cm)",
-     "passoStaffe = 0.01;", [](const ValoriArma& a) { return a.passoStaffe == kPredefinite.passoStaffe; }},
-    {"stirrup pitch 10000.1 cm", [](ValoriArma& a) { a.passoStaffe = 10000.1; }, "passoStaffe (1 - 99 cm)",
-     "passoStaffe = 10000.1;", [](const ValoriArma& a) { return a.passoStaffe == kPredefinite.passoStaffe; }},
+    {"stirrup pitch 1e-300 cm", [](ValoriArma& a) { a.passoStaffe = 1e-300; }, "Staffe: Passo (1 - 99 cm)",
+     "Staffe: Passo = 1e-300;", [](const ValoriArma& a) { return a.passoStaffe == kPredefinite.passoStaffe; }},
+    {"stirrup pitch 0.9 cm", [](ValoriArma& a) { a.passoStaffe = 0.9; }, "Staffe: Passo (1 - 99 cm)",
+     "Staffe: Passo = 0.9;", [](const ValoriArma& a) { return a.passoStaffe == kPredefinite.passoStaffe; }},
+    {"stirrup pitch 0.01 cm", [](ValoriArma& a) { a.passoStaffe = 0.01; }, "Staffe: Passo (1 - 99 cm)",
+     "Staffe: Passo = 0.01;", [](const ValoriArma& a) { return a.passoStaffe == kPredefinite.passoStaffe; }},
+    {"stirrup pitch 10000.1 cm", [](ValoriArma& a) { a.passoStaffe = 10000.1; }, "Staffe: Passo (1 - 99 cm)",
+     "Staffe: Passo = 10000.1;", [](const ValoriArma& a) { return a.passoStaffe == kPredefinite.passoStaffe; }},
     {"bent-bar pitch -25 cm",
      [](ValoriArma& a) {
          a.insPiegati = 1;
@@ -97,31 +97,31 @@ const CasoRegola kRegole[] = {
          a.percPiegati = 50;
          a.passoPiegati = -25;
      },
-     "passoPiegati (1 - 99 cm)", "passoPiegati = -25; valori ammessi da 1 a 99 cm",
+     "Barre piegate: Passo (1 - 99 cm)", "Barre piegate: Passo = -25; valori ammessi da 1 a 99 cm",
      [](const ValoriArma& a) { return a.passoPiegati == kPredefinite.passoPiegati && a.insPiegati == 1; }},
-    {"stirrup inclination 0", [](ValoriArma& a) { a.inclinStaffe = 0; }, "inclinStaffe (45 - 90 gradi)",
-     "inclinStaffe = 0; valori ammessi da 45 a 90 gradi",
+    {"stirrup inclination 0", [](ValoriArma& a) { a.inclinStaffe = 0; }, "Staffe: Inclinaz. (45 - 90 gradi)",
+     "Staffe: Inclinaz. = 0; valori ammessi da 45 a 90 gradi",
      [](const ValoriArma& a) { return a.inclinStaffe == kPredefinite.inclinStaffe; }},
-    {"stirrup inclination 1", [](ValoriArma& a) { a.inclinStaffe = 1; }, "inclinStaffe (45 - 90 gradi)",
-     "inclinStaffe = 1;", [](const ValoriArma& a) { return a.inclinStaffe == kPredefinite.inclinStaffe; }},
-    {"stirrup inclination 200", [](ValoriArma& a) { a.inclinStaffe = 200; }, "inclinStaffe (45 - 90 gradi)",
-     "inclinStaffe = 200;", [](const ValoriArma& a) { return a.inclinStaffe == kPredefinite.inclinStaffe; }},
-    {"bent-bar inclination 0", [](ValoriArma& a) { a.inclinPiegati = 0; }, "inclinPiegati (45 - 90 gradi)",
-     "inclinPiegati = 0;", [](const ValoriArma& a) { return a.inclinPiegati == kPredefinite.inclinPiegati; }},
-    {"stirrups' share 150 %", [](ValoriArma& a) { a.percStaffe = 150; }, "percStaffe (0 - 100 %)",
-     "percStaffe = 150; valori ammessi da 0 a 100 %",
+    {"stirrup inclination 1", [](ValoriArma& a) { a.inclinStaffe = 1; }, "Staffe: Inclinaz. (45 - 90 gradi)",
+     "Staffe: Inclinaz. = 1;", [](const ValoriArma& a) { return a.inclinStaffe == kPredefinite.inclinStaffe; }},
+    {"stirrup inclination 200", [](ValoriArma& a) { a.inclinStaffe = 200; }, "Staffe: Inclinaz. (45 - 90 gradi)",
+     "Staffe: Inclinaz. = 200;", [](const ValoriArma& a) { return a.inclinStaffe == kPredefinite.inclinStaffe; }},
+    {"bent-bar inclination 0", [](ValoriArma& a) { a.inclinPiegati = 0; }, "Barre piegate: Inclinaz. (45 - 90 gradi)",
+     "Barre piegate: Inclinaz. = 0;", [](const ValoriArma& a) { return a.inclinPiegati == kPredefinite.inclinPiegati; }},
+    {"stirrups' share 150 %", [](ValoriArma& a) { a.percStaffe = 150; }, "Staffe: % (0 - 100 %)",
+     "Staffe: % = 150; valori ammessi da 0 a 100 %",
      [](const ValoriArma& a) { return a.percStaffe == kPredefinite.percStaffe; }},
-    {"no leg of the bent bars", [](ValoriArma& a) { a.numBracciPiegati = 0; }, "numBracciPiegati (1 - 10)",
-     "numBracciPiegati = 0; valori ammessi da 1 a 10)",
+    {"no leg of the bent bars", [](ValoriArma& a) { a.numBracciPiegati = 0; }, "Barre piegate: Nr bracci (1 - 10)",
+     "Barre piegate: Nr bracci = 0; valori ammessi da 1 a 10)",
      [](const ValoriArma& a) { return a.numBracciPiegati == kPredefinite.numBracciPiegati; }},
-    {"bars 10000.1 cm apart", [](ValoriArma& a) { a.distMinBarreLat = 10000.1; }, "distMinBarreLat (0 - 300 cm)",
-     "distMinBarreLat = 10000.1; valori ammessi da 0 a 300 cm",
+    {"bars 10000.1 cm apart", [](ValoriArma& a) { a.distMinBarreLat = 10000.1; }, "Distanza minima laterale tra le barre (0 - 300 cm)",
+     "Distanza minima laterale tra le barre = 10000.1; valori ammessi da 0 a 300 cm",
      [](const ValoriArma& a) { return a.distMinBarreLat == kPredefinite.distMinBarreLat; }},
     {"an available diameter of 100.1 mm", [](ValoriArma& a) { a.diametri[4] = 100.1; },
-     "diametri[5] (0 - 100 mm)", "diametri[5] = 100.1; valori ammessi da 0 a 100 mm",
+     "Diametro n.ro 5 (0 - 100 mm)", "Diametro n.ro 5 = 100.1; valori ammessi da 0 a 100 mm",
      [](const ValoriArma& a) { return a.diametri[4] == kPredefinite.diametri[4]; }},
-    {"pin holders 0 cm from the bars", [](ValoriArma& a) { a.distMinRSpi = 0; }, "distMinRSpi (1 - 20 cm)",
-     "distMinRSpi = 0;", [](const ValoriArma& a) { return a.distMinRSpi == kPredefinite.distMinRSpi; }},
+    {"pin holders 0 cm from the bars", [](ValoriArma& a) { a.distMinRSpi = 0; }, "Distanza minima dei reggilegature da altri ferri (1 - 20 cm)",
+     "Distanza minima dei reggilegature da altri ferri = 0;", [](const ValoriArma& a) { return a.distMinRSpi == kPredefinite.distMinRSpi; }},
 };
 
 // A job received with a rule the rules window refuses opens with that rule's
@@ -302,7 +302,9 @@ TEST_F(LettureLimiti, AJobWithSeveralFaultsSaysThemInOneBox) {
     const auto mostrati = avvisi();
     ASSERT_EQ(mostrati.size(), 1u);
     const std::string& testo = mostrati[0].testo;
-    const std::size_t fuori = testo.find("contiene valori fuori campo (sollNote; diamMaggiori, passoStaffe (1 - 99 cm))");
+    const std::size_t fuori = testo.find(
+        "contiene valori fuori campo (Sistema di riferimento delle azioni sollecitanti; Diametri maggiori, Staffe: "
+        "Passo (1 - 99 cm))");
     const std::size_t oltre = testo.find("contiene dati oltre i limiti di una sezione: barra n. 1");
     const std::size_t versione = testo.find("che non conteneva il materiale");
     EXPECT_NE(fuori, std::string::npos) << testo;
@@ -391,7 +393,10 @@ TEST_F(LettureLimiti, ALinkOrAPipeInPlaceOfTheResultsIsSaidAsSuchByEveryResultsC
                 EXPECT_EQ(esegui(), 0);
                 ASSERT_EQ(r.boxes.size(), 1u);
                 EXPECT_EQ(r.boxes[0].chiave, kChiaveFileNonRegolare);
-                EXPECT_NE(r.boxes[0].testo.find(file + " non \xE8 un file regolare"), std::string::npos)
+                // What stands there, named.
+                const std::string cosa = std::string(tipo) == "link" ? "un collegamento simbolico" : "una pipe";
+                EXPECT_NE(r.boxes[0].testo.find(file + " non \xE8 stato letto: al suo posto c'\xE8 " + cosa),
+                          std::string::npos)
                     << r.boxes[0].testo;
                 EXPECT_FALSE(r.mostrata(kChiaveRisultatiMancanti));
             }
@@ -455,7 +460,7 @@ TEST_F(LettureLimiti, ADesignedPitchTheRulesDoNotTakeIsNotAdopted) {
     const auto mostrati = avvisi();
     ASSERT_EQ(mostrati.size(), 1u);
     EXPECT_EQ(mostrati[0].chiave, kChiavePassoProgettato);
-    EXPECT_NE(mostrati[0].testo.find("(passoStaffe = 0.5; valori ammessi da 1 a 99 cm)"), std::string::npos)
+    EXPECT_NE(mostrati[0].testo.find("(Staffe: Passo = 0.5; valori ammessi da 1 a 99 cm)"), std::string::npos)
         << mostrati[0].testo;
     EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
     EXPECT_EQ(w.datiArma->passoStaffe, 25.0);

@@ -204,7 +204,12 @@ TEST(DatiOpzioni, ValuesOutOfRangeTakeTheDefaultsWithOneMessage) {
     EXPECT_EQ(static_cast<ValoriOpzioni&>(opz), attesi);
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0].chiave, 29503);
-    EXPECT_NE(r.boxes[0].testo.find("(elemCostr, flag)"), std::string::npos) << r.boxes[0].testo;
+    // Each by its window's label.
+    EXPECT_NE(r.boxes[0].testo.find("(Elemento costruttivo, Per verifica Torsione + Taglio utilizza sezione "
+                                    "interamente reagente, Considera la redistribuzione del momento torcente "
+                                    "nella verifica a torsione)"),
+              std::string::npos)
+        << r.boxes[0].testo;
 
     // Values in range say nothing.
     r.boxes.clear();
@@ -222,8 +227,10 @@ TEST(DatiOpzioni, DefaultsFileWithNumbersOutOfRangeTakesTheBuiltInOnes) {
         const char* nomi;  // empty: nothing said
     };
     const Caso casi[] = {
-        {0.0, 300.0, 450.0, "(rappMNLim)"},
-        {9.99, 9000.5, -1.0, "(rappMNLim, lungLiberaInflessX, lungLiberaInflessY)"},
+        {0.0, 300.0, 450.0, "(Rapporto M/N per sezione prevalentemente inflessa)"},
+        {9.99, 9000.5, -1.0,
+         "(Rapporto M/N per sezione prevalentemente inflessa, Lunghezza libera di inflessione dir. x (per NTC "
+         "2018) HLx, Lunghezza libera di inflessione dir. y (per NTC 2018) HLy)"},
         {10.0, 0.0, 9000.0, ""},  // the ends of the ranges are values
         {1e50, 9000.0, 0.0, ""},
     };

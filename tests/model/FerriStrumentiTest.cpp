@@ -9,6 +9,7 @@
 
 #include "foundations/DiametriBarre.h"
 #include "foundations/FDC.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "frame/ProgGenBase.h"
 #include "model/ControlloContorno.h"
@@ -184,8 +185,13 @@ TEST(FerriStrumenti, LeastClearDistanceOfTheSingleBarTools) {
         ASSERT_TRUE(b.r.mostrata(kChiaveBarraTroppoVicina));
         const double netta = c.interasseMinimo - 0.01 - (0.1 * c.diametroPosato + d) / 2;
         const double minima = std::max({0.1 * c.diametroPosato, d, 2.0, c.distanzaRegole});
+        // 0.01 short of the least: with one decimal both would read the
+        // same ("2.0 ... 2.0"), so the two are printed with two.
         EXPECT_EQ(b.r.boxes.back().testo,
-                  leggiMessaggio(kChiaveBarraTroppoVicina, netta, 1, minima));
+                  formattaC("Barra non inserita: resterebbe a %.2f cm netti dalla barra n. 1, meno della distanza "
+                            "netta minima di %.2f cm (il diametro maggiore, 2 cm e la distanza minima dei Dati "
+                            "armatura).",
+                            netta, minima));
         // The moved bar is excluded from its own test.
         EXPECT_EQ(b.ferri->controllaDistanza(0.0, 0.0, d, 1), 1);
     }
@@ -446,13 +452,15 @@ TEST(FerriStrumenti, ASideLayoutThatDoesNotFitInTheListAppendsNothing) {
 // and those it has just laid: it leaves out a bar closer to another than the
 // least clear distance (one diameter and 2 cm) and says which; the side
 // tool, whose layout is one, lays none of them.
-TEST(FerriStrumenti, NoLayoutToolLaysABarCloserThanTheLeastClearDistance) {
-    struct Caso {
-        const char* nome;
-        std::function<void(Banco&)> usa;
-        int chiave = kChiaveBarreNonInserite;
-    };
-    const std::vector<Caso> casi = {
+// The layouts that would lay bars closer than the least clear distance:
+// each tool, and the box that names the bars it left out.
+struct CasoRavvicinate {
+    const char* nome;
+    std::function<void(Banco&)> usa;
+    int chiave = kChiaveBarreNonInserite;
+};
+std::vector<CasoRavvicinate> casiRavvicinate() {
+    return {
         // 20 bars of 16 mm between two bars 10 cm apart: 0.48 cm apart.
         {"allineate",
          [](Banco& b) {
@@ -506,7 +514,10 @@ TEST(FerriStrumenti, NoLayoutToolLaysABarCloserThanTheLeastClearDistance) {
          },
          kChiaveLatoTroppoVicine},
     };
-    for (const Caso& c : casi) {
+}
+
+TEST(FerriStrumenti, NoLayoutToolLaysABarCloserThanTheLeastClearDistance) {
+    for (const CasoRavvicinate& c : casiRavvicinate()) {
         SCOPED_TRACE(c.nome);
         Banco b;
         c.usa(b);
@@ -517,6 +528,41 @@ TEST(FerriStrumenti, NoLayoutToolLaysABarCloserThanTheLeastClearDistance) {
             EXPECT_EQ(b.ferri->numFerri, 0);
         else
             EXPECT_GT(b.ferri->numFerri, 0);
+    }
+}
+
+// Every list of bars a tool left out is shown whole, however long: the
+// sentence closes after the twelfth bar with how many more there are ("e
+// altre N."), and each clear distance reads apart from the least it falls
+// short of. Before, the text was cut at 499 characters inside the fourth or
+// fifth bar.
+TEST(FerriStrumenti, AListOfBarsLeftOutIsShownWholeWithHowManyMore) {
+    for (const CasoRavvicinate& c : casiRavvicinate()) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        c.usa(b);
+        ASSERT_TRUE(b.r.mostrata(c.chiave));
+        const auto box = std::find_if(b.r.boxes.begin(), b.r.boxes.end(),
+                                      [&](const auto& x) { return x.chiave == c.chiave; });
+        const std::string& testo = box->testo;
+        EXPECT_GT(testo.size(), 499u);
+        const std::size_t altre = testo.rfind(" e altre ");
+        ASSERT_NE(altre, std::string::npos) << testo;
+        const std::string coda = testo.substr(altre + 9);
+        EXPECT_GT(std::stoi(coda), 0) << testo;
+        EXPECT_EQ(coda.back(), '.') << testo;
+        EXPECT_EQ(coda.find_first_not_of("0123456789"), coda.size() - 1) << testo;
+        // Twelve bars named, each clear distance apart from its least.
+        int nominate = 0;
+        for (std::size_t k = testo.find(" cm netti"); k != std::string::npos; k = testo.find(" cm netti", k + 1)) {
+            ++nominate;
+            const std::string netta = testo.substr(testo.rfind(' ', k - 1) + 1, k - testo.rfind(' ', k - 1) - 1);
+            const std::size_t m = testo.find("(minimo ", k) + 8;
+            const std::string minima = testo.substr(m, testo.find(" cm)", m) - m);
+            EXPECT_NE(netta, minima) << testo;
+            EXPECT_LT(std::stod(netta), std::stod(minima)) << testo;
+        }
+        EXPECT_EQ(nominate, 12) << testo;
     }
 }
 

@@ -528,14 +528,20 @@ void barreDelloStrumento(const EsitoCalcolo& e, std::vector<Violazione>& v) {
             viola(v, "barre dello strumento rifiutate dal calcolo", e.testiBox[i]);
 }
 
+// The boxes with which a design stops for a reason of its own.
+constexpr int kMotiviProgetto[] = {20159, 20160, 20166, 10351, 20155, 31955, 29620, 20157};
+
 void verificaInvarianti(const EsitoCalcolo& e, std::vector<Violazione>& v) {
     if (std::getenv("QUARVO_RASSEGNA_STAMPA")) stampa(e);
     if (!e.progetto) barreDelloStrumento(e, v);
     // The bars a design laid (a design that failed, or was given up for a
     // section to resize, put the job's back).
     const auto detta = [&e](int k) { return std::find(e.box.begin(), e.box.end(), k) != e.box.end(); };
-    const bool fallito =
-        detta(kChiaveNonConverge) || detta(kChiaveProgettoAnnullato) || detta(kChiaveProgettoInterferro);
+    // A design that stopped for a reason of its own says that reason alone
+    // (a side or a circle that cannot take its bars, no diameter to use).
+    const bool fallito = detta(kChiaveNonConverge) || detta(kChiaveProgettoAnnullato) ||
+                         detta(kChiaveProgettoInterferro) ||
+                         std::any_of(std::begin(kMotiviProgetto), std::end(kMotiviProgetto), detta);
     // A calculation its data checks refused wrote nothing and left the job's own bars: nothing was designed.
     const bool progettato = e.risultatiScritti || !stesseBarre(e.prima, e.dopo);
     if (e.progetto && progettato && !fallito) verificaBarreProgettate(e, v);

@@ -104,7 +104,14 @@ TEST_F(OutSezRtfSTest, ReportPartsFollowTheSwitches) {
          true,
          0,
          "titolo;dati;masse;combinazioni;verifiche;ta;intersezioni;"},
-        {"no vectors file: no summary", {0, 0, 0, 1, 0, 0, 0, 1, 0}, 1, false, 3, "masse;verifiche;sl;"},
+        // The summary asked for and not written is said where it stands.
+        {"no vectors file: the summary said missing",
+         {0, 0, 0, 1, 0, 0, 0, 1, 0},
+         1,
+         false,
+         3,
+         "masse;verifiche;sl;Riepilogo SLU di tutte le combinazioni non scritto: il file VettRisult.ris manca nella "
+         "cartella del lavoro. Eseguire di nuovo i calcoli.;"},
         {"American family summary", {0, 0, 0, 0, 0, 0, 0, 1, 0}, 1, true, 108, "masse;riepilogoAci;"},
         {"vertex, bar and serviceability switches add no part of their own",
          {0, 0, 0, 0, 1, 1, 0, 0, 1},
@@ -123,8 +130,10 @@ TEST_F(OutSezRtfSTest, ReportPartsFollowTheSwitches) {
         RelazioneProva rel(q);
         EXPECT_EQ(rel.outRelazione(0), 1);
         EXPECT_EQ(testoRelazione("Relaz.rtf"), c.atteso);
+        // Only that report says, after it, what it lacks.
+        EXPECT_EQ(risponditore.mostrata(32459), !c.vettori && c.metodo == 1 && c.parti[7] != 0);
+        risponditore.boxes.clear();
     }
-    EXPECT_TRUE(risponditore.boxes.empty());
 }
 
 TEST_F(OutSezRtfSTest, ResultsDocumentEqualsTheCalculationReport) {

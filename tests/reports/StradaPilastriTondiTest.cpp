@@ -213,7 +213,8 @@ TEST(StradaPilastriTondi, ARingTooThinForTheCoverOnBothFacesIsNotDesigned) {
         if (b.chiave == 31955) testo = b.testo;
     EXPECT_NE(testo.find("la parete \xE8 spessa 6.0 cm"), std::string::npos) << testo;
     EXPECT_NE(testo.find("ne chiede 6.8"), std::string::npos) << testo;
-    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    // That is the reason: no "non converge" after it.
+    EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
     EXPECT_EQ(l.ferri->numFerri, 0);
     RisulSez2 letti;
     EXPECT_FALSE(caricaRisultatiLavoro(l.lavoro, letti));

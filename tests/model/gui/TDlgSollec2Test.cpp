@@ -19,6 +19,7 @@
 #include "foundations/Unita.h"
 #include "frame/ProgGenBase.h"
 #include "frame/gui/TQuarvo2.h"
+#include "model/AzioniFuoriLimite.h"
 #include "model/DatiOpzioni.h"
 #include "model/gui/TDlgSelezEliminaTut.h"
 #include "model/gui/TDlgSollec2.h"
@@ -316,6 +317,28 @@ TEST(TDlgSollec2, TypedValuesLandInInternalUnits) {
     }
     // Round figures: 9.81 kN is 1 t within the exact factor.
     EXPECT_NEAR(9.81 * kKgPerN * kKgPerT, 1000.0, 1e-9);
+}
+
+// A cell that holds no number is refused naming the combination and the
+// column it stands in, as the grid's heading names it, in every column.
+TEST(TDlgSollec2, ANonNumberIsRefusedNamingItsColumn) {
+    Unita u(1, 1);
+    for (int colonna = 1; colonna <= 6; ++colonna) {
+        Prova p;
+        const auto nomi = nomiColonneAzioni(p.opzioni.norma, p.opzioni.sollNote);
+        const std::string nome = nomi[static_cast<std::size_t>(colonna - 1)];
+        SCOPED_TRACE(nome);
+        auto dlg = p.quattro();
+        scrivi(dlg->Griglia[0], 1, 2, "5");
+        scrivi(dlg->Griglia[0], colonna, 2, "abc");
+        dlg->ButtonOk->click();
+        EXPECT_NE(dlg->result(), 1);
+        ASSERT_EQ(p.r.boxes.size(), 1u);
+        EXPECT_EQ(p.r.boxes[0].chiave, 29420);
+        EXPECT_EQ(p.r.boxes[0].testo, "La combinazione 2 contiene nella colonna " + nome +
+                                          " un valore non numerico (\"abc\"): correggerlo o eliminarlo.");
+        EXPECT_EQ(p.slu.numComb, 0);
+    }
 }
 
 // A typed cell is read as the numeric fields read a number: a doubled sign
