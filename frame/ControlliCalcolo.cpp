@@ -326,14 +326,6 @@ bool controllaTrasversale(Quarvo2Base& w) {
 
 namespace {
 
-// A window label as a name: without its '&' and its closing ':'.
-std::string nomeCampo(int chiave) {
-    std::string nome = caricaStringa(chiave);
-    std::erase(nome, '&');
-    while (!nome.empty() && (nome.back() == ':' || nome.back() == ' ')) nome.pop_back();
-    return nome;
-}
-
 // A rule asking more ties along a dimension than it takes: the rule (0 base,
 // 1 height, 2 flange length, 3 flange thickness; -1 none), the count, and the
 // cause as the messages name it.
