@@ -33,7 +33,6 @@ constexpr int kSogliaTaglioTa = -1;
 constexpr int kArmTorsioneInsufficiente = -4;  // allowable stresses: torsion bars short of area or of stress
 constexpr int kValoreRiservatoEmettitore = 80;
 constexpr double kIniziale = 1e10;
-const char* const kNomeVettori = "VettRisult.ris";
 // The summary of every ultimate combination not written: in the report, in
 // the box after it.
 constexpr int kChiaveRiepilogoMancante = 32458;

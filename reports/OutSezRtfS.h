@@ -28,6 +28,9 @@ class ServiziProgramma;
 struct DatiLavoro;
 
 // The report-part switches of the job's settings.
+// The per-combination results of a limit-state run, beside "risult.ris".
+inline constexpr const char* kNomeVettori = "VettRisult.ris";
+
 namespace ParteRelazione {
 constexpr int Titolo = 0;
 constexpr int Dati = 1;

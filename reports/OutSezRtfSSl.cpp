@@ -48,6 +48,8 @@ constexpr int kMsgNTrazione = 20055;
 constexpr int kMsgRisultatiMancanti = 10343;
 // "Nessuna combinazione compressa: ... verifica non eseguita".
 constexpr int kMsgEccentricitaNonEseguita = 32320;
+// The per-combination values unread: "... il file %s %s ...".
+constexpr int kMsgEccentricitaSenzaVettori = 32445;
 // A compressed combination beyond the axial limits: the run stopped it there,
 // before its eccentricity.
 constexpr int kMsgEccentricitaOltreAssiale = 32420;
@@ -339,9 +341,13 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     };
     const std::string limX = limite("xi", "x", datiOpzioni ? datiOpzioni->lungLiberaInflessX : 0.0, r.eccMinX);
     const std::string limY = limite("yi", "y", datiOpzioni ? datiOpzioni->lungLiberaInflessY : 0.0, r.eccMinY);
-    // Without the per-combination values there is nothing true to print.
+    // Without the per-combination values there is nothing true to print:
+    // the line says which file kept them away and why.
     if (!vettoriLetti) {
-        rigaRossa(f, 1, msg(kMsgRisultatiMancanti));
+        rigaRossa(f, 1,
+                  motivoVettori.empty() ? msg(kMsgRisultatiMancanti)
+                                        : leggiMessaggio(kMsgEccentricitaSenzaVettori, kNomeVettori,
+                                                         motivoVettori.c_str()));
         return;
     }
     // The combinations the loop reached (a stopped loop never checked the others).

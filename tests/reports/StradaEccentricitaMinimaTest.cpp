@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "reports/OutSezRtfS.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -280,6 +282,32 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
         }
         for (const std::string& riga : c.assenti) EXPECT_FALSE(rel.contiene(riga)) << riga << "\n" << rel.testo;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The column of the fixture verified, then its per-combination results file
+// gone before Risultati > Relazione di calcolo: the eccentricity block says,
+// in red, which file kept its values away and why. It said a bare
+// "Risultati mancanti", which reads as no calculation made, beside the
+// results of the run that the same report prints.
+TEST_F(StradaEccentricitaMinima, ABlockWithoutItsValuesSaysWhichFileAndWhy) {
+    const std::vector<std::array<double, 3>> carichi(kCarichi.begin(), kCarichi.end());
+    ASSERT_NO_FATAL_FAILURE(prepara(kNormaNTC2018, carichi, ottoFerri20Pilastro40()));
+    ASSERT_NO_FATAL_FAILURE(calcola(kNormaNTC2018, 0));
+    ASSERT_TRUE(rel.contiene("eccxi=MyiS/NS")) << rel.testo;
+    ASSERT_EQ(std::remove((l.cartellaLavoro + "VettRisult.ris").c_str()), 0);
+    ASSERT_EQ(l.outSez->outRelazione(0), 1);
+    rel = RelazioneLetta{};
+    rel.leggi(l.cartellaLavoro + "Relaz.rtf");
+    const std::string riga =
+        "Eccentricit\xE0 M/N non verificata: il file VettRisult.ris manca nella cartella del lavoro.";
+    EXPECT_TRUE(rel.contiene(riga)) << rel.testo;
+    EXPECT_EQ(rel.rossoDi(riga), 255);
+    EXPECT_FALSE(rel.contiene("eccxi=MyiS/NS:")) << rel.testo;
+    EXPECT_FALSE(rel.contiene("Risultati mancanti")) << rel.testo;
 }
 
 }  // namespace
