@@ -16,7 +16,9 @@ cd build
 export LC_ALL=C.UTF-8
 # The tests of what a window manager does to the program's windows (label
 # gestore_finestre) run first, on a display of their own under a small one,
-# openbox, as a user's desktop has; then every other test. Both runs are
+# openbox, as a user's desktop has; then every other test but clang's syntax
+# check of the sources (label sintassi_clang), which CI runs after this
+# command (.ci/run). Both runs are
 # made; either failing fails the command.
 # -noreset: the virtual display stays as it is when its last client leaves
 # (between GUI test programs); otherwise it resets, and a program connecting
@@ -25,5 +27,5 @@ rc=0
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   bash ../scripts/with-window-manager.sh ctest --output-on-failure --timeout 300 -L gestore_finestre || rc=$?
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  ctest --output-on-failure -j"$jobs" --timeout 300 -LE gestore_finestre || rc=$?
+  ctest --output-on-failure -j"$jobs" --timeout 300 -LE 'gestore_finestre|sintassi_clang' || rc=$?
 exit "$rc"

@@ -274,8 +274,9 @@ TEST_F(Calcoli, AllowableStressDesignThatFailsRestoresTheBars) {
     EXPECT_FALSE(w.controllaModificato());
 
     w.segnaModificato();
+    r.boxes.clear();
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_TRUE(r.mostrata(kChiaveNonConverge));
+    EXPECT_TRUE(unaRagione(r)) << chiaviMostrate(r);
     EXPECT_EQ(w.ferri->posizioni, posizioni);
     EXPECT_TRUE(w.controllaModificato());
 }

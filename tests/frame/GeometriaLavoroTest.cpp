@@ -372,7 +372,7 @@ TEST_F(GeometriaLavoro, TiesNoDimensionHoldsStopTheCalculationNamingTheRuleAndTh
              a.metSpi = 1;
              a.distSpillBase = 0.25;
          },
-         "Distanza max legature lungo la base dell'anima (cm)\xBB dei dati delle armature (0.25 cm) chiede 97 "
+         "Distanza max legature lungo la base dell'anima\xBB dei dati delle armature (0.25 cm) chiede 97 "
          "legature lungo la base dell'anima"},
         {"40 ties along the height",
          [](DatiArma& a) {
@@ -454,7 +454,7 @@ TEST_F(GeometriaLavoro, TheRulesWindowRefusesTheTiesOfItsFieldsAndLeavesTheSeism
     EXPECT_EQ(rifiuto.campo, 0);
     EXPECT_NE(rifiuto.messaggio.find(
                   "Dati non accettati: il campo \xAB"
-                  "Distanza max legature lungo la base dell'anima (cm)\xBB dei dati delle "
+                  "Distanza max legature lungo la base dell'anima\xBB dei dati delle "
                   "armature (0.5 cm) chiede 1388 legature lungo la base dell'anima, pi\xF9 delle 25"),
               std::string::npos)
         << rifiuto.messaggio;

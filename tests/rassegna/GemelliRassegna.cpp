@@ -139,6 +139,13 @@ void verificaGemelloTrasformato(Gemello g, const EsitoCalcolo& a, const EsitoCal
         return;
     }
     if (!a.risultatiScritti) return;
+    const bool bordi = std::any_of(a.relazione.begin(), a.relazione.end(), [](const RigaLetta& r) {
+        return r.testo.find("VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI") != std::string::npos;
+    });
+    // A seismic beam's design lays the steel its edge rules ask on the edges
+    // at the top and bottom of the drawing, which a turn moves: its turned
+    // twin is another design, with other bars and factors.
+    if (a.progetto && bordi && g == Gemello::Ruotato) return;
     // A design's twin: the bars turned alike, then the factors they give.
     if (a.progetto) {
         const std::string barre = barreTrasformate(a.dopo, b.dopo, g == Gemello::Specchiato ? specchiata : ruotata);
@@ -164,9 +171,6 @@ void verificaGemelloTrasformato(Gemello g, const EsitoCalcolo& a, const EsitoCal
     }
     if (g == Gemello::Raddoppiato) return;
     const bool sl = a.metodoCalcolo == 1;
-    const bool bordi = std::any_of(a.relazione.begin(), a.relazione.end(), [](const RigaLetta& r) {
-                           return r.testo.find("VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI") != std::string::npos;
-                       });
     const RelazioneLetta la = leggiVerificheRelazione(a.relazione, sl), lb = leggiVerificheRelazione(b.relazione, sl);
     bool facce = false;  // a check of the faces a turn moves says otherwise
     for (std::size_t k = 0; k < la.esiti.size() && k < static_cast<std::size_t>(Verifica::Numero); ++k) {

@@ -92,7 +92,7 @@ TEST(StradaLegature, TheRulesWindowRefusesTiesTheOutlineCannotHold) {
     EXPECT_EQ(
         r.boxes[0].testo,
         "Dati non accettati: il campo \xAB"
-        "Distanza max legature lungo la base dell'anima (cm)\xBB dei dati delle armature (0.5 cm) chiede 68 "
+        "Distanza max legature lungo la base dell'anima\xBB dei dati delle armature (0.5 cm) chiede 68 "
         "legature lungo la base dell'anima, pi\xF9 delle 25 che una dimensione della sezione pu\xF2 avere. "
         "Correggere il campo.");
     EXPECT_TRUE(static_cast<const ValoriArma&>(*w.datiArma) == prima);

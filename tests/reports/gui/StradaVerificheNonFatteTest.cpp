@@ -172,18 +172,20 @@ TEST(StradaVerificheNonFatte, TheWindowListsSatisfiedOnlyTheChecksTheRunMade) {
         {"tranciamento delle barre di una trave", kNormaNTC2018, 1, {{0, 3, 0, 0, 30, 0}}, "Tranciamento", false,
          "VERIFICA TRANCIAMENTO BARRE", true, 10},
         // A seismic beam, bottom in tension, three bars of 6 mm at the top: no two bars of 14 mm along the
-        // top edge, and rho,comp = 0.85 / 1500 = 0.000565 < 0.25 rho = 0.25 (10.053 / 1500) = 0.001676
-        // (NTC 2018 7.4.6.2.1, outside the critical zone), which the report said satisfied.
+        // top edge, and, by the bars of each edge (NTC 2018 7.4.6.2.1, outside the critical zone), the
+        // bottom's rho = 6.03 / 1500 = 0.004021 with rho,comp = 0.85 / 1500 = 0.000565 < 0.25 rho =
+        // 0.001005, which the report said satisfied.
         {"trave sismica: barre nei bordi e rapporti d'armatura", kNormaNTC2018, 1, {{0, -8, 0, 0, 0, 0}},
          "Armat. long. minima", false, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", true, 16, true, 6,
-         "Almeno 2 Fi >= 14 nei bordi", "rcomp < 0.25\x95r = 0.001676."},
-        // A seismic beam wholly in tension (N = -40 t, Mx = 3 t m: e = 7.5 cm, every bar stretched) has no
-        // compressed steel: rho,comp = 0 < 0.25 rho = 0.25 x 16.08/1500 = 0.002681, and rho = 0.010723 >
-        // 0 + 3.5/450. The report printed "rcomp=0.000000" beneath "Verifiche positive" (the rules were
-        // skipped for a null rho,comp).
-        {"trave sismica tutta tesa: nessuna armatura compressa", kNormaNTC2018, 1, {{-40, 3, 0, 0, 0, 0}},
-         "Armat. long. minima", false, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", true, 16, true, 0, nullptr,
-         "rcomp < 0.25\x95r = 0.002681."},
+         "Almeno 2 Fi >= 14 nei bordi", "rcomp=0.000565 < 0.25\x95r=0.001005"},
+        // A seismic beam wholly in tension (N = -40 t, Mx = 3 t m: e = 7.5 cm, every bar stretched): its
+        // edges' ratios are read from the bars of each edge, not from the strains of a combination, so
+        // each edge in tension in turn holds: rho = 3 x 2.011 / 1500 = 0.004021 > 1.4/450 = 0.003111,
+        // rho < rho,comp + 3.5/450 = 0.011799, rho,comp = 0.004021 > 0.25 rho. The strains' reading had
+        // no compressed steel (rho,comp = 0) and failed it.
+        {"trave sismica tutta tesa: le barre dei bordi", kNormaNTC2018, 1, {{-40, 3, 0, 0, 0, 0}},
+         "Armatura longit.", true, "VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI", false, 16, true, 0, nullptr,
+         nullptr},
         // Allowable stresses: the torsion of combination 2 beyond tau_c1 stops the report at the torsion;
         // the interaction of combination 1 (a small torsion with its shear) was listed satisfied in the
         // window, which the report never reached.
