@@ -53,4 +53,11 @@ while read -r citato; do
         "$radice/engine" "$radice/drawings" "$radice/model" "$radice/materials"
 done < <(grep -o '"[^"]*"' <<< "$limiti" | sed 's/^"//; s/"$//' | sort -u)
 
+# The manual's chapter of limits says in Italian what the README's list says:
+# one item for each of the README's.
+voci_leggimi=$(awk '/^## /{sezione=$0; next} sezione ~ /^## What it does not do/' "$leggimi" | grep -c '^- \*\*')
+voci_manuale=$(grep -c '^- \*\*' "$radice/resources/guida/manuale/05-limiti.md")
+controlla "the manual lists as many limits as the README ($voci_manuale and $voci_leggimi)" \
+    test "$voci_manuale" -eq "$voci_leggimi"
+
 exit "$fallito"
