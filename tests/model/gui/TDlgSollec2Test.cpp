@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "foundations/Globali.h"
+#include "foundations/Messaggi.h"
+#include "foundations/gui/Testo.h"
 #include "foundations/Unita.h"
 #include "frame/ProgGenBase.h"
 #include "frame/gui/TQuarvo2.h"
@@ -28,6 +30,8 @@
 #include "tests/support/Combinazioni.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
+#include "tests/support/gui/BoxReale.h"
+#include "tests/support/gui/GestoreFinestre.h"
 
 namespace {
 
@@ -284,6 +288,41 @@ TEST(TDlgSollec2, ACopiedRowPastesWhole) {
         EXPECT_DOUBLE_EQ(p.slu.ty[i], 400.0) << i;
         EXPECT_DOUBLE_EQ(p.slu.mt[i], 500.0) << i;
     }
+}
+
+// The refusal of a paste that runs past the last column comes up in front
+// of the loads editor, a modal window of the main one, with its whole text;
+// the editor keeps the keyboard afterwards.
+TEST(TDlgSollec2, ThePasteRefusalIsSaidInFrontOfTheEditor) {
+    RICHIEDI_GESTORE_FINESTRE();
+    Unita unita(1, 0);
+    Prova p;
+    p.slu.numComb = 1;
+    p.slu.n[0] = 1500.0;
+    QWidget principale;
+    principale.resize(800, 600);
+    principale.show();
+    TDlgSollec2 d(&principale, p.opzioni, &p.slu, &p.rare, &p.freq, &p.qPerm, 0);
+    d.setModal(true);
+    d.show();
+    ASSERT_TRUE(attivaFinestra(d));
+    GrigliaStringhe* g = d.Griglia[0];
+    selezionaRiga(g, 1, 1, 6);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    clicca(g, 2, 3);  // row 2, My: six cells do not fit
+    BoxReale box(&principale);
+    const auto visti = box.cattura([g] { QTest::keyClick(dove(g), Qt::Key_V, Qt::ControlModifier); });
+    ASSERT_EQ(visti.size(), 1u);
+    const std::string testo = visti[0].testo.toStdString();
+    EXPECT_NE(testo.find("6 colonne copiate"), std::string::npos) << testo;
+    EXPECT_EQ(visti[0].testo, qs(leggiMessaggio(32542, 6, 4))) << "the whole text";
+    EXPECT_EQ(visti[0].genitore, &d);
+    EXPECT_EQ(visti[0].transitorio, d.windowHandle());
+    EXPECT_TRUE(visti[0].inPrimoPiano);
+    EXPECT_TRUE(visti[0].schermo.contains(visti[0].cornice));
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return d.isActiveWindow(); }, 3000));
+    for (int c = 1; c <= 6; ++c) EXPECT_TRUE(g->cella(c, 2).isEmpty()) << c;
+    d.reject();
 }
 
 TEST(TDlgSollec2, TypedValuesLandInInternalUnits) {
