@@ -1,6 +1,6 @@
-// The print dialog of the construction drawing as the user meets it: the
-// drawing's window is modal, and the dialog its print command raises must
-// come up in front of it and take the keys.
+// The print dialogs of the construction drawing as the user meets them: the
+// drawing's window is modal, and a dialog its commands raise must come up in
+// front of it and take the keys.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +11,9 @@
 #include <QWindow>
 #include <filesystem>
 
+#include "foundations/gui/PrimoCampo.h"
+#include "frame/gui/TDlgRotOrig.h"
+#include "model/DatiCad.h"
 #include "tests/drawings/gui/DisegnoEsecutivoProva.h"
 #include "tests/support/gui/CopioneModale.h"
 #include "tests/support/gui/GestoreFinestre.h"
@@ -70,5 +73,41 @@ TEST_F(DisegnoEsecutivo, ThePrintDialogComesUpInFrontOfTheDrawingAndTakesTheKeys
     EXPECT_TRUE(v.fuocoDentro) << "the keyboard's focus is not in the print dialog";
     EXPECT_EQ(v.pulsante.toStdString(), "&Stampa");
     EXPECT_TRUE(v.chiusoDaEsc);
+    for (const auto& b : r.boxes) ADD_FAILURE() << b.chiave << " " << b.testo;
+}
+
+// "Opzioni stampa diretta", raised from the drawing's modal window, comes up
+// active with the keyboard in its first field (not on a button); Esc typed
+// there closes it and the rotation stays as it was.
+TEST_F(DisegnoEsecutivo, ThePrintOptionsOpenOnTheirFirstFieldOverTheDrawing) {
+    RICHIEDI_GESTORE_FINESTRE();
+    const int rotazionePrima = l.datiCad->rotazione;
+    bool comparso = false, attivo = false, chiuso = false;
+    QWidget* fuoco = nullptr;
+    QWidget* primo = nullptr;
+    QString nomeFuoco;
+    const bool vista = nellaFinestra([&](TDlgCadEsecOGL& f) {
+        alComparire(
+            &f, [] { return dynamic_cast<TDlgRotOrig*>(QApplication::activeModalWidget()); },
+            [&](QWidget* w) {
+                auto* d = static_cast<TDlgRotOrig*>(w);
+                comparso = true;
+                attivo = QTest::qWaitFor([d] { return d->isActiveWindow(); }, 3000);
+                fuoco = QApplication::focusWidget();
+                primo = primoCampo(*d);
+                if (fuoco != nullptr) nomeFuoco = QString::fromLatin1(fuoco->metaObject()->className());
+                QTest::keyClick(fuoco != nullptr ? fuoco : d, Qt::Key_Escape);
+                chiuso = QTest::qWaitFor([d] { return !d->isVisible(); }, 3000);
+                if (!chiuso) d->reject();
+            });
+        f.barre->voce("ToolCadRotOrig")->trigger();
+    });
+    ASSERT_TRUE(vista);
+    ASSERT_TRUE(comparso) << "the print options never came up";
+    EXPECT_TRUE(attivo);
+    ASSERT_NE(primo, nullptr);
+    EXPECT_EQ(fuoco, primo) << "focus on " << nomeFuoco.toStdString();
+    EXPECT_TRUE(chiuso);
+    EXPECT_EQ(l.datiCad->rotazione, rotazionePrima);
     for (const auto& b : r.boxes) ADD_FAILURE() << b.chiave << " " << b.testo;
 }
