@@ -10,7 +10,6 @@
 
 #include "foundations/BaseFile.h"
 #include "foundations/Cp1252.h"
-#include "foundations/Dialoghi.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
@@ -276,14 +275,9 @@ bool ProgGenBase::apriArchivioLavoro() {
         }
         return f;
     };
-    const auto sovrascrittura = [] {
-        return dialoghi().box(RichiestaBox{kChiaveLavoroEsistente, titoloAvviso,
-                                           leggiMessaggio(kChiaveLavoroEsistente),
-                                           Mb::YesNo | Mb::IconQuestion | Mb::DefButton2}) == Id::Yes;
-    };
     std::string nome = fs::path(archivio).stem().string();
     std::string job = fileDelNome(nome);
-    while (job.empty() || (lavoroSulDisco(job) && !sovrascrittura())) {
+    while (job.empty() || (lavoroSulDisco(job) && !sovrascritturaLavoroConsentita(job, kChiaveLavoroEsistente))) {
         if (!job.empty()) nome = nomeFile(job);
         if (!dialogoNome(nome)) return false;
         job = fileDelNome(nome);

@@ -65,9 +65,8 @@ std::string fileLavoroDaNome(const std::string& percorso, const std::string& est
     return file;
 }
 
-bool sovrascritturaLavoroConsentita(const std::string& fileLavoro) {
-    const RichiestaBox r{kChiaveSovrascriviLavoro, titoloAvviso,
-                         leggiMessaggio(kChiaveSovrascriviLavoro, testoDaPercorso(fileLavoro).c_str()),
+bool sovrascritturaLavoroConsentita(const std::string& fileLavoro, int chiave) {
+    const RichiestaBox r{chiave, titoloAvviso, leggiMessaggio(chiave, testoDaPercorso(fileLavoro).c_str()),
                          Mb::YesNo | Mb::IconQuestion | Mb::DefButton2};
     return dialoghi().box(r) == Id::Yes;
 }

@@ -26,10 +26,10 @@ std::string nomeLavoroSenzaSpazi(const std::string& percorso, const std::string&
 // with `estensione` when it has not got it ("Ponte v1.5" is "Ponte v1.5.qvo",
 // a job of its own). Empty when nothing but blanks was given.
 std::string fileLavoroDaNome(const std::string& percorso, const std::string& estensione);
-// The question before a job of that name on disk is replaced (kChiaveSovrascriviLavoro,
-// default No); true on Yes.
-bool sovrascritturaLavoroConsentita(const std::string& fileLavoro);
 constexpr int kChiaveSovrascriviLavoro = 32400;
+// The question before a job of that name on disk is replaced (the key's
+// text, given the job's name; default No); true on Yes.
+bool sovrascritturaLavoroConsentita(const std::string& fileLavoro, int chiave = kChiaveSovrascriviLavoro);
 
 // The job's name as the core's Windows-1252 text, for legends, reports and boxes.
 std::string nomeLavoroTesto(const ProgGenBase& lavoro);
