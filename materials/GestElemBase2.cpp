@@ -22,6 +22,10 @@ constexpr int kChiaveSovrascriviNonLetto = 32269;
 constexpr int kChiaveArchivioNonFinito = 29680;
 constexpr int kChiaveFuoriCampo = 29503;
 constexpr int kChiaveNomiCorretti = 32401;
+constexpr int kChiaveNomeCorretto = 32590;  // "'%s' diventa '%s'"
+constexpr int kChiaveAltri = 30788;         // "e altre %d"
+// The corrections a message names one by one; the rest are counted.
+constexpr std::size_t kCorrezioniElencate = 12;
 
 constexpr std::uint32_t kBitTagCorrente = std::bit_cast<std::uint32_t>(kTagElementoCorrente);
 constexpr std::uint32_t kBitTagPrecedente = std::bit_cast<std::uint32_t>(kTagElementoPrecedente);
@@ -179,10 +183,14 @@ void GestElemBase2::inserisciConNomeCorretto(const std::vector<ElemBase2*>& elem
             nuovo = base.substr(0, kMaxNomeElemento - coda.size()) + coda;
         }
         nomiCorretti.emplace_back(el->nome, nuovo);
-        elenco += (elenco.empty() ? "'" : "; '") + leggibile(el->nome) + "' diventa '" + nuovo + "'";
+        if (nomiCorretti.size() <= kCorrezioniElencate)
+            elenco += (elenco.empty() ? "" : "; ") +
+                      leggiMessaggio(kChiaveNomeCorretto, leggibile(el->nome).c_str(), nuovo.c_str());
         el->nome = nuovo;
         inserisci(el);
     }
+    if (elementi.size() > kCorrezioniElencate)
+        elenco += " " + leggiMessaggio(kChiaveAltri, static_cast<int>(elementi.size() - kCorrezioniElencate));
     avviso(kChiaveNomiCorretti, testoDaPercorso(percorso).c_str(), elenco.c_str());
 }
 

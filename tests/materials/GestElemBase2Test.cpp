@@ -308,6 +308,27 @@ TEST(GestElemBase2, NamesTheRuleRefusesAreCorrectedOnLoad) {
     EXPECT_TRUE(r.boxes.empty());
 }
 
+// Many refused names: the message names the first twelve corrections,
+// counts the others and keeps its closing sentence; every element is
+// loaded under its corrected name.
+TEST(GestElemBase2, ALongListOfCorrectedNamesIsShortenedAndTheMessageEndsWhole) {
+    TestCartella t;
+    RisponditoreTest r;
+    Byte b;
+    constexpr int kRifiutati = 14;
+    for (int i = 0; i < kRifiutati; ++i) corrente(b, "M" + std::to_string(i) + "\x80", i + 1, i + 1);
+    scriviByteFile(t.file("a.prv"), b.b);
+    ArchivioProva a;
+    EXPECT_EQ(a.caricaArchivio(t.file("a.prv")), -1);
+    EXPECT_EQ(a.numeroElementi, kRifiutati);
+    for (int i = 0; i < kRifiutati; ++i) EXPECT_NE(a.cercaPerNome("M" + std::to_string(i) + "_"), nullptr) << i;
+    ASSERT_EQ(r.boxes.size(), 1u);
+    const std::string& testo = r.boxes[0].testo;
+    EXPECT_NE(testo.find("'M11\x80' diventa 'M11_' e altre 2."), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("M12"), std::string::npos) << testo;
+    EXPECT_TRUE(testo.ends_with("li trovano con il nuovo nome.")) << testo;
+}
+
 // Regression: a damaged element ended the load silently, and the next save
 // wrote the shortened archive over the file, losing every later element.
 TEST(GestElemBase2, DamagedElementInTheMiddleIsReportedAndTheFileKeptUnlessAllowed) {
