@@ -103,7 +103,7 @@ constexpr int kChiaveLegaturaSenzaCoppia = 32462;
 constexpr int kChiaveLegaturaGiaLegate = 32463;
 constexpr int kChiaveLegaturaSuUnaBarra = 32464;
 constexpr int kChiaveLegaturaSenzaBarra = 32465;
-constexpr int kChiaveAltreLegature = 32466;
+constexpr int kChiaveAltreLegature = 30788;  // "e altre %d"
 constexpr int kChiaveBarraLegata = 30787;  // "n. %d (x = %.1f, y = %.1f)"
 
 
