@@ -169,3 +169,26 @@ TEST(FormatoNumeriTest, FissoComeIlFormato) {
         ASSERT_EQ(fissoC(v, decimali), formattaC("%.*f", decimali, v)) << formattaC("%.17g", v);
     }
 }
+
+// Two compared values read with the digits that tell them apart, both with
+// the same decimals: a clear distance of 1.96 cm is never said as "2.0"
+// against a least one of 2.0; equal values keep the decimals asked.
+TEST(FormatoNumeriTest, TestiConfrontoDistinguonoIValoriDiversi) {
+    const struct {
+        double a, b;
+        int decimali;
+        const char *attesoA, *attesoB;
+    } casi[] = {
+        {1.96, 2.0, 1, "1.96", "2.00"},      // rounded to one decimal both read 2.0
+        {1.5, 2.0, 1, "1.5", "2.0"},         // already apart
+        {2.0, 2.0, 1, "2.0", "2.0"},         // equal: the decimals asked
+        {1.9996, 2.0, 1, "1.9996", "2.0000"},  // the fourth decimal tells them apart
+        {0.99999, 1.0, 2, "1.0000", "1.0000"},  // closer than the last decimal shown
+        {3.0, 3.04, 0, "3.00", "3.04"},
+    };
+    for (const auto& c : casi) {
+        const TestiConfronto t = testiConfronto(c.a, c.b, c.decimali);
+        EXPECT_EQ(t.a, c.attesoA) << c.a << " " << c.b;
+        EXPECT_EQ(t.b, c.attesoB) << c.a << " " << c.b;
+    }
+}
