@@ -195,3 +195,31 @@ TEST_F(MessaggiTest, BoxTextComesFromItsKeyWhenTheCallerGivesNone) {
 }
 
 }  // namespace
+
+// A field as a message names it: its window label without what only the
+// window shows (accelerator, number, closing colon, unit in brackets),
+// blanks run together; a field of a group carries the group's name.
+TEST_F(MessaggiTest, FieldNamesAreTheLabelsWithoutWhatOnlyTheWindowShows) {
+    constexpr int kEtichetta = 19997, kGruppo = 19996;
+    const struct {
+        const char* etichetta;
+        const char* argomento;
+        const char* atteso;
+    } casi[] = {
+        {"&Copriferro (cm):", "", "Copriferro"},
+        {"1) &Passo staffe (cm):", "", "Passo staffe"},
+        {"12) Numero  di   legature :", "", "Numero di legature"},
+        {"Resistenza fck (%s):", "MPa", "Resistenza fck"},
+        {"Funzione f(x):", "", "Funzione f(x)"},
+        {"1)Senza spazio:", "", "1)Senza spazio"},
+        {"Angolo theta", "", "Angolo theta"},
+    };
+    for (const auto& c : casi) {
+        impostaStringa(kEtichetta, c.etichetta);
+        EXPECT_EQ(nomeCampo(kEtichetta, c.argomento), c.atteso) << c.etichetta;
+    }
+    impostaStringa(kGruppo, "&Staffe:");
+    impostaStringa(kEtichetta, "2) &Passo (cm):");
+    EXPECT_EQ(nomeCampo(kGruppo, kEtichetta), "Staffe: Passo");
+    EXPECT_TRUE(risponditore.erroriInterni.empty());
+}
