@@ -105,6 +105,12 @@ controlla "run.sh configures again after a file was added" grep -q '^cmake -S' <
 sleep 0.01
 touch "$tmp/scripts/install-deps.sh"
 controlla "run.sh asks for the packages again after their list changed" grep -q '^dpkg-query' <<< "$(percorsoRun)"
+sleep 0.01
+percorsoRun > /dev/null
+controlla "run.sh builds again when another build type is asked" \
+    grep -q '^cmake -S .*-DCMAKE_BUILD_TYPE=Debug' <<< "$(BUILD_TYPE=Debug percorsoRun)"
+controlla "run.sh builds again when the default type is asked after it" \
+    grep -q '^cmake -S .*-DCMAKE_BUILD_TYPE=Release' <<< "$(percorsoRun)"
 rm -f "$tmp/build/.quarvo-costruito"
 controlla "run.sh builds when its mark is missing" grep -q '^cmake --build' <<< "$(percorsoRun)"
 
