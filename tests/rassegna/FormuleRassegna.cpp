@@ -35,6 +35,8 @@ constexpr double kNPerKg = 1.0 / kKgPerN;
 // The steel's design ultimate strain is 0.9 of its characteristic one
 // (NTC 2018 4.1.2.1.2.2).
 constexpr double kQuotaEpsUd = 0.9;
+// The largest fck (MPa) of the first formula of fctm (C50/60).
+constexpr double kFckMassimaFctmA = 50.0;
 // Strips of the compressed concrete in the integration.
 constexpr int kStrisce = 4000;
 constexpr int kIterazioni = 200;
@@ -220,16 +222,18 @@ void unaRiga(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, std:
     const auto fyk = valoreDopo(e, "fyk=");
     const auto fck = valoreDopo(e, "fck=");
     if (fctm && fyk && fck) {
-        // fctm = 0.30 fck^(2/3) in MPa (NTC 2018 [11.2.3a]).
-        const double fctmMano = 0.30 * std::pow(*fck, 2.0 / 3.0);
+        // fctm in MPa: 0.30 fck^(2/3) up to C50/60 (NTC 2018 [11.2.3a]),
+        // 2.12 ln(1 + fcm / 10) above, fcm = fck + 8 ([11.2.3b], [11.2.2]).
+        const double fctmMano = *fck <= kFckMassimaFctmA ? 0.30 * std::pow(*fck, 2.0 / 3.0)
+                                                         : 2.12 * std::log(1.0 + (*fck + 8.0) / 10.0);
         if (!vicini(fctmMano, *fctm, kTolleranzaRelativa))
-            viola(v, "formula: fctm [11.2.3a]", formattaC("fck=%.2f: fctm=%.2f, stampato %.2f", *fck, fctmMano, *fctm));
+            viola(v, "formula: fctm [11.2.3a-b]", formattaC("fck=%.2f: fctm=%.2f, stampato %.2f", *fck, fctmMano, *fctm));
         const double minimo = std::max(0.26 * fctmMano / *fyk, 0.0013) * s.b * d;
         const auto stampato = valoreDopo(e, "0.26\x95" "fctm\x95" "bt\x95" "d/fyk=");
         const auto bt = valoreDopo(e, "con: bt=");
         const auto dStampato = valoreDopo(e, "cm; d=");
         if (stampato) ++confronti()[kRegolaMinima];
-        if (stampato && !vicini(std::max(0.26 * fctmMano / *fyk * s.b * d, 0.0), *stampato, kTolleranzaRelativa))
+        if (stampato && !vicini(0.26 * fctmMano / *fyk * s.b * d, *stampato, kTolleranzaRelativa))
             viola(v, kRegolaMinima,
                   formattaC("0.26 fctm bt d/fyk = 0.26*%.2f*%.2f*%.2f/%.2f = %.2f cm2, stampato %.2f (minimo %.2f)",
                             fctmMano, s.b, d, *fyk, 0.26 * fctmMano / *fyk * s.b * d, *stampato, minimo));
