@@ -122,6 +122,8 @@ controlla "test.sh builds" contiene "$costruzione" "--build"
 controlla "test.sh builds every target" nonContiene "$costruzione" "--target"
 controlla "test.sh leaves the benchmarks out" contiene "$(grep '^cmake -S' "$registro")" "-DQUARVO_BUILD_BENCH=OFF"
 controlla "test.sh runs the tests" grep -q '^xvfb-run .* ctest .*-LE gestore_finestre' "$registro"
+controlla "test.sh leaves clang's syntax check to CI" \
+    grep -q '^xvfb-run .* ctest .*-LE [^ ]*sintassi_clang' "$registro"
 controlla "test.sh runs the window manager's tests under one" \
     grep -q '^xvfb-run .*with-window-manager.sh ctest .*-L gestore_finestre' "$registro"
 for p in libreoffice-writer-nogui libreoffice-calc-nogui python3-ezdxf librecad xvfb openbox x11-utils \
