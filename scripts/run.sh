@@ -8,7 +8,9 @@
 # the package list are older than the mark of the last complete check, and
 # the build is not configured again while no file of the source tree (a
 # folder whose files came or went included) is newer than the mark of the
-# last build. Anything newer, or a mark missing, takes the whole way.
+# last build and the build type asked (BUILD_TYPE, Release by default) is the
+# one the mark holds. Anything newer, another type, or a mark missing takes
+# the whole way.
 set -euo pipefail
 cartella="${BASH_SOURCE[0]%/*}"
 [ "$cartella" != "${BASH_SOURCE[0]}" ] || cartella=.
@@ -16,6 +18,7 @@ cd "$cartella/.."
 segno_pacchetti=build/.pacchetti-presenti
 segno_costruzione=build/.quarvo-costruito
 stato_pacchetti=/var/lib/dpkg/status
+tipo="${BUILD_TYPE:-Release}"
 
 aggiornato() {  # true when mark $1 exists and nothing it stands for is newer
     [[ -x build/quarvo && -f "$1" ]] || return 1
@@ -23,6 +26,9 @@ aggiornato() {  # true when mark $1 exists and nothing it stands for is newer
         [[ ! "$stato_pacchetti" -nt "$1" && ! scripts/install-deps.sh -nt "$1" ]]
         return
     }
+    local costruito=""
+    read -r costruito < "$1" || true
+    [[ "$costruito" == "$tipo" ]] || return 1
     [[ -z "$(find . \( -path ./build -o -path ./.git \) -prune -o -newer "$1" -print -quit)" ]]
 }
 
@@ -30,7 +36,7 @@ if ! aggiornato "$segno_pacchetti" || ! aggiornato "$segno_costruzione"; then
     # The marks take the time the build starts, so that a file changed while
     # it ran is newer than them.
     mkdir -p build
-    touch build/.segno-nuovo
+    printf '%s\n' "$tipo" > build/.segno-nuovo
     bash scripts/build.sh quarvo
     cp -p build/.segno-nuovo "$segno_pacchetti"
     mv build/.segno-nuovo "$segno_costruzione"

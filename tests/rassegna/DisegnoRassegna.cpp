@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "foundations/FormatoNumeri.h"
-#include "tests/drawings/LetturaDxf.h"
+#include "tests/drawings/SezioneDxf.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ constexpr double kQuotaRaggio = 0.15;
 // A closed stirrup has its four bends (a tie, its hooks only).
 constexpr int kPieghe = 4;
 
-struct Punto {
-    double x = 0, y = 0;
-};
+using Punto = PuntoDxf;
 
 // A stirrup's line, or an arc by its points (its ends joined for the
 // groups, its points for the outline).
@@ -35,13 +33,6 @@ struct Tratto {
 // Points of an arc for its outline: a chord of 360 / kPuntiArco degrees
 // stands 0.5 % of the radius inside it at most.
 constexpr int kPuntiArco = 32;
-
-double distanza(Punto p, Punto a, Punto b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    const double u = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(p.x - a.x - u * dx, p.y - a.y - u * dy);
-}
 
 Punto suArco(const DL_ArcData& a, double gradi) {
     const double r = gradi * std::numbers::pi / 180.0;
@@ -163,7 +154,7 @@ void verificaDisegno(const EsitoCalcolo& e, std::vector<Violazione>& v) {
         for (const std::vector<Punto>& h : inviluppi)
             for (std::size_t i = 0; i < h.size(); ++i) {
                 const Punto a = h[i], b = h[(i + 1) % h.size()];
-                const double d = distanza(p, a, b);
+                const double d = distanzaDaSegmentoDxf(p, a, b);
                 if (d >= c.radius - margine) continue;
                 v.push_back({"disegno: barra attraverso una staffa",
                              formattaC("barra in (%.2f, %.2f), raggio %.2f, a %.2f dal lato (%.2f, %.2f)-(%.2f, %.2f)",

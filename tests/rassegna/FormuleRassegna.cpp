@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -14,7 +15,8 @@
 
 namespace {
 
-// NTC 2008 and 2018 give the same formulas ([4.1.19], [4.1.27], [4.1.40], [4.1.45] of 2018).
+// NTC 2008 and 2018 give the same formulas (NTC 2018 4.1.2.3.5.2, 4.1.2.3.6 and
+// [4.1.45] of 4.1.6.1.1).
 constexpr int kNtc2008 = 2;
 // The report prints forces in kg to two decimals and the formulas' inputs
 // to two or four: a value computed again agrees to this share.
@@ -33,12 +35,20 @@ constexpr double kNPerKg = 1.0 / kKgPerN;
 // The steel's design ultimate strain is 0.9 of its characteristic one
 // (NTC 2018 4.1.2.1.2.2).
 constexpr double kQuotaEpsUd = 0.9;
+// The largest fck (MPa) of the first formula of fctm (C50/60).
+constexpr double kFckMassimaFctmA = 50.0;
 // Strips of the compressed concrete in the integration.
 constexpr int kStrisce = 4000;
 constexpr int kIterazioni = 200;
 
 void viola(std::vector<Violazione>& v, const std::string& regola, const std::string& dettaglio) {
     v.push_back({regola, dettaglio});
+}
+
+// The comparisons each rule made since the program started.
+std::map<std::string, int>& confronti() {
+    static std::map<std::string, int> c;
+    return c;
 }
 
 bool vicini(double a, double b, double relativa) {
@@ -48,7 +58,7 @@ bool vicini(double a, double b, double relativa) {
     return si;
 }
 
-// NTC 2018 [4.1.22]: the factor of the struts under a mean compression scp.
+// NTC 2018 4.1.2.3.5.2: the factor of the struts under a mean compression scp.
 double alfaC(double scp, double fcd) {
     if (scp <= 0) return 1.0;
     if (scp < 0.25 * fcd) return 1.0 + scp / fcd;
@@ -97,8 +107,8 @@ struct Rettangolo {
     double b = 0, h = 0;
 };
 
-// VRcd and VRsd of a rectangle with vertical stirrups (NTC 2018 [4.1.19],
-// [4.1.27]): VRcd = 0.9 d bw ac fcd' cot / (1 + cot^2), fcd' = 0.5 fcd;
+// VRcd and VRsd of a rectangle with vertical stirrups (NTC 2018
+// 4.1.2.3.5.2): VRcd = 0.9 d bw ac fcd' cot / (1 + cot^2), fcd' = 0.5 fcd;
 // VRsd = 0.9 d Asw/s fyds cot. bw is the side across the shear, ac from
 // the mean compression of the strut's combination; Asw/s from the rules'
 // stirrups (two legs of a rectangle) as given.
@@ -133,12 +143,13 @@ void taglio(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, doubl
     // fcd is printed to two decimals: ac moves by 2.5 scp / fcd^2 x 0.005 at most.
     constexpr double kTolleranzaAlfaC = 1e-3;
     if (std::fabs(a - *ac) > kTolleranzaAlfaC)
-        viola(v, "formula: alfa c del taglio [4.1.22]",
+        viola(v, "formula: alfa c del taglio (4.1.2.3.5.2)",
               formattaC("comb. %d: N=%.0f kg su %.0f cm2, fcd=%.2f: alfa c=%.4f, stampato %.4f", int(*comb), c.n,
                         s.b * s.h, fcd, a, *ac));
+    ++confronti()[kRegolaVRcd];
     const double vRcdMano = 0.9 * *d * atteso * a * 0.5 * fcd * *cot / (1 + *cot * *cot) * kNPerCm2MPa;
     if (!vicini(vRcdMano, *vRcd, kTolleranzaRelativa))
-        viola(v, "formula: VRcd [4.1.19]",
+        viola(v, kRegolaVRcd,
               formattaC("0.9 d bw ac 0.5 fcd cot/(1+cot2) = 0.9*%.2f*%.2f*%.4f*0.5*%.2f*%.4f/(1+%.4f^2) = %.2f, "
                         "stampato %.2f",
                         *d, atteso, a, fcd, *cot, *cot, vRcdMano, *vRcd));
@@ -164,14 +175,15 @@ void taglio(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, doubl
     const auto legs = campo(e.relazione[*iStaffe].testo, std::string(formattaC("f%.0f a ", riga.diamStaffe)));
     if (!legs) return;
     const double aswS = *legs * std::numbers::pi * std::pow(riga.diamStaffe / 20.0, 2) / riga.passoStaffe;
+    ++confronti()[kRegolaVRsd];
     const double vRsdMano = 0.9 * dS * aswS * *fyds * cotS * kNPerCm2MPa;
     if (!vicini(vRsdMano, *vRsd, kTolleranzaRelativa))
-        viola(v, "formula: VRsd [4.1.27]",
+        viola(v, kRegolaVRsd,
               formattaC("0.9 d Asw/s fyds cot = 0.9*%.2f*%.4f*%.2f*%.4f = %.2f, stampato %.2f", dS, aswS, *fyds, cotS,
                         vRsdMano, *vRsd));
 }
 
-// TRcd of a full rectangle (NTC 2018 [4.1.40]): 2 A t fcd' cot / (1 + cot^2),
+// TRcd of a full rectangle (NTC 2018 4.1.2.3.6): 2 A t fcd' cot / (1 + cot^2),
 // fcd' = 0.5 fcd, t = Ac / u but not less than twice the distance c of the
 // longitudinal bars' centres from the faces, A the area within the wall's
 // mean line, (b - t)(h - t).
@@ -191,9 +203,10 @@ void torsione(const EsitoCalcolo& e, Rettangolo s, double fcd, std::vector<Viola
     for (const PuntoSez& p : e.dopo.barre) c = std::min({c, p.x - x0, x1 - p.x, p.y - y0, y1 - p.y});
     const double t = std::max(s.b * s.h / (2 * (s.b + s.h)), 2 * c);
     const double area = (s.b - t) * (s.h - t);
+    ++confronti()[kRegolaTRcd];
     const double mano = 2 * area * t * 0.5 * fcd * *cot / (1 + *cot * *cot) * kNPerCm2MPa;
     if (!vicini(mano, *tRcd, kTolleranzaRelativa))
-        viola(v, "formula: TRcd [4.1.40]",
+        viola(v, kRegolaTRcd,
               formattaC("c=%.2f cm, t=max(Ac/u, 2c)=%.4f cm, A=(b-t)(h-t)=%.2f cm2: 2 A t 0.5 fcd cot/(1+cot2) = "
                         "%.2f, stampato %.2f (%s)",
                         c, t, area, mano, *tRcd, q.c_str()));
@@ -209,16 +222,19 @@ void unaRiga(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, std:
     const auto fyk = valoreDopo(e, "fyk=");
     const auto fck = valoreDopo(e, "fck=");
     if (fctm && fyk && fck) {
-        // fctm = 0.30 fck^(2/3) in MPa (NTC 2018 [11.2.3a]).
-        const double fctmMano = 0.30 * std::pow(*fck, 2.0 / 3.0);
+        // fctm in MPa: 0.30 fck^(2/3) up to C50/60 (NTC 2018 [11.2.3a]),
+        // 2.12 ln(1 + fcm / 10) above, fcm = fck + 8 ([11.2.3b], [11.2.2]).
+        const double fctmMano = *fck <= kFckMassimaFctmA ? 0.30 * std::pow(*fck, 2.0 / 3.0)
+                                                         : 2.12 * std::log(1.0 + (*fck + 8.0) / 10.0);
         if (!vicini(fctmMano, *fctm, kTolleranzaRelativa))
-            viola(v, "formula: fctm [11.2.3a]", formattaC("fck=%.2f: fctm=%.2f, stampato %.2f", *fck, fctmMano, *fctm));
+            viola(v, "formula: fctm [11.2.3a-b]", formattaC("fck=%.2f: fctm=%.2f, stampato %.2f", *fck, fctmMano, *fctm));
         const double minimo = std::max(0.26 * fctmMano / *fyk, 0.0013) * s.b * d;
         const auto stampato = valoreDopo(e, "0.26\x95" "fctm\x95" "bt\x95" "d/fyk=");
         const auto bt = valoreDopo(e, "con: bt=");
         const auto dStampato = valoreDopo(e, "cm; d=");
-        if (stampato && !vicini(std::max(0.26 * fctmMano / *fyk * s.b * d, 0.0), *stampato, kTolleranzaRelativa))
-            viola(v, "formula: armatura minima della trave [4.1.45]",
+        if (stampato) ++confronti()[kRegolaMinima];
+        if (stampato && !vicini(0.26 * fctmMano / *fyk * s.b * d, *stampato, kTolleranzaRelativa))
+            viola(v, kRegolaMinima,
                   formattaC("0.26 fctm bt d/fyk = 0.26*%.2f*%.2f*%.2f/%.2f = %.2f cm2, stampato %.2f (minimo %.2f)",
                             fctmMano, s.b, d, *fyk, 0.26 * fctmMano / *fyk * s.b * d, *stampato, minimo));
         if (bt && dStampato && (!vicini(*bt, s.b, 1e-4) || !vicini(*dStampato, d, 1e-3)))
@@ -243,14 +259,17 @@ void unaRiga(const RigaRassegna& riga, const EsitoCalcolo& e, Rettangolo s, std:
     m.fyd = *fyd, m.es = *es, m.esu = *esu, m.k = *k, m.ecu = *ecu, m.ec2 = *ec2;
     const double mRd = momentoResistenteUnaRiga(s.b, s.h, d, as, m);
     const double stampato = std::hypot(*mxiR, *myiR);
+    ++confronti()[kRegolaMRd];
     if (!vicini(mRd, stampato, kTolleranzaMomento))
-        viola(v, "formula: MRd di una riga tesa",
+        viola(v, kRegolaMRd,
               formattaC("b=%.2f h=%.2f d=%.2f As=%.3f cm2, fcd=%.2f fyd=%.2f k=%.2f esu=%.4f: MRd=%.0f N*m a mano, "
                         "MR=%.0f stampato",
                         s.b, s.h, d, as, m.fcd, m.fyd, m.k, m.esu, mRd, stampato));
 }
 
 }  // namespace
+
+std::map<std::string, int> confrontiFormule() { return confronti(); }
 
 double momentoResistenteUnaRiga(double b, double h, double d, double as, const MaterialeMano& m) {
     (void)h;

@@ -16,6 +16,7 @@
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
 #include "model/Interferro.h"
+#include "tests/rassegna/FormuleRassegna.h"
 #include "tests/rassegna/GeometriaRassegna.h"
 #include "tests/rassegna/Rassegna.h"
 #include "tests/support/TestEnv.h"
@@ -140,6 +141,17 @@ TEST(Rassegna, GeneratedJobsSayOneVerdictPerCheckEverywhere) {
         riassunto << (s.size() > kSemiPerRegola ? " ...)\n" : ")\n");
     }
     EXPECT_EQ(righeRotte, 0) << "Regole violate:\n" << riassunto.str() << dettagli.str();
+    // The hand formulas find their lines in the report: on the usual rows
+    // each compares some values, so that a line the report words otherwise
+    // does not leave its rule silent.
+    if (std::getenv("QUARVO_RASSEGNA_SEMI") || std::getenv("QUARVO_RASSEGNA_PRIMO") ||
+        std::getenv("QUARVO_RASSEGNA_RIGHE"))
+        return;
+    const std::map<std::string, int> confronti = confrontiFormule();
+    for (const char* regola : {kRegolaVRcd, kRegolaVRsd, kRegolaTRcd, kRegolaMinima, kRegolaMRd}) {
+        const auto c = confronti.find(regola);
+        EXPECT_TRUE(c != confronti.end() && c->second > 0) << regola << ": nessun valore confrontato";
+    }
 }
 
 namespace {

@@ -105,6 +105,12 @@ controlla "run.sh configures again after a file was added" grep -q '^cmake -S' <
 sleep 0.01
 touch "$tmp/scripts/install-deps.sh"
 controlla "run.sh asks for the packages again after their list changed" grep -q '^dpkg-query' <<< "$(percorsoRun)"
+sleep 0.01
+percorsoRun > /dev/null
+controlla "run.sh builds again when another build type is asked" \
+    grep -q '^cmake -S .*-DCMAKE_BUILD_TYPE=Debug' <<< "$(BUILD_TYPE=Debug percorsoRun)"
+controlla "run.sh builds again when the default type is asked after it" \
+    grep -q '^cmake -S .*-DCMAKE_BUILD_TYPE=Release' <<< "$(percorsoRun)"
 rm -f "$tmp/build/.quarvo-costruito"
 controlla "run.sh builds when its mark is missing" grep -q '^cmake --build' <<< "$(percorsoRun)"
 
@@ -116,6 +122,8 @@ controlla "test.sh builds" contiene "$costruzione" "--build"
 controlla "test.sh builds every target" nonContiene "$costruzione" "--target"
 controlla "test.sh leaves the benchmarks out" contiene "$(grep '^cmake -S' "$registro")" "-DQUARVO_BUILD_BENCH=OFF"
 controlla "test.sh runs the tests" grep -q '^xvfb-run .* ctest .*-LE gestore_finestre' "$registro"
+controlla "test.sh leaves clang's syntax check to CI" \
+    grep -q '^xvfb-run .* ctest .*-LE [^ ]*sintassi_clang' "$registro"
 controlla "test.sh runs the window manager's tests under one" \
     grep -q '^xvfb-run .*with-window-manager.sh ctest .*-L gestore_finestre' "$registro"
 for p in libreoffice-writer-nogui libreoffice-calc-nogui python3-ezdxf librecad xvfb openbox x11-utils \
