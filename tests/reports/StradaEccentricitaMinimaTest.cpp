@@ -258,7 +258,15 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
         {"the section's own limit", -1, {{4000, 60, 30}, {1000, 100, 50}},
          {oltre, "comb. 2  eccxi=MyiS/NS: 5.00 cm  >= ",
           "Eccentrici\xE0 M/N (comb. n.ro 1, sforzo normale oltre i limiti della sezione): verifica non eseguita"},
-         {nessunaCompressa, "comb. 1  ecc", "verifica non eseguita" + positiva}},
+         {nessunaCompressa, "comb. 1  ecc", "verifica non eseguita " + positiva}},
+        // Beside it a combination checked below the least eccentricity
+        // (My = 0): the block closes on that failure and the option that
+        // adds the eccentricity, never on a positive verdict.
+        {"the section's own limit beside a failed eccentricity", -1, {{4000, 60, 30}, {1000, 100, 0}},
+         {oltre + " L'eccentricit\xE0 \xE8 quella delle azioni date",
+          "comb. 2  eccxi=MyiS/NS: 0.00 cm  < max(0.005*HLx, 2)=2.00 cm (HLx=0.00 cm)*** VERIFICA NEGATIVA ***",
+          "comb. 2  eccyi=MxiS/NS: 10.00 cm  >= "},
+         {nessunaCompressa, "comb. 1  ecc", "verifica non eseguita " + positiva}},
         {"tension alone", -1, {{-300, 20, 10}}, {nessunaCompressa}, {"comb. 1:", "(comb. n.ro 1"}},
         {"a loop stopped before the compressed combination", -1, {{-300, 20, 10}, {1000, 100, 50}},
          {"Calcolo interrotto alla comb. n.ro 1",
@@ -277,7 +285,7 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
         // The block says it once; the lists of the checks not performed (the
         // limit-state part and the summary) each once.
         for (const std::string& riga : c.presenti) EXPECT_TRUE(rel.contiene(riga)) << riga << "\n" << rel.testo;
-        if (c.presenti.front() == oltre) {
+        if (c.presenti.front().starts_with(oltre)) {
             EXPECT_EQ(rel.conta(oltre), 1) << rel.testo;
         }
         for (const std::string& riga : c.assenti) EXPECT_FALSE(rel.contiene(riga)) << riga << "\n" << rel.testo;
