@@ -236,7 +236,8 @@ TEST_F(StradaEccentricitaMinima, AnEccentricityAtTheLeastIsNotBelowIt) {
 // positive verdict for the block. A column in tension alone keeps the block's
 // line for no combination in compression; one whose loop a shear of 2000 kN
 // on its struts stopped there, before the compressed one, says that none the
-// run reached was compressed.
+// run reached was compressed; after a compressed one, that the others were
+// not reached, with no positive verdict.
 TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
     const std::string oltre = "comb. 1: sforzo normale oltre il limite assiale, il calcolo si \xE8 fermato prima "
                               "di valutarne l'eccentricit\xE0 M/N: verifica non eseguita";
@@ -272,6 +273,15 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
          {"Calcolo interrotto alla comb. n.ro 1",
           "Nessuna delle combinazioni verificate prima dell'interruzione del calcolo \xE8 compressa"},
          {nessunaCompressa, "comb. 2  ecc"},
+         2000},
+        // The same shear on a compressed combination checked: the one after
+        // it, at My / N = 0, was never reached, and the block, which said
+        // "VERIFICA POSITIVA" over it, says so and gives no verdict.
+        {"a loop stopped after a compressed combination", -1, {{1000, 100, 50}, {1200, 0, 0}},
+         {"comb. 1  eccxi=MyiS/NS: 5.00 cm  >= ",
+          "comb. dalla n.ro 2: non raggiunte, il calcolo si \xE8 fermato alla comb. n.ro 1 prima di valutarne "
+          "l'eccentricit\xE0 M/N: verifica non eseguita"},
+         {nessunaCompressa, "comb. 2  ecc", "verifica non eseguita " + positiva, "(HLy=0.00 cm) " + positiva},
          2000},
     };
     for (const Caso& c : casi) {
