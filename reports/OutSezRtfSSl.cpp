@@ -59,6 +59,8 @@ constexpr int kMsgEccentricitaInterrotta = 32421;
 constexpr int kTipoOltreCompressione = 3;
 // A failed eccentricity: the loads' own, and the option that adds it.
 constexpr int kMsgEccentricitaDelleAzioni = 32481;
+// The combinations after the one a stopped run ended at: never checked.
+constexpr int kMsgEccentricitaNonRaggiunte = 32610;
 
 constexpr int kPrimaNormaAci = 71;             // the American bending block from this code on
 constexpr int kCalcoloMillesimi = 1000;        // strains printed per thousand
@@ -387,18 +389,22 @@ void OutSezRtfS::verificaEccentricita(FileRtf& f) {
     }
     // Nothing checked: the heading says why nothing follows, a stopped loop
     // having left the other combinations unverified.
+    const int interruzione = combInterruzione();
     if (!scritta && !oltreAssiale) {
-        const bool interrotta = raggiunte < std::min(r.nComb, ultimaCombinazione());
-        f.scrivi(1, "%s", msg(interrotta ? kMsgEccentricitaInterrotta : kMsgEccentricitaNonEseguita).c_str());
+        f.scrivi(1, "%s", msg(interruzione != 0 ? kMsgEccentricitaInterrotta : kMsgEccentricitaNonEseguita).c_str());
         return;
     }
+    // The combinations a stopped loop never reached were not checked.
+    if (interruzione != 0)
+        f.scrivi(1, "%s", leggiMessaggio(kMsgEccentricitaNonRaggiunte, interruzione + 1, interruzione).c_str());
     // A failed check names the option that adds the least eccentricity; a
-    // combination stopped at the axial limits leaves no positive verdict.
+    // combination stopped at the axial limits or never reached leaves no
+    // positive verdict.
     if (!r.eccentricitaOk)
         f.scrivi(
             1, "%s",
             leggiMessaggio(kMsgEccentricitaDelleAzioni, testoOpzioneEccAggiuntiva(norma).c_str()).c_str());
-    else if (!oltreAssiale)
+    else if (!oltreAssiale && interruzione == 0)
         f.scrivi(1, "%s", msg(kMsgPositiva).c_str());
 }
 

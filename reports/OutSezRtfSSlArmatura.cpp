@@ -253,7 +253,7 @@ void OutSezRtfS::rapportiDeiBordi(FileRtf& f) {
         };
         // Without the steel's fyk (no material) its limits are not known.
         if (p.minimo > 0.0) confronto("\xA5r", confrontoMinimo(rho, p.minimo, kDecimaliRapporti), minimo);
-        bool soddisfatta = rho >= p.minimo;
+        bool soddisfatta = superiore ? p.minimoSuperiore() : p.minimoInferiore();
         if (p.margine > 0.0) {
             confronto("\xA5r", confrontoMassimo(rho, comp + p.margine, kDecimaliRapporti),
                       "\xA5rcomp + 3.5/fyk");

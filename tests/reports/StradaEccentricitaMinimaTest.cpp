@@ -236,7 +236,8 @@ TEST_F(StradaEccentricitaMinima, AnEccentricityAtTheLeastIsNotBelowIt) {
 // positive verdict for the block. A column in tension alone keeps the block's
 // line for no combination in compression; one whose loop a shear of 2000 kN
 // on its struts stopped there, before the compressed one, says that none the
-// run reached was compressed.
+// run reached was compressed; after a compressed one, that the others were
+// not reached, with no positive verdict.
 TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
     const std::string oltre = "comb. 1: sforzo normale oltre il limite assiale, il calcolo si \xE8 fermato prima "
                               "di valutarne l'eccentricit\xE0 M/N: verifica non eseguita";
@@ -258,12 +259,29 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
         {"the section's own limit", -1, {{4000, 60, 30}, {1000, 100, 50}},
          {oltre, "comb. 2  eccxi=MyiS/NS: 5.00 cm  >= ",
           "Eccentrici\xE0 M/N (comb. n.ro 1, sforzo normale oltre i limiti della sezione): verifica non eseguita"},
-         {nessunaCompressa, "comb. 1  ecc", "verifica non eseguita" + positiva}},
+         {nessunaCompressa, "comb. 1  ecc", "verifica non eseguita " + positiva}},
+        // Beside it a combination checked below the least eccentricity
+        // (My = 0): the block closes on that failure and the option that
+        // adds the eccentricity, never on a positive verdict.
+        {"the section's own limit beside a failed eccentricity", -1, {{4000, 60, 30}, {1000, 100, 0}},
+         {oltre + " L'eccentricit\xE0 \xE8 quella delle azioni date",
+          "comb. 2  eccxi=MyiS/NS: 0.00 cm  < max(0.005*HLx, 2)=2.00 cm (HLx=0.00 cm)*** VERIFICA NEGATIVA ***",
+          "comb. 2  eccyi=MxiS/NS: 10.00 cm  >= "},
+         {nessunaCompressa, "comb. 1  ecc", "verifica non eseguita " + positiva}},
         {"tension alone", -1, {{-300, 20, 10}}, {nessunaCompressa}, {"comb. 1:", "(comb. n.ro 1"}},
         {"a loop stopped before the compressed combination", -1, {{-300, 20, 10}, {1000, 100, 50}},
          {"Calcolo interrotto alla comb. n.ro 1",
           "Nessuna delle combinazioni verificate prima dell'interruzione del calcolo \xE8 compressa"},
          {nessunaCompressa, "comb. 2  ecc"},
+         2000},
+        // The same shear on a compressed combination checked: the one after
+        // it, at My / N = 0, was never reached, and the block, which said
+        // "VERIFICA POSITIVA" over it, says so and gives no verdict.
+        {"a loop stopped after a compressed combination", -1, {{1000, 100, 50}, {1200, 0, 0}},
+         {"comb. 1  eccxi=MyiS/NS: 5.00 cm  >= ",
+          "comb. dalla n.ro 2: non raggiunte, il calcolo si \xE8 fermato alla comb. n.ro 1 prima di valutarne "
+          "l'eccentricit\xE0 M/N: verifica non eseguita"},
+         {nessunaCompressa, "comb. 2  ecc", "verifica non eseguita " + positiva, "(HLy=0.00 cm) " + positiva},
          2000},
     };
     for (const Caso& c : casi) {
@@ -277,7 +295,7 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
         // The block says it once; the lists of the checks not performed (the
         // limit-state part and the summary) each once.
         for (const std::string& riga : c.presenti) EXPECT_TRUE(rel.contiene(riga)) << riga << "\n" << rel.testo;
-        if (c.presenti.front() == oltre) {
+        if (c.presenti.front().starts_with(oltre)) {
             EXPECT_EQ(rel.conta(oltre), 1) << rel.testo;
         }
         for (const std::string& riga : c.assenti) EXPECT_FALSE(rel.contiene(riga)) << riga << "\n" << rel.testo;

@@ -17,6 +17,7 @@
 #include "foundations/Normativa.h"
 #include "frame/Calcoli.h"
 #include "frame/Quarvo2Base.h"
+#include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
@@ -30,11 +31,14 @@ namespace {
 
 constexpr int kTensioniAmmissibili = 0;
 constexpr int kStatiLimite = 1;
+// The share by which the other job's user changes the archive steel's fyk.
+constexpr double kFykCambiato = 1.2;
 
 struct Caso {
     const char* nome;
     int norma, metodo;            // the job shown again
     int normaAltro, metodoAltro;  // the job that runs in between
+    bool sismica = false;         // the job shown again under the seismic rules of beams
 };
 
 // What a job's run wrote, or what showing it again writes.
@@ -116,11 +120,18 @@ TEST_P(StradaMaterialeDelCalcolo, TheReportsShownAgainAreThoseOfTheJobsOwnRun) {
     Quarvo2Base lavoro, altro;
     salva(lavoro, t.percorso() + "A/", c.norma);
     salva(altro, t.percorso() + "B/", c.normaAltro);
+    if (c.sismica) {
+        lavoro.datiOpzioni->tipoAnalisi = 1;
+        lavoro.segnaModificato();
+        ASSERT_TRUE(lavoro.salvaLavoro());
+    }
 
     Quarvo2Base l;
     ASSERT_EQ(riapriLavoro(lavoro, l), 1);
     verifica(l, c.metodo);
     const Scritti delCalcolo = leggi(l);
+    // The seismic beam's edges are printed with the steel of the run.
+    EXPECT_EQ(testo(delCalcolo.relazione).find("Bordo superiore teso") != std::string::npos, c.sismica);
     // Shown again at once, before anything else ran.
     confronta(delCalcolo, mostra(l));
 
@@ -128,6 +139,15 @@ TEST_P(StradaMaterialeDelCalcolo, TheReportsShownAgainAreThoseOfTheJobsOwnRun) {
     ASSERT_EQ(riapriLavoro(altro, l), 1);
     verifica(l, c.metodoAltro);
     ASSERT_TRUE(l.salvaLavoro());
+    if (c.sismica) {
+        // The other job's user gives the shared steel another fyk in the
+        // archive: the edges' ratios and limits of the first job's run stay
+        // those of its own steel.
+        Materiale* m = l.materialeLavoro();
+        ASSERT_NE(m, nullptr);
+        m->fyk *= kFykCambiato;
+        ASSERT_EQ(l.materiali->salvaArchivio(l.percorsoArchivioMateriali()), 1);
+    }
 
     ASSERT_EQ(riapriLavoro(lavoro, l), 1);
     {
@@ -152,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"Ntc2018TensioniAmmissibiliDopoDm96StatiLimite", kNormaNTC2018, kTensioniAmmissibili,
                            kNormaDM96, kStatiLimite},
                       Caso{"Ntc2008StatiLimiteDopoDm96StatiLimite", kNormaNTC2008, kStatiLimite, kNormaDM96,
-                           kStatiLimite}),
+                           kStatiLimite},
+                      Caso{"TraveSismicaNtc2018DopoDm96StatiLimite", kNormaNTC2018, kStatiLimite, kNormaDM96,
+                           kStatiLimite, true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 }  // namespace
