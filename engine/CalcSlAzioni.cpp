@@ -146,12 +146,9 @@ void CalcSl::azioniCorrette(int i, double n, double& mx, double& my, double tx, 
     const double mxCarichi = mx, myCarichi = my;
     if (italiana && eccMinimaAggiunta(n))
         eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my);
-    if (n < 0.0 && risultati->conVerificaEcc != 0) {
-        if (eccMinimaSoloDelProgetto)
-            registraEccentricita(i, n, mxCarichi, myCarichi, mx, my);
-        else
-            registraEccentricita(i, n, mx, my, mx, my);
-    }
+    if (n < 0.0 && risultati->conVerificaEcc != 0)
+        registraEccentricita(i, n, eccMinimaSoloDelProgetto ? mxCarichi : mx,
+                             eccMinimaSoloDelProgetto ? myCarichi : my, mx, my);
 }
 
 void CalcSl::iniziaVerifica(int i, double marcatore, double& theta, std::uint8_t& trovato, double& n,

@@ -93,6 +93,11 @@ double distanzaSegmento(const PuntoSez& p, const PuntoSez& a, const PuntoSez& b)
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
+// The side a-b crosses the horizontal ray from p to the right (the even-odd count).
+bool attraversaADestra(const PuntoSez& p, const PuntoSez& a, const PuntoSez& b) {
+    return (a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x);
+}
+
 // Even-odd count over the sides of the list: a hole's own contour takes its
 // inside away. The two bridge sides of a hole, which would cancel, are left
 // out: a point on them (a bar the bar tool lays at the first corner of a
@@ -101,11 +106,9 @@ double distanzaSegmento(const PuntoSez& p, const PuntoSez& a, const PuntoSez& b)
 bool dentroIlContorno(const DatiFormaSez& f, const PuntoSez& p) {
     const int n = contoVertici(f);
     bool dentro = false;
-    for (int i = 0; i + 1 < n; ++i) {
-        if (latoPonte(f, i)) continue;
-        const PuntoSez &a = f.vertici[std::size_t(i)], &b = f.vertici[std::size_t(i + 1)];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) dentro = !dentro;
-    }
+    for (int i = 0; i + 1 < n; ++i)
+        if (!latoPonte(f, i) && attraversaADestra(p, f.vertici[std::size_t(i)], f.vertici[std::size_t(i + 1)]))
+            dentro = !dentro;
     return dentro;
 }
 
@@ -157,8 +160,7 @@ bool nellAnello(const DatiFormaSez& f, Anello a, const PuntoSez& p) {
     for (int k = a.inizio; k < a.fine; ++k) {
         const PuntoSez &u = f.vertici[std::size_t(k)], &w = f.vertici[std::size_t(k + 1)];
         if (distanzaSegmento(p, u, w) < kTolleranzaPonte) return true;
-        if ((u.y > p.y) != (w.y > p.y) && p.x < u.x + (p.y - u.y) / (w.y - u.y) * (w.x - u.x))
-            dentro = !dentro;
+        if (attraversaADestra(p, u, w)) dentro = !dentro;
     }
     return dentro;
 }
@@ -450,14 +452,8 @@ bool orientaContornoEsterno(DatiFormaSez& f) {
     const int n = contoVertici(f);
     const int lati = std::clamp(int(f.numLati), 0, n - 1);
     if (lati < 3) return false;
-    // Twice the signed area of the outer contour: positive counter-clockwise.
-    double doppia = 0.0;
-    for (int i = 0; i < lati; ++i) {
-        const PuntoSez& a = f.vertici[std::size_t(i)];
-        const PuntoSez& b = f.vertici[std::size_t(i + 1)];
-        doppia += a.x * b.y - b.x * a.y;
-    }
-    if (!(doppia > 0.0)) return false;
+    // The outer contour's signed area, positive clockwise.
+    if (!(doppiaAreaAnello(f, {0, lati}) < 0.0)) return false;
     std::reverse(f.vertici.begin(), f.vertici.begin() + lati + 1);
     if (n - 1 > lati) std::reverse(f.vertici.begin() + lati, f.vertici.begin() + n);
     return true;

@@ -130,6 +130,52 @@ TEST(BarreBordi, EveryBarOfTheFlangeIsOnTheTopEdge) {
     EXPECT_EQ(s.inferiori, 2);
 }
 
+// NTC 2018 7.4.6.2.1 by hand on a flanged section with second rows: the tee
+// above (Ac = 30 x 45 + 100 x 15 = 2850 cm2), fyk = 450 MPa, critical zone.
+// Top edge: 4 bars of 16 mm in the flange at y = 25.4 and a second row of 2
+// at y = 20 (10 cm under the top, within 15): 6 x 2.0106193 = 12.063716 cm2,
+// rho = 0.0042329. Bottom edge: 3 of 20 mm at y = -26 and a second row of 2
+// at y = -21: 5 x 3.1415927 = 15.707963 cm2, rho = 0.0055116. Two 12 mm side
+// bars at y = 0 stand 30 cm from either face, on neither edge. Each edge in
+// tension in turn: 1.4 / fyk = 0.0031111 <= both; bottom 0.0055116 <=
+// 0.0042329 + 3.5 / fyk (0.0077778) and 0.0042329 >= 0.5 x 0.0055116 =
+// 0.0027558; top 0.0042329 <= 0.0055116 + 0.0077778, 0.0055116 >= 0.0021164.
+// Without the top's second row the top holds 8.0424772 cm2, rho =
+// 0.0028219 < 0.0031111: the least ratio fails there, as a sagging moment
+// beside a hogging one would stretch that edge.
+TEST(BarreBordi, TheRatiosOfAFlangedSectionWithSecondRowsByHand) {
+    const std::vector<PuntoSez> tee{{-15, -30}, {-15, 15}, {-50, 15}, {-50, 30}, {50, 30},
+                                    {50, 15},   {15, 15},  {15, -30}, {-15, -30}};
+    const double ac = 30.0 * 45.0 + 100.0 * 15.0, fyk = 450.0;
+    std::vector<PuntoSez> barre{{-45, 25.4}, {-11, 25.4}, {11, 25.4}, {45, 25.4}, {-11, 20.0}, {11, 20.0},
+                                {-11, -26},  {0, -26},    {11, -26},  {-11, -21}, {11, -21},  {-11, 0},
+                                {11, 0}};
+    std::vector<double> aree{area(16), area(16), area(16), area(16), area(16), area(16), area(20),
+                             area(20), area(20), area(20), area(20), area(12), area(12)};
+    const BarreBordi b = contaBarreBordi(tee, barre, aree, 2.8, 8.0, kNormaNTC2018);
+    EXPECT_NEAR(b.areaSuperiore, 12.063716, 1e-6);
+    EXPECT_NEAR(b.areaInferiore, 15.707963, 1e-6);
+    const RapportiBordi p = rapportiBordi(b, ac, fyk, true, false, true, true);
+    EXPECT_NEAR(p.rhoSuperiore, 0.0042329, 1e-7);
+    EXPECT_NEAR(p.rhoInferiore, 0.0055116, 1e-7);
+    EXPECT_NEAR(p.minimo, 0.0031111, 1e-7);
+    EXPECT_NEAR(p.margine, 0.0077778, 1e-7);
+    EXPECT_NEAR(p.quotaCompr, 0.5, 1e-12);
+    EXPECT_TRUE(p.minimi());
+    EXPECT_TRUE(p.duttilita());
+
+    barre.erase(barre.begin() + 4, barre.begin() + 6);
+    aree.erase(aree.begin() + 4, aree.begin() + 6);
+    const RapportiBordi q =
+        rapportiBordi(contaBarreBordi(tee, barre, aree, 2.8, 8.0, kNormaNTC2018), ac, fyk, true, false, true, true);
+    EXPECT_NEAR(q.rhoSuperiore, 0.0028219, 1e-7);
+    EXPECT_FALSE(q.minimoSuperiore());
+    EXPECT_TRUE(q.minimoInferiore());
+    // With the bottom in tension 0.0028219 >= 0.5 x 0.0055116 = 0.0027558
+    // still holds; 0.0055116 <= 0.0028219 + 0.0077778 too.
+    EXPECT_TRUE(q.duttilita());
+}
+
 std::string testo(const std::string& percorso) {
     const auto b = leggiByteFile(percorso);
     return std::string(b.begin(), b.end());
