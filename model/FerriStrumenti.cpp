@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "foundations/ColoriSchermo.h"
@@ -48,6 +50,8 @@ constexpr int kChiaveCopriferroParteSottile = 32181;
 constexpr int kChiaveBarraOltreCopriferro = 32526;
 constexpr int kChiaveFacciaForo = 32527;
 constexpr int kChiaveFacciaSezione = 32528;
+// The same, of a side's bars put in order: they stay where they were.
+constexpr int kChiaveLatoOltreCopriferro = 32645;
 // A bar may stand this much (cm) inside its cover: the rounding of the layout.
 constexpr double kTolleranzaCopriferro = 1e-3;
 
@@ -426,28 +430,70 @@ void diciScartate(const SlotFerri& slot) {
     avviso(kChiaveBarreNonInserite, elenco.c_str());
 }
 
+// The clear cover of bar k, of its own diameter, from every face of the
+// outline, the holes' included, when it is less than the cover.
+std::optional<CopriferroBarra> oltreCopriferro(const Ferri& f, int k, double copriferro) {
+    const double raggio = kRaggioPerMm * diametroDaArea(f.aree[std::size_t(k)]);
+    const CopriferroBarra c = copriferroBarra(*f.forma, f.posizioni[std::size_t(k)], raggio);
+    if (c.netto >= copriferro - kTolleranzaCopriferro) return std::nullopt;
+    return c;
+}
+
+// A bar that does not keep the cover: its place, diameter (mm) and clear
+// cover from the nearest face.
+struct BarraOltreCopriferro {
+    PuntoSez centro;
+    double diametro = 0.0;
+    CopriferroBarra c;
+};
+
+BarraOltreCopriferro barraOltre(const Ferri& f, int k, const CopriferroBarra& c) {
+    return {f.posizioni[std::size_t(k)], diametroDaArea(f.aree[std::size_t(k)]), c};
+}
+
+// The refusal of a cover that a bar does not keep: its diameter, place,
+// clear cover, the face and the thickness the part would need.
+void diciOltreCopriferro(int chiave, const BarraOltreCopriferro& b, double copriferro) {
+    errore(chiave, testoDiametro(b.diametro).c_str(), copriferro, b.centro.x, b.centro.y, b.c.netto,
+           testoMessaggio(b.c.foro ? kChiaveFacciaForo : kChiaveFacciaSezione),
+           2.0 * (copriferro + kRaggioPerMm * b.diametro));
+}
+
 // The bars a layout tool laid, from index `prima` on, keep the cover from
 // every face of the outline, the holes' included: the cover line follows the
 // outer faces only, and where a part is thinner than twice the cover plus
 // the radius (a ring's wall, a C's web) its bars come too close to the face
 // behind. Otherwise the tool's bars are taken away again and the cover is
 // refused naming the first such bar, its cover and the face; false then.
-bool barreNelCopriferro(Ferri& f, int prima, double copriferro, double diametro) {
-    const double raggio = kRaggioPerMm * diametro;
+bool barreNelCopriferro(Ferri& f, int prima, double copriferro) {
     for (int k = prima; k < f.numFerri; ++k) {
-        const PuntoSez p = f.posizioni[std::size_t(k)];
-        const CopriferroBarra c = copriferroBarra(*f.forma, p, raggio);
-        if (c.netto >= copriferro - kTolleranzaCopriferro) continue;
+        const std::optional<CopriferroBarra> c = oltreCopriferro(f, k, copriferro);
+        if (!c) continue;
+        diciOltreCopriferro(kChiaveBarraOltreCopriferro, barraOltre(f, k, *c), copriferro);
         for (int j = prima; j < f.numFerri; ++j) {
             f.posizioni[std::size_t(j)] = {};
             f.aree[std::size_t(j)] = 0.0;
         }
         f.numFerri = prima;
-        errore(kChiaveBarraOltreCopriferro, testoDiametro(diametro).c_str(), copriferro, p.x, p.y, c.netto,
-               testoMessaggio(c.foro ? kChiaveFacciaForo : kChiaveFacciaSezione), 2.0 * (copriferro + raggio));
         return false;
     }
     return true;
+}
+
+// The first bar a side tool added or moved (an index past the positions of
+// before, or a place other than its own of before) that stands closer to
+// some face than the cover. The bars it left where they were are the
+// user's: they are not held to the tool's cover.
+std::optional<BarraOltreCopriferro> spostataOltreCopriferro(const Ferri& f, std::span<const PuntoSez> prima,
+                                                            double copriferro) {
+    for (int k = 0; k < f.numFerri; ++k) {
+        const std::size_t i = std::size_t(k);
+        if (i < prima.size() && std::fabs(prima[i].x - f.posizioni[i].x) < kTolleranzaCopriferro &&
+            std::fabs(prima[i].y - f.posizioni[i].y) < kTolleranzaCopriferro)
+            continue;
+        if (const std::optional<CopriferroBarra> c = oltreCopriferro(f, k, copriferro)) return barraOltre(f, k, *c);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -576,7 +622,7 @@ void Ferri::inserisciDiffusi() {
         ferriDiffusiPoligono(d, numPuntiCopriferro, puntiCopriferro, -v.numero, n, slot);
         numFerri = n;
     }
-    const bool nelCopriferro = barreNelCopriferro(*this, prima, copriferro, d);
+    const bool nelCopriferro = barreNelCopriferro(*this, prima, copriferro);
     if (nelCopriferro && slot.superata) errore(kChiaveMassimoBarre);
     ridisegna(proprietario);
     if (nelCopriferro) diciScartate(slot);
@@ -596,7 +642,7 @@ void Ferri::inserisciVertici() {
     bool nelCopriferro = true;
     if (calcLineaCopriferro(c)) {
         numFerri += calcferver(d, numPuntiCopriferro, puntiCopriferro, numFerri, slot);
-        nelCopriferro = barreNelCopriferro(*this, prima, c, d);
+        nelCopriferro = barreNelCopriferro(*this, prima, c);
         if (nelCopriferro && slot.superata) errore(kChiaveMassimoBarre);
     }
     ridisegna(proprietario);
@@ -745,7 +791,11 @@ void Ferri::inserisciLato() {
     // moved.
     const std::vector<CoppiaRavvicinata> troppoVicine =
         esito != 0 ? ravvicinateNuove(*this, ravvicinatePrima) : std::vector<CoppiaRavvicinata>{};
-    if (esito == 0 || !troppoVicine.empty()) {
+    // Nor a layout that brings a bar closer to a face than the cover: the
+    // line of the side's cover does not see the face behind a thin part.
+    const std::optional<BarraOltreCopriferro> oltre =
+        esito != 0 && troppoVicine.empty() ? spostataOltreCopriferro(*this, posizioniPrima, copriferro) : std::nullopt;
+    if (esito == 0 || !troppoVicine.empty() || oltre) {
         std::copy(posizioniPrima.begin(), posizioniPrima.end(), posizioni.begin());
         std::copy(areePrima.begin(), areePrima.end(), aree.begin());
         std::fill(posizioni.begin() + prima, posizioni.begin() + numFerri, PuntoSez{});
@@ -753,6 +803,7 @@ void Ferri::inserisciLato() {
         numFerri = prima;
     }
     if (!troppoVicine.empty()) errore(kChiaveLatoTroppoVicine, elencoBarreRavvicinate(troppoVicine).c_str());
+    if (oltre) diciOltreCopriferro(kChiaveBarraOltreCopriferro, *oltre, copriferro);
     ridisegna(proprietario);
 }
 
@@ -788,11 +839,16 @@ void Ferri::riordinaLato() {
         // distance is not kept.
         const std::vector<CoppiaRavvicinata> troppoVicine =
             esito != 0 ? ravvicinateNuove(*this, ravvicinatePrima) : std::vector<CoppiaRavvicinata>{};
-        if (!troppoVicine.empty()) {
+        // Nor one that moves a bar closer to a face than the cover.
+        const std::optional<BarraOltreCopriferro> oltre =
+            esito != 0 && troppoVicine.empty() ? spostataOltreCopriferro(*this, posizioniPrima, copriferro)
+                                               : std::nullopt;
+        if (!troppoVicine.empty() || oltre) {
             std::copy(posizioniPrima.begin(), posizioniPrima.end(), posizioni.begin());
             std::copy(areePrima.begin(), areePrima.end(), aree.begin());
-            errore(kChiaveLatoTroppoVicine, elencoBarreRavvicinate(troppoVicine).c_str());
         }
+        if (!troppoVicine.empty()) errore(kChiaveLatoTroppoVicine, elencoBarreRavvicinate(troppoVicine).c_str());
+        if (oltre) diciOltreCopriferro(kChiaveLatoOltreCopriferro, *oltre, copriferro);
     }
     ridisegna(proprietario);
 }

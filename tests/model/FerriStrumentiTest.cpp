@@ -1067,6 +1067,120 @@ TEST(FerriStrumenti, EveryBarTheLayoutToolsLayKeepsTheCoverFromEveryFaceHolesInc
     }
 }
 
+// The side of the outline (1-based, from vertex k - 1 to vertex k) whose
+// two ends both satisfy `su`, or 0.
+int latoDove(const FormaSez& f, const std::function<bool(PuntoSez)>& su) {
+    for (int k = 1; k <= f.numLati; ++k)
+        if (su(f.vertici[std::size_t(k - 1)]) && su(f.vertici[std::size_t(k)])) return k;
+    return 0;
+}
+
+// The tools that lay bars along a side, or put a side's bars in order, keep
+// the cover from every face too: the side's cover line does not see the
+// face behind a thin wall or web. On a hollow square of 60 with 9 cm walls,
+// three bars of 20 mm at 3.85 cm on the top side stood 9 - 2 x 1.0 - 3.85 =
+// 3.15 cm from the hole; on the 9 cm webs of a C and an I the same from the
+// web's other face. Refused, naming the bar and the face, with nothing laid
+// or moved; at 3 cm (4.0 cm clear of the hole) the bars are laid.
+TEST(FerriStrumenti, TheSideToolsKeepTheCoverFromEveryFaceHolesIncluded) {
+    const auto quadratoCavo = [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::RettangolareCava);
+        f.base = f.altezza = 60;
+        f.spessore = f.spessore2 = 9;
+    };
+    const auto sezC = [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::SezC);
+        f.base = 9;
+        f.altezza = 60;
+        f.baseInf = 40;
+        f.spessore2 = 12;
+    };
+    const auto sezI = [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::SezI);
+        f.base = 9;
+        f.altezza = 60;
+        f.baseSup = f.baseInf = 40;
+        f.spessore = f.spessore2 = 12;
+    };
+    // The outer top face, and a web's face: the longest vertical side.
+    const auto sopra = [](const FormaSez& f) {
+        double y = -1e9;
+        for (int k = 0; k < f.numVertici; ++k) y = std::max(y, f.vertici[std::size_t(k)].y);
+        return latoDove(f, [y](PuntoSez p) { return std::fabs(p.y - y) < 1e-9; });
+    };
+    const auto anima = [](const FormaSez& f) {
+        int migliore = 0;
+        double lunghezza = 0;
+        for (int k = 1; k <= f.numLati; ++k) {
+            const PuntoSez a = f.vertici[std::size_t(k - 1)], b = f.vertici[std::size_t(k)];
+            if (std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) > lunghezza)
+                migliore = k, lunghezza = std::fabs(a.y - b.y);
+        }
+        return migliore;
+    };
+    const struct Caso {
+        const char* nome;
+        std::function<void(FormaSez&)> forma;
+        std::function<int(const FormaSez&)> lato;
+        double copriferro, diametro;
+        const char* faccia;  // the face the box names; empty: laid
+    } casi[] = {
+        {"quadrato cavo", quadratoCavo, sopra, 3.85, 20, "dal bordo del foro"},
+        {"quadrato cavo", quadratoCavo, sopra, 3.0, 20, ""},
+        {"C", sezC, anima, 3.85, 20, "dal bordo della sezione"},
+        {"C", sezC, anima, 3.0, 16, ""},
+        {"I", sezI, anima, 3.85, 20, "dal bordo della sezione"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.copriferro));
+        Banco b;
+        c.forma(b.forma);
+        ASSERT_EQ(generaForma(b.forma), 1);
+        b.ferri->iniziaModifica();
+        const int n = c.lato(b.forma);
+        ASSERT_GT(n, 0);
+        b.d.lato.push_back([&c, n](DialoghiFerri::InsFerLato& v) {
+            v.lato = n;
+            v.copriferro = c.copriferro;
+            v.diametro1 = v.diametro2 = c.diametro;
+            v.numero1 = 3;
+            v.numero2 = 0;
+            return 1;
+        });
+        b.ferri->inserisciLato();
+        if (*c.faccia) {
+            EXPECT_EQ(b.ferri->numFerri, 0);
+            ASSERT_TRUE(b.r.mostrata(32526));
+            const std::string& testo = b.r.boxes.back().testo;
+            EXPECT_NE(testo.find(c.faccia), std::string::npos) << testo;
+            EXPECT_NE(testo.find("Nessuna barra \xE8 stata inserita"), std::string::npos) << testo;
+            continue;
+        }
+        EXPECT_FALSE(b.r.mostrata(32526));
+        ASSERT_EQ(b.ferri->numFerri, 3);
+        const FacceSezione facce(b.forma);
+        for (int k = 0; k < b.ferri->numFerri; ++k) {
+            const auto [esterno, foro] = facce.copriferri(b.ferri->posizioni[k], c.diametro / 20.0);
+            EXPECT_GE(std::min(esterno, foro), c.copriferro - 1e-6) << k;
+        }
+        if (b.forma.tipoForma != TipoForma::RettangolareCava) continue;
+        // The same bars put in order at 3.85 cm would stand 3.15 cm from the
+        // hole: they stay where they were, and the box says so.
+        const std::vector<PuntoSez> prima(b.ferri->posizioni.begin(), b.ferri->posizioni.begin() + 3);
+        b.d.ordina.push_back([n](DialoghiFerri::OrdFerLato& v) {
+            v.lato = n;
+            v.copriferro = 3.85;
+            return 1;
+        });
+        b.ferri->riordinaLato();
+        ASSERT_TRUE(b.r.mostrata(32645));
+        const std::string& testo = b.r.boxes.back().testo;
+        EXPECT_NE(testo.find("dal bordo del foro"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("Le barre del lato restano dove erano"), std::string::npos) << testo;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(b.ferri->posizioni[std::size_t(k)], prima[std::size_t(k)]) << k;
+    }
+}
+
 // Every shape of the section editor, as it opens, takes both tools at the
 // usual covers with 16 mm bars, each bar keeping its cover.
 TEST(FerriStrumenti, EveryShapeAsItOpensTakesTheLayoutToolsAtTheUsualCovers) {

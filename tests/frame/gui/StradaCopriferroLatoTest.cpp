@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "model/gui/DialoghiFerriQt.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/model/gui/UtenteFerri.h"
+#include "tests/support/TestEnv.h"
+
+// On the road: a hollow square of 60 with 9 cm walls saved and opened
+// again, the bar editor's "Inserimento nel lato" on the top side with three
+// bars of 20 mm at 3.85 cm, typed in its dialog. Those bars would stand
+// 9 - 3.85 - 2 x 1.0 = 3.15 cm from the hole: the tool lays none and the box
+// says which bar and which face; the job saved again holds no bars. At
+// 3.0 cm (4.0 cm from the hole) it lays them, and "Riordina lato" at 3.85
+// leaves them where they are, saying so.
+
+namespace {
+
+constexpr int kChiaveBarraOltreCopriferro = 32526;
+constexpr int kChiaveLatoOltreCopriferro = 32645;
+
+// The side whose two ends are both at the top of the outline (1-based).
+int latoSuperiore(const FormaSez& f) {
+    double y = -1e9;
+    for (int k = 0; k < f.numVertici; ++k) y = std::max(y, f.vertici[std::size_t(k)].y);
+    for (int k = 1; k <= f.numLati; ++k)
+        if (std::abs(f.vertici[std::size_t(k - 1)].y - y) < 1e-9 && std::abs(f.vertici[std::size_t(k)].y - y) < 1e-9)
+            return k;
+    return 0;
+}
+
+// Types a field of the side tool's dialogs.
+void scrivi(QLineEdit* e, const std::string& testo) {
+    UtenteFerri::digita(e, testo.c_str());
+}
+
+}  // namespace
+
+TEST(StradaCopriferroLato, TheSideToolsRefuseACoverTheWallBehindDoesNotLeave) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    const std::string lavoro = t.file("Scatolare.qvo");
+    w.sezioneVera = false;
+    w.resize(900, 700);
+    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+    FormaSez& f = *w.formaSez;
+    impostaTipoForma(f, TipoForma::RettangolareCava);
+    f.base = f.altezza = 60;
+    f.spessore = f.spessore2 = 9;
+    ASSERT_EQ(aggiornaForma(f, false), 1);
+    w.ferri->numFerri = 0;
+    w.segnaModificato();
+    w.premi("MnFileSave");
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_EQ(w.formaSez->tipoForma, TipoForma::RettangolareCava);
+    const int lato = latoSuperiore(*w.formaSez);
+    ASSERT_GT(lato, 0);
+
+    EditorFerriProva barre(w);
+    const auto inserisci = [&](const char* copriferro) {
+        w.premi("MnDatiFerri");
+        QApplication::processEvents();
+        ASSERT_TRUE(barre.dlg.isVisible());
+        UtenteFerri u(w);
+        u.rispondi<TDlgInsFerLato>([&](TDlgInsFerLato& d) {
+            scrivi(d.Edit1, std::to_string(lato));
+            scrivi(d.Edit2, copriferro);
+            d.ComboBoxDiam1->setCurrentText("20");
+            scrivi(d.Edit3, "20");
+            scrivi(d.Edit4, "3");
+            scrivi(d.Edit6, "0");
+        });
+        QTest::mouseClick(barre.dlg.BitBtnInsLato, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+        EXPECT_FALSE(u.scaduto);
+    };
+
+    inserisci("3.85");
+    ASSERT_TRUE(r.mostrata(kChiaveBarraOltreCopriferro));
+    std::string testo = r.boxes.back().testo;
+    EXPECT_NE(testo.find("dal bordo del foro"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("resterebbe a 3.15 cm"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("Nessuna barra \xE8 stata inserita"), std::string::npos) << testo;
+    EXPECT_EQ(w.ferri->numFerri, 0);
+    QTest::mouseClick(barre.dlg.ButtonOk, Qt::LeftButton);
+    w.premi("MnFileSave");
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    EXPECT_EQ(w.ferri->numFerri, 0);
+
+    inserisci("3");
+    ASSERT_EQ(w.ferri->numFerri, 3);
+    const std::vector<PuntoSez> laid(w.ferri->posizioni.begin(), w.ferri->posizioni.begin() + 3);
+    for (const PuntoSez& p : laid) EXPECT_NEAR(p.y, 30.0 - 3.0 - 1.0, 1e-6);
+    {
+        UtenteFerri u(w);
+        u.rispondi<TDlgOrdFerLato>([&](TDlgOrdFerLato& d) {
+            scrivi(d.Edit1, std::to_string(lato));
+            scrivi(d.Edit2, "3.85");
+        });
+        QTest::mouseClick(barre.dlg.BitBtnRior, Qt::LeftButton);
+        EXPECT_TRUE(u.finito());
+    }
+    ASSERT_TRUE(r.mostrata(kChiaveLatoOltreCopriferro));
+    testo = r.boxes.back().testo;
+    EXPECT_NE(testo.find("dal bordo del foro"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("Le barre del lato restano dove erano"), std::string::npos) << testo;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(w.ferri->posizioni[std::size_t(k)], laid[std::size_t(k)]) << k;
+    QTest::mouseClick(barre.dlg.ButtonOk, Qt::LeftButton);
+    w.premi("MnFileSave");
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.ferri->numFerri, 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(w.ferri->posizioni[std::size_t(k)].x, laid[std::size_t(k)].x, 1e-6) << k;
+        EXPECT_NEAR(w.ferri->posizioni[std::size_t(k)].y, laid[std::size_t(k)].y, 1e-6) << k;
+    }
+}
