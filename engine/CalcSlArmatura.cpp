@@ -86,10 +86,13 @@ int CalcSl::verifArmaLongPilas() {
         areaMinima = std::min(areaMinima, areeFerri[j]);
     }
     int esito = 1;
-    if (as < asN || as < asMin)
+    if (as < asN || as < asMin) {
         esito = -1;
-    else if (as > asMax)
+    } else if (as > asMax) {
         esito = -2;
+        armaturaOltreMassima = as;
+        armaturaMassima = asMax;
+    }
     if ((norma < kSogliaNormeAmericane || norma == kNormaCIRSOC201) && n > 0 &&
         diametroDaArea(areaMinima) < kDiametroMinimoPilastro)
         esito = -3;
@@ -115,8 +118,11 @@ int CalcSl::verifArmaTrave() {
     registraArmaturaMinima();
     // Each of the tensile and the compressed steel at most 0.04 Ac, the
     // tensile one also where no combination compressed a bar (a tie).
-    if (ntc && (r.afTesaMax > kQuotaMassimaTrave * ac || r.afComprMax > kQuotaMassimaTrave * ac))
+    if (ntc && (r.afTesaMax > kQuotaMassimaTrave * ac || r.afComprMax > kQuotaMassimaTrave * ac)) {
         r.esitoArmLong = -2;
+        armaturaOltreMassima = std::max(r.afTesaMax, r.afComprMax);
+        armaturaMassima = kQuotaMassimaTrave * ac;
+    }
     return r.esitoArmLong;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/NonDisponibile.h"
+#include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
@@ -90,6 +91,62 @@ TEST(StradaProgetto, DesignFromTheMenuLaysBarsThatAreSavedAndVerified) {
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
     EXPECT_EQ(w.ferri->numFerri, n);
     EXPECT_FALSE(w.controllaModificato());
+}
+
+// A design that would need more longitudinal steel than the code's largest
+// amount ends with that reason, not with "Il calcolo non converge": the
+// 30 x 60 rectangle of a new job (Ac 1800 cm2, NTC: 4 % = 72 cm2) as a column
+// under 800 t, which the concrete alone (0.85 x 25 / 1.5 MPa x 1800 cm2, about
+// 255 t) and 72 cm2 at fyd 391 MPa (about 287 t) cannot carry; as a beam
+// under 250 t*m, whose tensile steel would be about
+// 250e5 / (0.9 x 56 x 3913) = 127 cm2. No results file, the job's bars back.
+TEST(StradaProgetto, ADesignBeyondTheLargestSteelSaysSo) {
+    const struct Caso {
+        const char* nome;
+        int elemento;
+        double n, mx;  // kg, kg*m
+        const char* membro;
+    } casi[] = {
+        {"pilastro", 0, 800000.0, 0.0, "del pilastro"},
+        {"trave", 1, 0.0, 250000.0, "della trave"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TestCartella t;
+        MetodoSalvato m;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::No;
+        const std::string lavoro = t.file("Sezione.qvo");
+        FinestraProva w;
+        w.calcoloVero = true;
+        w.percorsoSalva = lavoro;
+        w.avvia();
+        w.premi("ToolButtonNew");
+        w.datiOpzioni->elemCostr = c.elemento;
+        DatiSoll& s = *w.sollSlu;
+        s.numComb = 1;
+        s.n[0] = c.n;
+        s.mx[0] = c.mx;
+        ASSERT_TRUE(w.salvaERiapri(lavoro));
+        const int prima = w.ferri->numFerri;
+        const std::vector<PuntoSez> posizioni(w.ferri->posizioni.begin(), w.ferri->posizioni.begin() + prima);
+        w.metodoSL = 1;
+        metodoCalcolo = 1;
+        w.abilitaComandiMetodo();
+        r.risposte = {Id::Yes};  // replace the job's bars
+        w.premi("MnCalcProgTuttoSl");
+        EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
+        ASSERT_TRUE(r.mostrata(32646));
+        std::string testo;
+        for (const auto& b : r.boxes)
+            if (b.testo.find("Progetto non riuscito") != std::string::npos) testo = b.testo;
+        EXPECT_NE(testo.find(std::string("longitudinale ") + c.membro + " supererebbe"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("contro 72.00 cm"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("il 4% dell'area"), std::string::npos) << testo;
+        EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+        ASSERT_EQ(w.ferri->numFerri, prima);
+        for (int i = 0; i < prima; ++i) EXPECT_EQ(w.ferri->posizioni[std::size_t(i)], posizioni[std::size_t(i)]);
+    }
 }
 
 }  // namespace
