@@ -742,8 +742,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     bool verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti);
     EsitoCombinazioneSlu esitoCombinazione(int i) const;
     double cercaResistenza(int i, double& theta, std::uint8_t& trovato);
-    // The plane of combination i's own moments, without the least
-    // eccentricity the design added to its bending; piano when none is found.
+    // The plane of combination i's own moments under its own axial force
+    // (the constant-N search), without the least eccentricity the design
+    // added to its bending; piano when none is found.
     double pianoDelleAzioniProprie(int i, double piano) const;
     double tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato);
     int dopoCombinazioni(std::uint8_t inProgettoRichiesto);
