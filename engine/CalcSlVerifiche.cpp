@@ -330,11 +330,14 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
             // verification of the bars designed, under the job's options,
             // takes that plane; a search at constant eccentricity reaches its
             // ultimate state under another axial force, whose plane the
-            // struts, loaded by NEd, do not take.
-            const double piano = valComb[k];
-            valComb[k] = pianoDelleAzioniProprie(i, piano);
+            // struts, loaded by NEd, do not take. So are the bars in tension.
+            const StatoDelTaglio proprio{valComb[k], afTesaComb};
+            const StatoDelTaglio stato = statoDelTaglio(i, proprio);
+            valComb[k] = stato.piano;
+            afTesaComb = stato.afTesa;
             verificaTaglioComb(i);
-            valComb[k] = piano;
+            valComb[k] = proprio.piano;
+            afTesaComb = proprio.afTesa;
             if (codiceNTC(norma) && passata == 1 && std::fabs(cotThetaMax - cotPrima) > kDeltaCotTheta)
                 continue;
             break;
@@ -441,7 +444,7 @@ double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
     return f;
 }
 
-double CalcSl::pianoDelleAzioniProprie(int i, double piano) const {
+CalcSl::StatoDelTaglio CalcSl::statoDelTaglio(int i, StatoDelTaglio proprio) const {
     const DatiSoll& s = *sollSlu;
     const auto k = static_cast<std::size_t>(i);
     const double n = s.n[k];
@@ -452,7 +455,7 @@ double CalcSl::pianoDelleAzioniProprie(int i, double piano) const {
         (RisulSez2::sottoEccMinima(std::fabs(s.my[k] / n), risultati->eccMinX) ||
          RisulSez2::sottoEccMinima(std::fabs(s.mx[k] / n), risultati->eccMinY));
     const bool altraRicerca = metodoSL != kRicercaNCostante;
-    if (!eccentricitaAggiunta && !altraRicerca) return piano;
+    if (!eccentricitaAggiunta && !altraRicerca) return proprio;
     // A working copy searches at constant axial force, with a results record
     // of its own: the combination's results stay those of its own bending.
     CalcSl copia(*this);
@@ -463,7 +466,10 @@ double CalcSl::pianoDelleAzioniProprie(int i, double piano) const {
     double theta = 0.0;
     std::uint8_t trovato = 0;
     copia.cercaResistenza(i, theta, trovato);
-    return trovato != 0 ? theta : piano;
+    if (trovato == 0) return proprio;
+    double epsMax = 0.0;
+    copia.areeArmaturaComb(i, epsMax, true);
+    return {theta, copia.afTesaComb};
 }
 
 // The outcome of the longitudinal torsion bars: their area against the least

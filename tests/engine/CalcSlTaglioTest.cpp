@@ -41,6 +41,13 @@ class CalcSlTaglioTest : public ::testing::Test {
         EXPECT_EQ(c->_verificheNew(0, progettoStaffe), 1);
         return c;
     }
+    // A circle of radius 30 with 8 phi16 on a radius of 25, in place of the rectangle.
+    void cerchioOttoFerri() {
+        job.ferri.numFerri = 0;
+        job.cerchio(30.0);
+        for (int i = 0; i < 8; ++i)
+            job.ferro(25.0 * std::cos(i * kPi / 4.0), 25.0 * std::sin(i * kPi / 4.0), 16.0);
+    }
     // NTC: K = 0.9 d bw alpha_c f'cd with f'cd = 0.5 fcd (alpha_c = 1 without axial force).
     double kNtc() const { return 0.9 * kD * kBw * 0.5 * job.mat.fcd; }
     LavoroProva job;
@@ -765,9 +772,7 @@ TEST_F(CalcSlTaglioTest, TheOlderCodesTorsionMeetsTheShearAcrossThePlane) {
 // (1 + cot2) = 23 856.4 fcd cot / (1 + cot2); at the cot 2.0919 the
 // interaction leaves, 9282.8 fcd = 1 309 800 kg cm with fcd = 141.1.
 TEST_F(CalcSlTaglioTest, ShearAndTorsionAreTheSameUnderEitherSearch) {
-    job.ferri.numFerri = 0;
-    job.cerchio(30.0);
-    for (int i = 0; i < 8; ++i) job.ferro(25.0 * std::cos(i * kPi / 4.0), 25.0 * std::sin(i * kPi / 4.0), 16.0);
+    cerchioOttoFerri();
     job.mat.percTor = 0.0;
     job.combinazione(-60000.0, 1500000.0, 600000.0, 14000.0, 30000.0, 250000.0);
     struct Letto {
@@ -800,4 +805,25 @@ TEST_F(CalcSlTaglioTest, ShearAndTorsionAreTheSameUnderEitherSearch) {
     const double omega = kPi * 22.5 * 22.5;
     EXPECT_NEAR(n.tRcd, 2.0 * omega * 15.0 * 0.5 * job.mat.fcd * n.cot / (1.0 + n.cot * n.cot), 1e-6 * n.tRcd);
     EXPECT_NEAR(n.tRcd, 1309800.0, 300.0);
+}
+
+// A member without shear reinforcement reads the bars in tension of the same
+// ultimate state under either search: the circle above under N = -600 kN,
+// Mx = 150, My = 60 kN m: at constant N six of the eight phi16 are in tension
+// (6 x 2.0106 = 12.064 cm2); the search at constant M/N reaches its ultimate
+// state under 1.92 NEd, with four, which the shear does not take.
+TEST_F(CalcSlTaglioTest, AMemberWithoutShearReinforcementReadsTheSameBarsUnderEitherSearch) {
+    cerchioOttoFerri();
+    job.arma.nonArmaTg = 1;
+    job.combinazione(-60000.0, 1500000.0, 600000.0, 4000.0, 8000.0, 0.0);
+    const double barra = kPi * 1.6 * 1.6 / 4.0;
+    for (const int metodo : {0, 1}) {
+        SCOPED_TRACE(metodo);
+        job.metodoSL = metodo;
+        r = RisulSez2();
+        verifica();
+        EXPECT_NEAR(r.aslTaglio, 6.0 * barra, 1e-9);
+        EXPECT_NEAR(r.vRd0, 16019.3, 0.1);
+        EXPECT_EQ(r.esitoTaglio, 1);
+    }
 }

@@ -76,7 +76,7 @@ constexpr std::size_t kSemiPerRegola = 8;
 // (200006, 200081); a hollow column designed at constant M/N whose torsion
 // and interaction, at the edge of the struts, failed the verification at
 // constant N, and a seismic beam whose shear did, the shear taking the plane
-// of each search's own neutral axis (101615, 1714).
+// of each search's own ultimate state (101615, 1714).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,   290,    323,    482,    528,    587,    643,
                                                  665,   698,    877,    1105,   1183,   1552,   1643,
                                                  3090,  3391,   4091,   7048,   100210, 100426, 101155,
@@ -268,7 +268,9 @@ TEST(Rassegna, DesignedBarsKeepTheLeastClearDistanceOnTheirRows) {
 // and the same verdicts. A hollow polygon column under biaxial bending, a
 // shear along x and a torsion whose interaction with the shear stands at the
 // edge of the struts (the design at constant M/N); a seismic beam under
-// biaxial bending and shear (the design at constant M/N).
+// biaxial bending and shear (the design at constant M/N); a member without
+// shear reinforcement under the 1996 decree (the design at constant N). Three
+// designs and their verifications on the road: some five seconds.
 TEST(Rassegna, ADesignMeetsItsShearAndTorsionChecksUnderTheOtherSearch) {
     TestCartella home;
     const char* valori[] = {"governa la torsione con TEd/TRcd=", "; TRcd=", "; VRcd=", "perimetrali minima AL=",
@@ -278,7 +280,7 @@ TEST(Rassegna, ADesignMeetsItsShearAndTorsionChecksUnderTheOtherSearch) {
     const struct {
         std::uint32_t seme;
         bool torsione;
-    } casi[] = {{101615, true}, {1714, false}};
+    } casi[] = {{101615, true}, {1714, false}, {100572, false}};
     for (const auto& [seme, torsione] : casi) {
         SCOPED_TRACE(seme);
         const RigaRassegna riga = rigaDaSeme(seme);
@@ -297,10 +299,14 @@ TEST(Rassegna, ADesignMeetsItsShearAndTorsionChecksUnderTheOtherSearch) {
         for (const Verifica x : verifiche) {
             const auto k = static_cast<std::size_t>(x);
             EXPECT_EQ(static_cast<int>(lv.esiti[k]), static_cast<int>(lp.esiti[k])) << nomeVerifica(x);
-            EXPECT_NE(lp.esiti[k], Esito::Negativo) << nomeVerifica(x);
         }
         EXPECT_EQ(lp.esiti[static_cast<std::size_t>(Verifica::Taglio)], Esito::Positivo);
+        // Met by the design where a torsion acts on stirrups.
         EXPECT_EQ(lp.esiti[static_cast<std::size_t>(Verifica::Torsione)] == Esito::Positivo, torsione);
+        if (torsione) {
+            EXPECT_EQ(static_cast<int>(lp.esiti[static_cast<std::size_t>(Verifica::TaglioTorsione)]),
+                      static_cast<int>(Esito::Positivo));
+        }
         for (const char* t : valori) {
             const std::optional<double> a = valoreDopo(progetto, t), b = valoreDopo(verifica, t);
             EXPECT_EQ(a.has_value(), b.has_value()) << t;
