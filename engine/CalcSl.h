@@ -746,9 +746,16 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     bool verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti);
     EsitoCombinazioneSlu esitoCombinazione(int i) const;
     double cercaResistenza(int i, double& theta, std::uint8_t& trovato);
-    // The plane of combination i's own moments, without the least
-    // eccentricity the design added to its bending; piano when none is found.
-    double pianoDelleAzioniProprie(int i, double piano) const;
+    // The ultimate state the shear and the torsion of a combination read:
+    // the plane of its own moments and the area of the bars in tension.
+    struct StatoDelTaglio {
+        double piano = 0.0;
+        double afTesa = 0.0;
+    };
+    // That state under combination i's own axial force (the constant-N
+    // search), without the least eccentricity the design added to its
+    // bending; proprio, the search's own, when none is found.
+    StatoDelTaglio statoDelTaglio(int i, StatoDelTaglio proprio) const;
     double tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato);
     int dopoCombinazioni(std::uint8_t inProgettoRichiesto);
     void controlliCombinazione(int i, bool dopoRicerca);

@@ -30,6 +30,8 @@ constexpr double kMarcaNessunTaglio = 0.12345678;
 // Records of a combination whose resistance was not found.
 constexpr double kSicurezzaNonTrovata = -100000.0;
 constexpr double kFattoreMinimo = 0.001;
+// The ultimate-state search at constant axial force (metodoSL).
+constexpr std::int32_t kRicercaNCostante = 0;
 // Seismic limits of the axial force, NTC 2008 7.4.4.2.2.1: 0.55 (high) and 0.65 (low ductility) fcd Ac.
 constexpr double kLimiteAssialeCDA = 0.55;
 constexpr double kLimiteAssialeCDB = 0.65;
@@ -323,13 +325,19 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
             controlliCombinazione(i, true);
             const double cotPrima = cotThetaMax;
             // The shear and the torsion act in the plane of the loads' own
-            // moments: the least eccentricity a design added on its own is a
-            // rule of the bending, and the verification of the bars designed,
-            // under the job's options, takes that plane.
-            const double piano = valComb[k];
-            if (eccMinimaSoloDelProgetto) valComb[k] = pianoDelleAzioniProprie(i, piano);
+            // moments under the acting axial force: the least eccentricity a
+            // design added on its own is a rule of the bending, and the
+            // verification of the bars designed, under the job's options,
+            // takes that plane; a search at constant eccentricity reaches its
+            // ultimate state under another axial force, whose plane the
+            // struts, loaded by NEd, do not take. So are the bars in tension.
+            const StatoDelTaglio proprio{valComb[k], afTesaComb};
+            const StatoDelTaglio stato = statoDelTaglio(i, proprio);
+            valComb[k] = stato.piano;
+            afTesaComb = stato.afTesa;
             verificaTaglioComb(i);
-            valComb[k] = piano;
+            valComb[k] = proprio.piano;
+            afTesaComb = proprio.afTesa;
             if (codiceNTC(norma) && passata == 1 && std::fabs(cotThetaMax - cotPrima) > kDeltaCotTheta)
                 continue;
             break;
@@ -436,25 +444,32 @@ double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
     return f;
 }
 
-double CalcSl::pianoDelleAzioniProprie(int i, double piano) const {
+CalcSl::StatoDelTaglio CalcSl::statoDelTaglio(int i, StatoDelTaglio proprio) const {
     const DatiSoll& s = *sollSlu;
     const auto k = static_cast<std::size_t>(i);
     const double n = s.n[k];
     // Only a compressed combination below the least eccentricity on an axis
     // had its moments raised.
-    if (!(n < 0.0) || (!RisulSez2::sottoEccMinima(std::fabs(s.my[k] / n), risultati->eccMinX) &&
-                       !RisulSez2::sottoEccMinima(std::fabs(s.mx[k] / n), risultati->eccMinY)))
-        return piano;
-    // A working copy searches, with a results record of its own: the
-    // combination's results stay those of the bending with the eccentricity.
+    const bool eccentricitaAggiunta =
+        eccMinimaSoloDelProgetto && n < 0.0 &&
+        (RisulSez2::sottoEccMinima(std::fabs(s.my[k] / n), risultati->eccMinX) ||
+         RisulSez2::sottoEccMinima(std::fabs(s.mx[k] / n), risultati->eccMinY));
+    const bool altraRicerca = metodoSL != kRicercaNCostante;
+    if (!eccentricitaAggiunta && !altraRicerca) return proprio;
+    // A working copy searches at constant axial force, with a results record
+    // of its own: the combination's results stay those of its own bending.
     CalcSl copia(*this);
     RisulSez2 risultatiCopia = *risultati;
     copia.risultati = &risultatiCopia;
-    copia.flagEccAgg = 0;
+    if (eccentricitaAggiunta) copia.flagEccAgg = 0;
+    copia.metodoSL = kRicercaNCostante;
     double theta = 0.0;
     std::uint8_t trovato = 0;
     copia.cercaResistenza(i, theta, trovato);
-    return trovato != 0 ? theta : piano;
+    if (trovato == 0) return proprio;
+    double epsMax = 0.0;
+    copia.areeArmaturaComb(i, epsMax, true);
+    return {theta, copia.afTesaComb};
 }
 
 // The outcome of the longitudinal torsion bars: their area against the least

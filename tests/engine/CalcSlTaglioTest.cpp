@@ -41,6 +41,13 @@ class CalcSlTaglioTest : public ::testing::Test {
         EXPECT_EQ(c->_verificheNew(0, progettoStaffe), 1);
         return c;
     }
+    // A circle of radius 30 with 8 phi16 on a radius of 25, in place of the rectangle.
+    void cerchioOttoFerri() {
+        job.ferri.numFerri = 0;
+        job.cerchio(30.0);
+        for (int i = 0; i < 8; ++i)
+            job.ferro(25.0 * std::cos(i * kPi / 4.0), 25.0 * std::sin(i * kPi / 4.0), 16.0);
+    }
     // NTC: K = 0.9 d bw alpha_c f'cd with f'cd = 0.5 fcd (alpha_c = 1 without axial force).
     double kNtc() const { return 0.9 * kD * kBw * 0.5 * job.mat.fcd; }
     LavoroProva job;
@@ -661,8 +668,10 @@ TEST_F(CalcSlTaglioTest, TurningTheSectionChangesNothing) {
     job.slu.ty[0] = v * std::cos(a);
     verifica(1);
     EXPECT_NEAR(r.vEd, diritta.vEd, 1e-6);
-    EXPECT_NEAR(r.dTaglio, diritta.dTaglio, 1e-6);
-    EXPECT_NEAR(r.hTaglio, diritta.hTaglio, 1e-6);
+    // The plane is the constant-N search's, found to its tolerance on the
+    // neutral axis: the depths within a tenth of a micron.
+    EXPECT_NEAR(r.dTaglio, diritta.dTaglio, 1e-5);
+    EXPECT_NEAR(r.hTaglio, diritta.hTaglio, 1e-5);
     EXPECT_NEAR(r.bw, diritta.bw, 1e-6);
     EXPECT_NEAR(r.cotTeta, diritta.cotTeta, 1e-6);
     EXPECT_NEAR(r.passoStaffe, diritta.passoStaffe, 1e-6);
@@ -750,3 +759,71 @@ TEST_F(CalcSlTaglioTest, TheOlderCodesTorsionMeetsTheShearAcrossThePlane) {
 }
 
 }  // namespace
+
+// The shear and the torsion of a biaxially bent combination read the plane of
+// the ultimate state under the acting axial force, whichever search gives the
+// bending factor: the verification at constant N and the one at constant M/N
+// find other factors and other neutral axes, and the same shear, torsion and
+// interaction. A circle of radius 30 with 8 phi16 on a radius of 25 (no sides:
+// the shear takes the plane of the bending), NTC 2008, Mt = 2500 kg m.
+// TRcd (NTC 2008 [4.1.27], 4.1.2.1.4): the bars 5 cm from the surface, 2c =
+// 10 < A / u = R / 2 = 15, so t = 15 cm and the mean line at R - t / 2 =
+// 22.5 cm: Omega = pi 22.5^2 = 1590.43 cm2; TRcd = 2 Omega t 0.5 fcd cot /
+// (1 + cot2) = 23 856.4 fcd cot / (1 + cot2); at the cot 2.0919 the
+// interaction leaves, 9282.8 fcd = 1 309 800 kg cm with fcd = 141.1.
+TEST_F(CalcSlTaglioTest, ShearAndTorsionAreTheSameUnderEitherSearch) {
+    cerchioOttoFerri();
+    job.mat.percTor = 0.0;
+    job.combinazione(-60000.0, 1500000.0, 600000.0, 14000.0, 30000.0, 250000.0);
+    struct Letto {
+        double fattore, angolo, vEd, cot, cotTors, tRcd, rapporto;
+        int esitoTaglio, esitoTorsione, esitoInterazione;
+    };
+    const auto leggi = [&](int metodo) {
+        job.metodoSL = metodo;
+        r = RisulSez2();
+        verifica();
+        return Letto{r.fattSicurezza, r.angoloTaglio,   r.vEd,          r.cotTeta,        r.cotTetaTors,
+                     r.tRcd,          r.rappTaglioTors, r.esitoTaglio, r.esitoTorsione, r.esitoTaglioTorsione};
+    };
+    const Letto n = leggi(0), mn = leggi(1);
+    // Two searches indeed: other factors.
+    EXPECT_GT(std::fabs(n.fattore - mn.fattore), 0.1);
+    EXPECT_NEAR(mn.angolo, n.angolo, 1e-9);
+    EXPECT_NEAR(mn.vEd, n.vEd, 1e-6);
+    EXPECT_NEAR(mn.cot, n.cot, 1e-9);
+    EXPECT_NEAR(mn.cotTors, n.cotTors, 1e-9);
+    EXPECT_NEAR(mn.tRcd, n.tRcd, 1e-6);
+    EXPECT_NEAR(mn.rapporto, n.rapporto, 1e-9);
+    EXPECT_EQ(mn.esitoTaglio, n.esitoTaglio);
+    EXPECT_EQ(mn.esitoTorsione, n.esitoTorsione);
+    EXPECT_EQ(mn.esitoInterazione, n.esitoInterazione);
+    // The torsion takes the cot of the shear, between 1 and 2.5, and its TRcd by hand.
+    EXPECT_NEAR(n.cotTors, n.cot, 1e-12);
+    EXPECT_GT(n.cot, 1.0);
+    EXPECT_LT(n.cot, 2.5);
+    const double omega = kPi * 22.5 * 22.5;
+    EXPECT_NEAR(n.tRcd, 2.0 * omega * 15.0 * 0.5 * job.mat.fcd * n.cot / (1.0 + n.cot * n.cot), 1e-6 * n.tRcd);
+    EXPECT_NEAR(n.tRcd, 1309800.0, 300.0);
+}
+
+// A member without shear reinforcement reads the bars in tension of the same
+// ultimate state under either search: the circle above under N = -600 kN,
+// Mx = 150, My = 60 kN m: at constant N six of the eight phi16 are in tension
+// (6 x 2.0106 = 12.064 cm2); the search at constant M/N reaches its ultimate
+// state under 1.92 NEd, with four, which the shear does not take.
+TEST_F(CalcSlTaglioTest, AMemberWithoutShearReinforcementReadsTheSameBarsUnderEitherSearch) {
+    cerchioOttoFerri();
+    job.arma.nonArmaTg = 1;
+    job.combinazione(-60000.0, 1500000.0, 600000.0, 4000.0, 8000.0, 0.0);
+    const double barra = kPi * 1.6 * 1.6 / 4.0;
+    for (const int metodo : {0, 1}) {
+        SCOPED_TRACE(metodo);
+        job.metodoSL = metodo;
+        r = RisulSez2();
+        verifica();
+        EXPECT_NEAR(r.aslTaglio, 6.0 * barra, 1e-9);
+        EXPECT_NEAR(r.vRd0, 16019.3, 0.1);
+        EXPECT_EQ(r.esitoTaglio, 1);
+    }
+}

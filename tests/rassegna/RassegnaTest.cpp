@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "model/Interferro.h"
 #include "tests/rassegna/FormuleRassegna.h"
 #include "tests/rassegna/GeometriaRassegna.h"
+#include "tests/rassegna/LetturaRassegna.h"
 #include "tests/rassegna/Rassegna.h"
 #include "tests/support/TestEnv.h"
 
@@ -71,11 +73,14 @@ constexpr std::size_t kSemiPerRegola = 8;
 // the torsion's struts printed at a pitch of 0 cm, their resistance 0 said to
 // hold the shear (100210, 100426, 101155); V sections symmetric in outline
 // and loads whose designs laid a bar on one side and not its mirror
-// (200006, 200081).
+// (200006, 200081); a hollow column designed at constant M/N whose torsion
+// and interaction, at the edge of the struts, failed the verification at
+// constant N, and a seismic beam whose shear did, the shear taking the plane
+// of each search's own ultimate state (101615, 1714).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,   290,    323,    482,    528,    587,    643,
                                                  665,   698,    877,    1105,   1183,   1552,   1643,
                                                  3090,  3391,   4091,   7048,   100210, 100426, 101155,
-                                                 200006, 200013, 200044, 200081};
+                                                 200006, 200013, 200044, 200081, 101615, 1714};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
@@ -253,6 +258,65 @@ TEST(Rassegna, DesignedBarsKeepTheLeastClearDistanceOnTheirRows) {
         for (const RigaLetta& r : verifica.relazione)
             EXPECT_EQ(r.testo.find("VERIFICA INTERFERRO"), std::string::npos) << r.testo;
         // The folder of a job that broke nothing goes, as the sweep's.
+        std::error_code ec;
+        if (!::testing::Test::HasFailure()) std::filesystem::remove_all(cartella, ec);
+    }
+}
+
+// A design by one search of the ultimate state, the designed job opened again
+// and verified by the other: the same shear and torsion, number by number,
+// and the same verdicts. A hollow polygon column under biaxial bending, a
+// shear along x and a torsion whose interaction with the shear stands at the
+// edge of the struts (the design at constant M/N); a seismic beam under
+// biaxial bending and shear (the design at constant M/N); a member without
+// shear reinforcement under the 1996 decree (the design at constant N). Three
+// designs and their verifications on the road: some five seconds.
+TEST(Rassegna, ADesignMeetsItsShearAndTorsionChecksUnderTheOtherSearch) {
+    TestCartella home;
+    const char* valori[] = {"governa la torsione con TEd/TRcd=", "; TRcd=", "; VRcd=", "perimetrali minima AL=",
+                            "VEd/VRcd + V2/VRcd,2 = V*/VRcd="};
+    const Verifica verifiche[] = {Verifica::Taglio, Verifica::Torsione, Verifica::BarreTorsione,
+                                  Verifica::TaglioTorsione};
+    const struct {
+        std::uint32_t seme;
+        bool torsione;
+    } casi[] = {{101615, true}, {1714, false}, {100572, false}};
+    for (const auto& [seme, torsione] : casi) {
+        SCOPED_TRACE(seme);
+        const RigaRassegna riga = rigaDaSeme(seme);
+        ASSERT_TRUE(riga.progetto);
+        ASSERT_EQ(riga.metodoCalcolo, 1);
+        const std::string cartella = cartellaRassegna() + "altra_ricerca_" + std::to_string(seme) + "/";
+        const std::string percorso = salvaRigaRassegna(riga, cartella);
+        ASSERT_FALSE(percorso.empty());
+        std::vector<Violazione> v;
+        const EsitoCalcolo progetto = calcolaLavoro(percorso, 1, riga.metodoSL, true, true, v);
+        ASSERT_TRUE(progetto.risultatiScritti);
+        const EsitoCalcolo verifica = calcolaLavoro(percorso, 1, 1 - riga.metodoSL, false, false, v);
+        ASSERT_TRUE(verifica.risultatiScritti);
+        const RelazioneLetta lp = leggiVerificheRelazione(progetto.relazione, true);
+        const RelazioneLetta lv = leggiVerificheRelazione(verifica.relazione, true);
+        for (const Verifica x : verifiche) {
+            const auto k = static_cast<std::size_t>(x);
+            EXPECT_EQ(static_cast<int>(lv.esiti[k]), static_cast<int>(lp.esiti[k])) << nomeVerifica(x);
+        }
+        EXPECT_EQ(lp.esiti[static_cast<std::size_t>(Verifica::Taglio)], Esito::Positivo);
+        // Met by the design where a torsion acts on stirrups.
+        EXPECT_EQ(lp.esiti[static_cast<std::size_t>(Verifica::Torsione)] == Esito::Positivo, torsione);
+        if (torsione) {
+            EXPECT_EQ(static_cast<int>(lp.esiti[static_cast<std::size_t>(Verifica::TaglioTorsione)]),
+                      static_cast<int>(Esito::Positivo));
+        }
+        for (const char* t : valori) {
+            const std::optional<double> a = valoreDopo(progetto, t), b = valoreDopo(verifica, t);
+            EXPECT_EQ(a.has_value(), b.has_value()) << t;
+            if (torsione) {
+                EXPECT_TRUE(a.has_value()) << t;
+            }
+            if (a && b) {
+                EXPECT_NEAR(*b, *a, 1e-9 * std::max(1.0, std::fabs(*a))) << t;
+            }
+        }
         std::error_code ec;
         if (!::testing::Test::HasFailure()) std::filesystem::remove_all(cartella, ec);
     }
