@@ -71,11 +71,15 @@ constexpr std::size_t kSemiPerRegola = 8;
 // the torsion's struts printed at a pitch of 0 cm, their resistance 0 said to
 // hold the shear (100210, 100426, 101155); V sections symmetric in outline
 // and loads whose designs laid a bar on one side and not its mirror
-// (200006, 200081).
+// (200006, 200081); a hexagonal column whose turned twin left
+// a corner bar its mirror side had grown at the smaller bar's place, inside
+// the cover (409); beams turned by 90 degrees, whose bottom and top faces
+// are the drawing's, designed otherwise and, on a tee's flange end, given
+// up for too many bars on a side (73, 200053).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,   290,    323,    482,    528,    587,    643,
                                                  665,   698,    877,    1105,   1183,   1552,   1643,
                                                  3090,  3391,   4091,   7048,   100210, 100426, 101155,
-                                                 200006, 200013, 200044, 200081};
+                                                 200006, 200013, 200044, 200081, 409,    73,     200053};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
