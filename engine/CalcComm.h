@@ -182,8 +182,12 @@ class CalcComm : public ParametriCalcComm {
     int specchiaLato(int lato, int specchio);
     // The corner bars of sides a and b (1-based) merged as in a mirror image:
     // the start corner of each with the end corner of the other, each pair
-    // taking the larger area.
-    void unisciAngoliSpeculari(int a, int b);
+    // taking the larger area. True when a corner bar of side a grew.
+    bool unisciAngoliSpeculari(int a, int b);
+    // Side lato laid out again when the merge grew one of its corner bars:
+    // a corner's place is worked out with its diameter, and a larger bar left
+    // at a smaller one's place stands inside the cover. 1 or the layout's result.
+    int riponiAngoliCresciuti(int lato, bool cresciuti);
     bool latoSenzaBarre(int lato) const;
     // Side that a quantum aimed at lato goes to, or the list it is spread on.
     int deviaLato(int lato, bool coppia, std::vector<int>& ricorsione, bool& coppiaRicorsione) const;

@@ -579,18 +579,27 @@ int CalcComm::specchiaLato(int lato, int specchio) {
     double& a = areaArmLato[static_cast<std::size_t>(lato - 1)];
     double& b = areaArmLato[static_cast<std::size_t>(specchio - 1)];
     a = b = std::max(a, b);
-    unisciAngoliSpeculari(lato, specchio);
-    return progettaLato(specchio);
+    const bool cresciuti = unisciAngoliSpeculari(lato, specchio);
+    const int r = progettaLato(specchio);
+    return r <= 0 ? r : riponiAngoliCresciuti(lato, cresciuti);
 }
 
-void CalcComm::unisciAngoliSpeculari(int a, int b) {
-    const auto unisci = [this](int c1, int c2) {
+bool CalcComm::unisciAngoliSpeculari(int a, int b) {
+    bool cresciuti = false;
+    // Corner c1 of side a with corner c2 of side b.
+    const auto unisci = [this, &cresciuti](int c1, int c2) {
         double& x = areaArmLato2[static_cast<std::size_t>(c1)];
         double& y = areaArmLato2[static_cast<std::size_t>(c2)];
+        cresciuti = cresciuti || y > x;
         x = y = std::max(x, y);
     };
     unisci(a - 1, fineLato(b));
     unisci(fineLato(a), b - 1);
+    return cresciuti;
+}
+
+int CalcComm::riponiAngoliCresciuti(int lato, bool cresciuti) {
+    return cresciuti ? progettaLato(lato) : 1;
 }
 
 int CalcComm::uguagliaLati(int a, int b, bool disponi) {
@@ -598,10 +607,12 @@ int CalcComm::uguagliaLati(int a, int b, bool disponi) {
     double& ab = areaArmLato[static_cast<std::size_t>(b - 1)];
     if (aa == ab) return 1;
     const int cresciuto = aa < ab ? a : b;
+    const int altro = cresciuto == a ? b : a;
     aa = ab = std::max(aa, ab);
     if (!disponi) return 1;
-    unisciAngoliSpeculari(a, b);
-    return progettaLato(cresciuto);
+    const bool cresciuti = unisciAngoliSpeculari(altro, cresciuto);
+    const int r = progettaLato(cresciuto);
+    return r <= 0 ? r : riponiAngoliCresciuti(altro, cresciuti);
 }
 
 int CalcComm::progArmLongTor(bool verifica, double limite, int& motivo, int& lato, double& area) {

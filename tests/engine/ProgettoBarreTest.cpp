@@ -929,6 +929,60 @@ TEST_F(ProgettoBarre, ABarBetweenCornersOfTwoDiametersStandsAtItsCover) {
     EXPECT_NEAR(job.ferri.posizioni[4].y, 21.4, 1e-9);
 }
 
+// Sides 1 and 3 of a 30 x 50 rectangle made equal, as the rules' symmetry
+// does (uguagliaLati) and as a job symmetric in outline and loads does (the
+// quantum of side 1 shared with its mirror, side 3). Side 3's corner bars
+// are 20 mm (as a neighbour's layout leaves them), side 1's 12 mm, the only
+// diameter of the rules, so that side 1's own layout keeps them. The merge
+// grows side 1's corners to 20 mm; laid where the 12 mm bars stood, 3.0 +
+// 0.6 from the faces, they stood 0.4 cm inside the cover. Every bar stands
+// at the cover plus its radius: the 20 mm corners 3.0 + 1.0 from both faces.
+TEST_F(ProgettoBarre, CornerBarsGrownByTheMirrorSideStandAtTheirCover) {
+    const auto copriferroRispettato = [this](const CalcComm& c) {
+        const auto& v = job.forma.vertici;
+        for (int i = 0; i < job.ferri.numFerri; ++i) {
+            const PuntoSez p = job.ferri.posizioni[static_cast<std::size_t>(i)];
+            const double r = 0.05 * diametroDaArea(job.ferri.aree[static_cast<std::size_t>(i)]);
+            for (int k = 0; k < 4; ++k) {
+                const PuntoSez a = v[static_cast<std::size_t>(k)], b = v[static_cast<std::size_t>(k + 1)];
+                const double d = std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) /
+                                 std::hypot(b.x - a.x, b.y - a.y);
+                EXPECT_GE(d, c.copriferro + r - 1e-9)
+                    << "bar " << i << " at (" << p.x << ", " << p.y << "), face " << k + 1;
+            }
+        }
+    };
+    diametri({12});
+    for (const bool regole : {true, false}) {
+        SCOPED_TRACE(regole ? "rules' symmetry" : "symmetric job");
+        job.risultati = RisulSez2{};
+        job.rettangolo(30, 50);
+        job.slu.numComb = 1;
+        job.slu.n[0] = 0.0;
+        job.slu.mx[0] = 5000.0;
+        auto c = costruisci();
+        const double diam[] = {12, 12, 20, 20};
+        const double aree[] = {regole ? 8.0 : 2 * area(12), 2 * area(12), 2 * area(20), 2 * area(12)};
+        for (std::size_t i = 0; i < 4; ++i) {
+            c->latoConFerri[i] = 1;
+            c->areaArmLato[i] = aree[i];
+            c->areaArmLato2[i] = area(diam[i]);
+        }
+        for (int k = 1; k <= 4; ++k) ASSERT_EQ(c->progettaLato(k), 1);
+        c->areaQuanto = area(12);
+        const int esito = regole ? c->uguagliaLati(1, 3, true) : c->aggiungiFerriLato(1, false, true, 1.0f);
+        ASSERT_EQ(esito, 1);
+        EXPECT_NEAR(c->areaArmLato[0], c->areaArmLato[2], 1e-9);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(c->areaArmLato2[i], area(20), 1e-9) << "corner " << i;
+        // No stirrup holders: a holder at a corner moves the corner bar to
+        // its own place and would hide where the layout put it.
+        std::fill(c->nFerriLato.begin(), c->nFerriLato.end(), 0);
+        c->nPosLegature.fill(0);
+        ASSERT_EQ(c->assFerri(), 1);
+        copriferroRispettato(*c);
+    }
+}
+
 // Tie-holder positions add a holder bar only when no bar is nearer than the
 // least distance of the rules.
 TEST_F(ProgettoBarre, TieHoldersKeepTheirDistance) {

@@ -130,10 +130,36 @@ std::string barreTrasformate(const SezioneLetta& a, const SezioneLetta& b, Trasf
     return {};
 }
 
+// The indices of the outline's vertices at its lowest (basso) or highest
+// ordinate.
+std::vector<std::size_t> verticiEstremi(const std::vector<PuntoSez>& c, bool basso) {
+    std::vector<std::size_t> v;
+    if (c.empty()) return v;
+    double y = c.front().y;
+    for (const PuntoSez& p : c) y = basso ? std::min(y, p.y) : std::max(y, p.y);
+    for (std::size_t i = 0; i < c.size(); ++i)
+        if (std::fabs(c[i].y - y) < kTolleranzaAsse) v.push_back(i);
+    return v;
+}
+
+// Other vertices stand at the bottom or at the top of the drawing.
+bool facceSpostate(const SezioneLetta& a, const SezioneLetta& b) {
+    return verticiEstremi(a.contorno, true) != verticiEstremi(b.contorno, true) ||
+           verticiEstremi(a.contorno, false) != verticiEstremi(b.contorno, false);
+}
+
 }  // namespace
 
 void verificaGemelloTrasformato(Gemello g, const EsitoCalcolo& a, const EsitoCalcolo& b, std::vector<Violazione>& v) {
     const std::string nome = std::string("gemello ") + nomeGemello(g);
+    // A beam's design takes its bottom and top faces at the lowest and the
+    // highest vertices of the drawing: the shear's steel and the first
+    // corner bars go there, the beam's least steel and its edge rules are
+    // read there. Turned, other vertices stand there and the design is
+    // another, with other bars and factors; the shear's steel may find no
+    // room on the face now at the bottom (a flange's end: "Troppe barre su un
+    // lato"), and the twin gives up where the job does not.
+    if (g == Gemello::Ruotato && a.progetto && a.elemento == 1 && facceSpostate(a.prima, b.prima)) return;
     if (a.risultatiScritti != b.risultatiScritti) {
         viola(v, nome + ": risultati scritti per uno solo", a.risultatiScritti ? "solo l'originale" : "solo il gemello");
         return;
@@ -142,10 +168,6 @@ void verificaGemelloTrasformato(Gemello g, const EsitoCalcolo& a, const EsitoCal
     const bool bordi = std::any_of(a.relazione.begin(), a.relazione.end(), [](const RigaLetta& r) {
         return r.testo.find("VERIFICA QUANTITA' ARMATURA LONG. NEI BORDI") != std::string::npos;
     });
-    // A seismic beam's design lays the steel its edge rules ask on the edges
-    // at the top and bottom of the drawing, which a turn moves: its turned
-    // twin is another design, with other bars and factors.
-    if (a.progetto && bordi && g == Gemello::Ruotato) return;
     // A design's twin: the bars turned alike, then the factors they give.
     if (a.progetto) {
         const std::string barre = barreTrasformate(a.dopo, b.dopo, g == Gemello::Specchiato ? specchiata : ruotata);

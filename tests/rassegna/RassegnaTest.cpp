@@ -76,11 +76,16 @@ constexpr std::size_t kSemiPerRegola = 8;
 // (200006, 200081); a hollow column designed at constant M/N whose torsion
 // and interaction, at the edge of the struts, failed the verification at
 // constant N, and a seismic beam whose shear did, the shear taking the plane
-// of each search's own ultimate state (101615, 1714).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,   290,    323,    482,    528,    587,    643,
-                                                 665,   698,    877,    1105,   1183,   1552,   1643,
-                                                 3090,  3391,   4091,   7048,   100210, 100426, 101155,
-                                                 200006, 200013, 200044, 200081, 101615, 1714};
+// of each search's own ultimate state (101615, 1714); a hexagonal column
+// whose turned twin left a corner bar its mirror side had grown at the
+// smaller bar's place, inside the cover (409); beams turned by 90 degrees,
+// whose bottom and top faces are the drawing's, designed otherwise and, on a
+// tee's flange end, given up for too many bars on a side (73, 200053).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,    290,    323,    482,    528,    587,    643,
+                                                 665,    698,    877,    1105,   1183,   1552,   1643,
+                                                 3090,   3391,   4091,   7048,   100210, 100426, 101155,
+                                                 200006, 200013, 200044, 200081, 101615, 1714,   409,
+                                                 73,     200053};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
