@@ -31,8 +31,10 @@
 // Only the web shapes (rectangle, tee, I, channel, inverted tee) and the
 // angle count ties; the other shapes' legs are their stirrup's alone, and
 // their ties are compared with the schedule only. The report prints the
-// legs of the check that governs the stirrups, not its direction: each
-// printed count must be the legs of one of the two directions.
+// legs of the check that governs the stirrups, not its direction; under
+// limit states the results record tells it (direzioneDeiBracci), and the
+// printed count must be the legs of that direction; elsewhere, the legs of
+// one of the two.
 
 namespace {
 
@@ -129,22 +131,47 @@ int bracciStaffe(const SezioneLetta& s, bool lungoBase) {
 }
 
 // The ties of the shear along the base (or the height): the web's ties
-// running across it. An angle's are its vertical leg's vertical ties (those
-// reaching above the horizontal leg) and its horizontal leg's horizontal
-// ties (those reaching beyond the vertical leg).
-int legatureDirezione(const SezioneLetta& s, const SezioneDxf& d, const std::vector<LegaturaDisegnata>& l,
-                      bool lungoBase) {
+// running across it. An angle's are its vertical leg's vertical ties, which
+// span its height and so more than the horizontal leg's thickness, and its
+// horizontal leg's horizontal ties, which span its length and so more than
+// the vertical leg's width; the ties of the other leg's rows, within their
+// leg's thickness, are not counted.
+int legatureDirezione(const SezioneLetta& s, const std::vector<LegaturaDisegnata>& l, bool lungoBase) {
     int n = 0;
     for (const LegaturaDisegnata& t : l) {
         if (t.verticale() != lungoBase) continue;
-        if (s.tipoForma == TipoForma::SezL) {
-            const bool propria = lungoBase ? std::max(t.a.y, t.b.y) > d.y0 + s.spessore2 + kTolleranzaDxf
-                                           : std::max(t.a.x, t.b.x) > d.x0 + s.base + kTolleranzaDxf;
-            if (!propria) continue;
-        }
+        const double campata = lungoBase ? std::fabs(t.b.y - t.a.y) : std::fabs(t.b.x - t.a.x);
+        if (s.tipoForma == TipoForma::SezL && !(campata > (lungoBase ? s.spessore2 : s.base))) continue;
         ++n;
     }
     return n;
+}
+
+// Widths (cm) stored as the outline's sizes: the same within this.
+constexpr double kTolleranzaLarghezza = 0.005;
+// A direction within 45 degrees of the base (or of its opposite) acts along it.
+constexpr double kAngoloLimiteBase = 45.0;
+constexpr double kAngoloLimiteBaseOpposta = 135.0;
+
+// Along the base (true) or the height (false): the direction of the shear
+// check whose legs the results record keeps, under limit states. With
+// stirrup values stored, their check's web width: the base's is a shear
+// along the base (the web crossed by the shear's cuts), a rectangle's
+// height's one along the height. Without them, the legs are the shear
+// check's, along its stored direction, folded as the check folds it.
+std::optional<bool> direzioneDeiBracci(const EsitoCalcolo& e, const SezioneLetta& s) {
+    const RisulSez2& r = e.ris;
+    const auto uguale = [](double a, double b) { return std::fabs(a - b) < kTolleranzaLarghezza; };
+    if (e.metodoCalcolo != 1 || uguale(s.base, s.altezza)) return std::nullopt;
+    if (r.combStaffe != 0) {
+        if (uguale(r.bwStaffe, s.base)) return true;
+        if (s.tipoForma == TipoForma::Rettangolare && uguale(r.bwStaffe, s.altezza)) return false;
+        return std::nullopt;
+    }
+    if (r.combTaglio == 0 || !(r.bw > 0.0)) return std::nullopt;
+    const double w = std::atan(std::tan(r.angoloTaglio)) * 180.0 / std::numbers::pi;
+    const double delta = std::fabs(s.rotazione - w);
+    return delta < kAngoloLimiteBase || delta > kAngoloLimiteBaseOpposta;
 }
 
 // The legs each line of the report prints: "... a %d br. ogni ...", "a %d
@@ -190,12 +217,16 @@ void verificaLegature(const EsitoCalcolo& e, const LetturaDxf& x, std::vector<Vi
     const SezioneDxf sezione(x);
     const std::vector<LegaturaDisegnata> legature = legatureDisegnate(sezione, s.rotazione);
     const int disegnate = static_cast<int>(legature.size());
-    const int base = legatureDirezione(s, sezione, legature, true);
-    const int altezza = legatureDirezione(s, sezione, legature, false);
+    const int legatureBase = legatureDirezione(s, legature, true);
+    const int legatureAltezza = legatureDirezione(s, legature, false);
+    // QUARVO_RASSEGNA_LEGATURE=1 prints what each row drew, listed and printed.
     const bool stampa = std::getenv("QUARVO_RASSEGNA_LEGATURE") != nullptr;
-    if (stampa)
-        std::cout << "legature: " << e.cartella << " forma " << s.tipoForma << ", disegnate " << disegnate << " (lungo la base " << base << ", lungo l'altezza "
-                  << altezza << ")\n";
+    if (stampa) {
+        std::cout << formattaC("legature: %s forma %d, disegnate %d (lungo la base %d, lungo l'altezza %d)\n",
+                               e.cartella.c_str(), s.tipoForma, disegnate, legatureBase, legatureAltezza);
+        for (const LegaturaDisegnata& t : legature)
+            std::cout << formattaC("legature: corpo (%.2f, %.2f)-(%.2f, %.2f)\n", t.a.x, t.a.y, t.b.x, t.b.y);
+    }
 
     // The schedule lists, mark by mark, the ties the drawing lays.
     if (const auto distinta = legatureInDistinta(e.cartella + "Distinta.rtf")) {
@@ -209,19 +240,25 @@ void verificaLegature(const EsitoCalcolo& e, const LetturaDxf& x, std::vector<Vi
 
     // The legs of the shear check: the stirrups' and the ties' of one direction.
     if (!formaConAnima(s.tipoForma) && s.tipoForma != TipoForma::SezL) return;
-    const auto bracci = [&](bool lungoBase) {
-        const int staffe = bracciStaffe(s, lungoBase);
-        return staffe == 0 ? 0 : staffe + (lungoBase ? base : altezza);
+    const auto bracci = [&](bool lungo) {
+        const int staffe = bracciStaffe(s, lungo);
+        return staffe == 0 ? 0 : staffe + (lungo ? legatureBase : legatureAltezza);
     };
     const int bracciBase = bracci(true), bracciAltezza = bracci(false);
+    const std::optional<bool> lungoBase = direzioneDeiBracci(e, s);
+    const char* direzione = lungoBase ? *lungoBase ? " lungo la base" : " lungo l'altezza" : "";
     for (const auto& [n, riga] : bracciStampati(e.relazione)) {
-        if (stampa) std::cout << "legature: bracci " << n << " in \"" << riga << "\"\n";
-        conta(kRegolaLegatureBracci, base + altezza > 0);
-        if (n != bracciBase && n != bracciAltezza)
+        if (stampa)
+            std::cout << "legature: bracci " << n << direzione << " in \"" << riga << "\"\n";
+        conta(kRegolaLegatureBracci, legatureBase + legatureAltezza > 0);
+        const bool diBase = n == bracciBase && lungoBase.value_or(true);
+        const bool diAltezza = n == bracciAltezza && !lungoBase.value_or(false);
+        if (!diBase && !diAltezza)
             v.push_back({kRegolaLegatureBracci,
-                         formattaC("%d bracci nella relazione, disegnati %d lungo la base (%d legature) e %d lungo "
+                         formattaC("%d bracci nella relazione%s, disegnati %d lungo la base (%d legature) e %d lungo "
                                    "l'altezza (%d legature): %s",
-                                   n, bracciBase, base, bracciAltezza, altezza, riga.c_str())});
+                                   n, direzione, bracciBase,
+                                   legatureBase, bracciAltezza, legatureAltezza, riga.c_str())});
     }
 }
 
