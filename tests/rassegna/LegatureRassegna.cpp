@@ -39,7 +39,7 @@
 namespace {
 
 constexpr int kBracciStaffa = 2;
-// Drawing units: a tie's bends (its two hooks round its bars); a closed
+// A tie's bends (its two hooks round its bars); a closed
 // stirrup has four bends or more.
 constexpr int kPiegheLegatura = 2;
 // The schedule's row of a tie mark ("Legat. (x %d  ogni %4.1f cm):").
