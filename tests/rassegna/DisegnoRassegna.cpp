@@ -8,6 +8,7 @@
 
 #include "foundations/FormatoNumeri.h"
 #include "tests/drawings/SezioneDxf.h"
+#include "tests/rassegna/LegatureRassegna.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ void verificaDisegno(const EsitoCalcolo& e, std::vector<Violazione>& v) {
         v.push_back({"disegno: DXF non letto", percorso});
         return;
     }
+    verificaLegature(e, x, v);
     const std::vector<Tratto> t = tratti(x);
     if (t.empty()) return;
     double estensione = 0;

@@ -61,6 +61,12 @@ SezioneLetta sezione(const Quarvo2Base& w) {
     s.copriferro = w.datiArma->copriferro;
     s.diamStaffe = w.datiArma->diamStaffe;
     s.passoStaffe = w.datiArma->passoStaffe;
+    s.nStaffeBase = w.datiArma->nStaffeBase;
+    s.nStaffeAlt = w.datiArma->nStaffeAlt;
+    s.nStaffeSpesAli = w.datiArma->nStaffeSpesAli;
+    s.nStaffeLargAli = w.datiArma->nStaffeLargAli;
+    s.spessMinStaffe = w.datiArma->spessMinStaffe;
+    s.rotazione = f.angoloNormalizzato();
     return s;
 }
 
@@ -69,9 +75,9 @@ std::string leggiTesto(const std::string& percorso) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The report as the program's own reader reads it: one line per paragraph,
-// a table row per line.
-std::vector<RigaLetta> righeRelazione(const std::string& percorso) {
+}  // namespace
+
+std::vector<RigaLetta> righeRtf(const std::string& percorso) {
     DocumentoRtf doc;
     leggiRtf(leggiTesto(percorso), doc);
     std::vector<RigaLetta> righe;
@@ -114,6 +120,8 @@ std::vector<RigaLetta> righeRelazione(const std::string& percorso) {
     }
     return righe;
 }
+
+namespace {
 
 // The results window by its menu command, as the user reads it.
 std::vector<RigaLetta> righeFinestra(FinestraProva& w, RisponditoreTest& r) {
@@ -166,7 +174,7 @@ EsitoCalcolo calcola(FinestraProva& w, RisponditoreRassegna& r, int metodo, bool
                          e.ris.caricaDef(w.cartellaLavoro, "risult", "ris") == 1;
     if (!e.risultatiScritti) return e;
     e.vettori = e.ris.leggiVettori(w.cartellaLavoro);
-    e.relazione = righeRelazione(w.cartellaLavoro + "Relaz.rtf");
+    e.relazione = righeRtf(w.cartellaLavoro + "Relaz.rtf");
     e.finestra = righeFinestra(w, r);
     return e;
 }

@@ -28,6 +28,11 @@ struct SezioneLetta {
     std::vector<PuntoSez> barre;
     std::vector<double> aree;
     double copriferro = 0, diamStaffe = 0, passoStaffe = 0;
+    // The stirrup rules: counts along the web's base and height, across the
+    // flange's thickness and along its length, the least thickness that
+    // takes one (cm); the outline's rotation (degrees).
+    int nStaffeBase = 0, nStaffeAlt = 0, nStaffeSpesAli = 0, nStaffeLargAli = 0;
+    double spessMinStaffe = 0, rotazione = 0;
 };
 
 // What one run of the calculation command left: the boxes it showed, the
@@ -55,6 +60,10 @@ struct EsitoCalcolo {
     bool progetto = false, progettoStaffe = false;
     std::string cartella;  // the job's work folder
 };
+
+// An RTF file the run wrote (the report, the bar schedule) as the
+// program's own reader reads it: one line per paragraph, a table row per line.
+std::vector<RigaLetta> righeRtf(const std::string& percorso);
 
 // What a row broke: the invariant's name and the details.
 struct Violazione {

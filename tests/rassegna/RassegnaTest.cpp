@@ -19,6 +19,7 @@
 #include "model/Interferro.h"
 #include "tests/rassegna/FormuleRassegna.h"
 #include "tests/rassegna/GeometriaRassegna.h"
+#include "tests/rassegna/LegatureRassegna.h"
 #include "tests/rassegna/LetturaRassegna.h"
 #include "tests/rassegna/Rassegna.h"
 #include "tests/support/TestEnv.h"
@@ -164,6 +165,13 @@ TEST(Rassegna, GeneratedJobsSayOneVerdictPerCheckEverywhere) {
     for (const char* regola : {kRegolaVRcd, kRegolaVRsd, kRegolaTRcd, kRegolaMinima, kRegolaMRd}) {
         const auto c = confronti.find(regola);
         EXPECT_TRUE(c != confronti.end() && c->second > 0) << regola << ": nessun valore confrontato";
+    }
+    // So do the drawing's ties: some rows draw ties, and the schedule and
+    // the shear check's legs are compared with them there.
+    const std::map<std::string, ConfrontiLegature> legature = confrontiLegature();
+    for (const char* regola : {kRegolaLegatureDistinta, kRegolaLegatureBracci}) {
+        const auto c = legature.find(regola);
+        EXPECT_TRUE(c != legature.end() && c->second.conLegature > 0) << regola << ": nessuna legatura confrontata";
     }
 }
 
