@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <numeric>
@@ -109,6 +110,24 @@ bool dentro(const std::vector<Punto>& h, Punto p, double tolleranza) {
     return true;
 }
 
+// The bars the drawing said it holds in no stirrup (their places as the
+// message gives them, to a tenth of a centimetre).
+constexpr int kChiaveBarreFuoriStaffe = 32625;
+constexpr double kDecimoDetto = 0.051;
+
+std::vector<Punto> barreDetteFuori(const EsitoCalcolo& e) {
+    std::vector<Punto> p;
+    for (std::size_t i = 0; i < e.box.size() && i < e.testiBox.size(); ++i) {
+        if (e.box[i] != kChiaveBarreFuoriStaffe) continue;
+        const std::string& t = e.testiBox[i];
+        for (std::size_t k = t.find("(x = "); k != std::string::npos; k = t.find("(x = ", k + 1)) {
+            double x = 0, y = 0;
+            if (std::sscanf(t.c_str() + k, "(x = %lf, y = %lf)", &x, &y) == 2) p.push_back({x, y});
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 void verificaDisegno(const EsitoCalcolo& e, std::vector<Violazione>& v) {
@@ -147,7 +166,11 @@ void verificaDisegno(const EsitoCalcolo& e, std::vector<Violazione>& v) {
         const double margine = kQuotaRaggio * c.radius;
         const bool inStaffa = std::any_of(inviluppi.begin(), inviluppi.end(),
                                           [&](const std::vector<Punto>& h) { return dentro(h, p, margine); });
-        if (!inStaffa)
+        const std::vector<Punto> dette = barreDetteFuori(e);
+        const bool detta = std::any_of(dette.begin(), dette.end(), [&p](Punto q) {
+            return std::fabs(q.x - p.x) < kDecimoDetto && std::fabs(q.y - p.y) < kDecimoDetto;
+        });
+        if (!inStaffa && !detta)
             v.push_back({"disegno: barra fuori dalle staffe",
                          formattaC("barra in (%.2f, %.2f), raggio %.2f, fuori da %d staffe chiuse", c.cx, c.cy, c.radius,
                                    int(chiusi.size()))});
