@@ -71,11 +71,15 @@ constexpr std::size_t kSemiPerRegola = 8;
 // the torsion's struts printed at a pitch of 0 cm, their resistance 0 said to
 // hold the shear (100210, 100426, 101155); V sections symmetric in outline
 // and loads whose designs laid a bar on one side and not its mirror
-// (200006, 200081).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,   290,    323,    482,    528,    587,    643,
-                                                 665,   698,    877,    1105,   1183,   1552,   1643,
-                                                 3090,  3391,   4091,   7048,   100210, 100426, 101155,
-                                                 200006, 200013, 200044, 200081};
+// (200006, 200081); the web stirrup of an I or an inverted tee drawn through
+// the flange bars the bar tool laid (72, 278, 462, 2697), and a tee column's
+// bars in a flange too thin for a stirrup left unheld without a word (1807,
+// 2122).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {72,     122,    278,    290,    323,    462,    482,
+                                                 528,    587,    643,    665,    698,    877,    1105,
+                                                 1183,   1552,   1643,   1807,   2122,   2697,   3090,
+                                                 3391,   4091,   7048,   100210, 100426, 101155, 200006,
+                                                 200013, 200044, 200081};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
