@@ -158,7 +158,9 @@ void verificaDisegno(const EsitoCalcolo& e, std::vector<Violazione>& v) {
             if (g[i] == r) p.insert(p.end(), t[i].punti.begin(), t[i].punti.end());
         inviluppi.push_back(inviluppo(p));
     }
-    // Each bar inside a closed stirrup; none across a stirrup's outline.
+    // Each bar inside a closed stirrup, unless the drawing said it is not
+    // (and then it is not); none across a stirrup's outline.
+    const std::vector<Punto> dette = barreDetteFuori(e);
     for (std::size_t k = 0; k < x.cerchi.size(); ++k) {
         if (x.layerCerchi[k] != "BARRE") continue;
         const DL_CircleData& c = x.cerchi[k];
@@ -166,10 +168,12 @@ void verificaDisegno(const EsitoCalcolo& e, std::vector<Violazione>& v) {
         const double margine = kQuotaRaggio * c.radius;
         const bool inStaffa = std::any_of(inviluppi.begin(), inviluppi.end(),
                                           [&](const std::vector<Punto>& h) { return dentro(h, p, margine); });
-        const std::vector<Punto> dette = barreDetteFuori(e);
         const bool detta = std::any_of(dette.begin(), dette.end(), [&p](Punto q) {
             return std::fabs(q.x - p.x) < kDecimoDetto && std::fabs(q.y - p.y) < kDecimoDetto;
         });
+        if (inStaffa && detta)
+            v.push_back({"disegno: barra detta fuori dalle staffe",
+                         formattaC("barra in (%.2f, %.2f), dentro una staffa chiusa", c.cx, c.cy)});
         if (!inStaffa && !detta)
             v.push_back({"disegno: barra fuori dalle staffe",
                          formattaC("barra in (%.2f, %.2f), raggio %.2f, fuori da %d staffe chiuse", c.cx, c.cy, c.radius,
