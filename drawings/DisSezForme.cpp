@@ -397,7 +397,7 @@ void DisSez::disponiTRovescia(Posa& s) {
     const PoligonoTrasversale legature = anima;
     if (smin <= b && smin <= H) {
         // A web standing on the foot may stop in it (its end p3-p0) short of the foot's bars.
-        if (st == 7 || st == 8)
+        if (st >= 7 && st <= 12)
             serieStaffeAnima(s, anima.p.data(), f.spessore + f.spessore2, 0.0);
         else
             serieStaffe(s, anima.p.data(), nStaffeBase, nStaffeAlt, 0);

@@ -102,6 +102,24 @@ const Caso kCasi[] = {
      },
      {},
      {}},
+    // A web with a flange on its right only: the web's right leg runs down
+    // through the foot, on a bar of its bottom row.
+    {"T rovescia ala destra",
+     TipoForma::TRovescia,
+     [](FormaSez& f) { f.base = 31, f.altezza = 78, f.spessore = 23, f.baseSup = 0, f.baseInf = 28, f.spessore2 = 0; },
+     [](const FormaSez& f, const Contesto& k) {
+         std::vector<PuntoSez> b;
+         const double xw = k.e.x0 + f.base / 2, piede = k.e.y0 + f.spessore;
+         coppia(b, xw, f.base / 2 - k.delta, k.e.y1 - k.delta);
+         b.push_back({xw - (f.base / 2 - k.delta), k.e.y0 + k.delta});
+         b.push_back({xw + (f.base / 2 - k.delta), piede - k.delta});
+         b.push_back({k.e.x1 - k.delta, piede - k.delta});
+         b.push_back({k.e.x1 - k.delta, k.e.y0 + k.delta});
+         b.push_back({xw + k.gamba, k.e.y0 + k.delta});
+         return b;
+     },
+     {},
+     {}},
     // The same at both ends of an I.
     {"doppio T",
      TipoForma::SezI,
