@@ -47,6 +47,11 @@ inline bool disegnabile(double v) { return v >= -kLimiteDisegnabile && v <= kLim
 constexpr int kChiaveContornoNonValido = 29941;
 // The V's bottom pin has no two bars to join.
 constexpr int kChiaveSpilloneDegenere = 29940;
+// Bars outside every stirrup of the drawing; in the way of every web
+// stirrup; run through by a stirrup laid.
+constexpr int kChiaveBarreFuoriStaffe = 32625;
+constexpr int kChiaveStaffeAnimaNonPosate = 32626;
+constexpr int kChiaveBarreAttraversate = 32627;
 // Most stirrups or ties of one series a drawing lays, as many as the
 // reinforcement rules allow.
 constexpr int kMaxPezziFila = 300;
@@ -258,6 +263,15 @@ class DisSez {
     // of its row), in the order laid; the bottom pin of a V is not a tie of
     // a rule and is left out.
     std::vector<LegaturaPosata> legaturePosate;
+    // Every stirrup of the last transverse layout as laid in the section:
+    // the polygon it was built on (closing repeat included), once each.
+    std::vector<std::vector<PuntoSez>> staffePosate;
+    // The bars (indices) the last layout left outside every stirrup it laid,
+    // and those a stirrup it laid runs through; the producer says them.
+    std::vector<int> barreFuoriStaffe, barreAttraversate;
+    // Bars a web's stirrups would run through at every height that keeps
+    // them round the web's bars: the web's stirrups were not laid.
+    std::vector<int> barreSenzaStaffaAnima;
 
   private:
     // Working state of one transverse layout: the origin, the detail abscissa
@@ -285,6 +299,23 @@ class DisSez {
     }
     // A stirrup series on a rectangle, marks k and k + 1; X moves past it.
     void serieStaffe(Posa& s, const PuntoSez* p, int nx, int ny, int k);
+    // The web's stirrup series (marks 1 and 2) on the web's rectangle p,
+    // whose ends p3-p0 and p1-p2 may run into a flange up to ala0 and ala1
+    // cm: where the full-height stirrups would run through bars, each end
+    // is drawn back into the flange just round a row of bars, the least
+    // that leaves every stirrup clear of every bar; when none does, no web
+    // stirrup is laid and the bars are noted (barreSenzaStaffaAnima).
+    void serieStaffeAnima(Posa& s, const PuntoSez* p, double ala0, double ala1);
+    // The bars the stirrup series on p (nx, ny) would run through.
+    std::vector<int> barreAttraversateDallaSerie(const PuntoSez* p, int nx, int ny);
+    // Records a stirrup laid in the section (staffeRegistrate, when set).
+    void registraStaffa(int n, const PuntoSez* q);
+    std::vector<std::vector<PuntoSez>>* staffeRegistrate = nullptr;
+    // How far a stirrup's axis lies inside the sides of its polygon of n sides.
+    double rientroStaffa(int n) const;
+    // The bars outside every stirrup of staffe, and those a stirrup runs through.
+    void barreNonCinte(const std::vector<std::vector<PuntoSez>>& staffe, std::vector<int>* fuori,
+                       std::vector<int>* attraversate) const;
     // A tie series on a rectangle, marks k and k + 1. nelDettaglio: the drawn
     // row also widens the detail box and X moves past it.
     void serieLegature(Posa& s, const PuntoSez* p, int nb, int na, double db, double da, int k,

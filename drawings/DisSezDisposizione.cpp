@@ -3,11 +3,14 @@
 // of the section, and the bar schedule they leave in the job.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include "drawings/DisSez.h"
 #include "drawings/FiguraOGL.h"
 #include "drawings/QuotaOGL.h"
+#include "foundations/DiametriBarre.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "model/FormaSez.h"
@@ -18,6 +21,7 @@ double DisSez::posaStaffa(Posa& s, int n, const PuntoSez* p, int iGancio) {
     disegnaStaffa(s.X, s.y0, n, p, iGancio, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, false);
     // A stirrup that cannot be made (a side of no length) leaves its box empty.
     if (b.xmin > b.xmax) return -1.0;
+    registraStaffa(n, p);
     const double X2 = s.X + (s.X - b.xmin) + 4 * altezzaTesto;
     const double L = disegnaStaffa(X2, s.y0, n, p, iGancio, &b.xmin, &b.xmax, &b.ymin, &b.ymax, true, s.disegna);
     if (s.aggiornaIngombro) {
@@ -67,6 +71,76 @@ void DisSez::serieStaffe(Posa& s, const PuntoSez* p, int nx, int ny, int k) {
     distinta.pezziStaffe[std::size_t(k + 1)] = n2;
     distinta.lunghezzaStaffe[std::size_t(k + 1)] = l2;
     s.X += (b.xmax - b.xmin) + 4 * altezzaTesto;
+}
+
+std::vector<int> DisSez::barreAttraversateDallaSerie(const PuntoSez* p, int nx, int ny) {
+    std::vector<std::vector<PuntoSez>> serie;
+    std::vector<std::vector<PuntoSez>>* registrate = staffeRegistrate;
+    staffeRegistrate = &serie;
+    Ingombro b;
+    int n1 = 0, n2 = 0;
+    double l1 = 0.0, l2 = 0.0;
+    drawStaffeMultiple_(0.0, 0.0, 4, p, nx, ny, disposizioneStaffe, 0.0, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false,
+                        false, false, n1, l1, n2, l2);
+    staffeRegistrate = registrate;
+    std::vector<int> attraversate;
+    barreNonCinte(serie, nullptr, &attraversate);
+    return attraversate;
+}
+
+namespace {
+
+// The rectangle p with its end p3-p0 moved t0 towards p1-p2 and that end t1
+// towards p3-p0.
+std::array<PuntoSez, 5> rettangoloAccorciato(const PuntoSez* p, double t0, double t1) {
+    const double dx = p[1].x - p[0].x, dy = p[1].y - p[0].y, l = std::hypot(dx, dy);
+    const double ux = dx / l, uy = dy / l;
+    std::array<PuntoSez, 5> q{p[0], p[1], p[2], p[3], p[0]};
+    q[0] = {p[0].x + t0 * ux, p[0].y + t0 * uy};
+    q[3] = {p[3].x + t0 * ux, p[3].y + t0 * uy};
+    q[1] = {p[1].x - t1 * ux, p[1].y - t1 * uy};
+    q[2] = {p[2].x - t1 * ux, p[2].y - t1 * uy};
+    q[4] = q[0];
+    return q;
+}
+
+}  // namespace
+
+void DisSez::serieStaffeAnima(Posa& s, const PuntoSez* p, double ala0, double ala1) {
+    std::vector<int> attraversate = barreAttraversateDallaSerie(p, nStaffeBase, nStaffeAlt);
+    if (attraversate.empty() || posFerri == nullptr || areeFerri == nullptr) {
+        serieStaffe(s, p, nStaffeBase, nStaffeAlt, 0);
+        return;
+    }
+    // Where each end may stand: its own place, or just round a bar within
+    // the flange it runs into (the bar set against the stirrup's inner face).
+    const double dx = p[1].x - p[0].x, dy = p[1].y - p[0].y, l = std::hypot(dx, dy);
+    const double ux = dx / l, uy = dy / l;
+    std::vector<double> fine0{0.0}, fine1{0.0};
+    for (int j = 0; j < numFerri; ++j) {
+        const double rb = 0.05 * diametroDaArea(areeFerri[j]);
+        const double d0 = (posFerri[j].x - p[0].x) * ux + (posFerri[j].y - p[0].y) * uy;
+        const double d1 = -((posFerri[j].x - p[1].x) * ux + (posFerri[j].y - p[1].y) * uy);
+        if (const double t = d0 - rb - copriferro; t > 0.0 && t <= ala0) fine0.push_back(t);
+        if (const double t = d1 - rb - copriferro; t > 0.0 && t <= ala1) fine1.push_back(t);
+    }
+    std::sort(fine0.begin(), fine0.end());
+    std::sort(fine1.begin(), fine1.end());
+    double meglio = -1.0;
+    std::array<PuntoSez, 5> scelto{};
+    for (const double t0 : fine0)
+        for (const double t1 : fine1) {
+            if (meglio >= 0.0 && t0 + t1 >= meglio) continue;
+            const std::array<PuntoSez, 5> q = rettangoloAccorciato(p, t0, t1);
+            if (!barreAttraversateDallaSerie(q.data(), nStaffeBase, nStaffeAlt).empty()) continue;
+            meglio = t0 + t1;
+            scelto = q;
+        }
+    if (meglio < 0.0) {
+        barreSenzaStaffaAnima = attraversate;
+        return;
+    }
+    serieStaffe(s, scelto.data(), nStaffeBase, nStaffeAlt, 0);
 }
 
 void DisSez::serieLegature(Posa& s, const PuntoSez* p, int nb, int na, double db, double da, int k,
@@ -130,6 +204,11 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
     s.X = s.dettaglio.xmax;
     distinta = DistintaBarre{};
     legaturePosate.clear();
+    staffePosate.clear();
+    barreFuoriStaffe.clear();
+    barreAttraversate.clear();
+    barreSenzaStaffaAnima.clear();
+    staffeRegistrate = &staffePosate;
 
     std::vector<PuntoSez> contorno(std::size_t(std::max(nv, 1)));
     for (int i = 0; i < nv; ++i) contorno[std::size_t(i)] = forma->vertici[std::size_t(i)];
@@ -188,6 +267,10 @@ int DisSez::disegnaArmatureTrasversali(double x0, double y0, double larghezza, d
             segnalaErrore(0, "Forma sezione non definita");
             break;
     }
+
+    staffeRegistrate = nullptr;
+    // What the stirrups laid leave unheld, or run through.
+    barreNonCinte(staffePosate, &barreFuoriStaffe, &barreAttraversate);
 
     if (aggiornaIngombro) *xmax += 4 * h;
     if (distintaLavoro != nullptr) {

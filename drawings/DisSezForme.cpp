@@ -226,8 +226,16 @@ void DisSez::disponiFlangiata(Posa& s) {
     const double b = forma->base, H = forma->altezza, smin = spessMinStaffe;
     // Below a web of 1 cm the tee's flange is the whole section.
     const bool anima = tipo != TipoForma::SezT || H > forma->spessore + 1.0;
-    if (anima && b >= smin && H >= smin && (nStaffeBase > 0 || nStaffeAlt > 0))
-        serieStaffe(s, pf.anima.p.data(), nStaffeBase, nStaffeAlt, 0);
+    if (anima && b >= smin && H >= smin && (nStaffeBase > 0 || nStaffeAlt > 0)) {
+        // The web's stirrups of a tee and an I may stop in the flanges (their
+        // ends p1-p2 at the top, p3-p0 at the bottom) short of the bars there.
+        if (tipo == TipoForma::SezT)
+            serieStaffeAnima(s, pf.anima.p.data(), 0.0, forma->spessore);
+        else if (tipo == TipoForma::SezI)
+            serieStaffeAnima(s, pf.anima.p.data(), forma->spessore2, forma->spessore);
+        else
+            serieStaffe(s, pf.anima.p.data(), nStaffeBase, nStaffeAlt, 0);
+    }
     const bool ali = nStaffeLargAli > 0 || nStaffeSpesAli > 0;
     switch (tipo) {
         case TipoForma::SezT:
@@ -387,7 +395,13 @@ void DisSez::disponiTRovescia(Posa& s) {
         return;
     }
     const PoligonoTrasversale legature = anima;
-    if (smin <= b && smin <= H) serieStaffe(s, anima.p.data(), nStaffeBase, nStaffeAlt, 0);
+    if (smin <= b && smin <= H) {
+        // A web standing on the foot may stop in it (its end p3-p0) short of the foot's bars.
+        if (st >= 7 && st <= 12)
+            serieStaffeAnima(s, anima.p.data(), f.spessore + f.spessore2, 0.0);
+        else
+            serieStaffe(s, anima.p.data(), nStaffeBase, nStaffeAlt, 0);
+    }
     if (st >= 7 && st <= 12) piede();
     serieLegature(s, legature.p.data(), nSpillBase, nSpillAlt, distSpillBase, distSpillAlt, 0);
 }

@@ -23,6 +23,11 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kChiaveStaffa = 10104;  // "St."
+// Two stirrups of one series built on the same polygon are one stirrup.
+constexpr double kStessoPunto = 1e-9;
+// A bar set against a stirrup touches its inner face: it is crossed only
+// when it reaches into the stirrup by more than this (cm).
+constexpr double kAgioBarra = 1e-3;
 
 struct V2 {
     double x = 0.0, y = 0.0;
@@ -49,7 +54,102 @@ V2 tagliaSuPoligono(V2 a, V2 t, int n, const P& q) {
     return t;
 }
 
+// A stirrup's polygon p(0..n) and its axis: the direction of each side k
+// (from p(k-1) to p(k), in [0, 2 pi); dir(0) = dir(n), dir(n+1) = dir(1)),
+// the inside angle at each corner (a(n) = a(0)) and the axis's corners Q,
+// each side moved rientro inside.
+struct AssePoligono {
+    std::vector<double> dir, a;
+    std::vector<V2> Q;
+};
+
+// False on a side of no length.
+bool asseStaffa(int n, const PuntoSez* p, double rientro, AssePoligono& asse) {
+    std::vector<double>& dir = asse.dir;
+    std::vector<double>& a = asse.a;
+    dir.assign(std::size_t(n + 2), 0.0);
+    a.assign(std::size_t(n + 1), 0.0);
+    for (int k = 1; k <= n; ++k) {
+        const V2 d{p[k].x - p[k - 1].x, p[k].y - p[k - 1].y};
+        if (d.x == 0.0 && d.y == 0.0) return false;
+        dir[k] = std::atan2(d.y, d.x);
+        if (dir[k] < 0.0) dir[k] += 2 * kPi;
+    }
+    dir[0] = dir[n];
+    dir[n + 1] = dir[1];
+    for (int k = 0; k < n; ++k) {
+        const double d = dir[k + 1] - dir[k];
+        a[k] = d > kPi ? d - kPi : d + kPi;
+        if (a[k] < 0.0) a[k] += 2 * kPi;
+    }
+    a[n] = a[0];
+    asse.Q.assign(std::size_t(n + 1), V2{});
+    for (int k = 0; k < n; ++k) {
+        const double b = dir[k] + a[k] / 2 + kPi;
+        asse.Q[k] = V2{p[k].x, p[k].y} + (rientro / std::sin(a[k] / 2)) * versore(b);
+    }
+    asse.Q[n] = asse.Q[0];
+    return true;
+}
+
 }  // namespace
+
+double DisSez::rientroStaffa(int n) const {
+    // The stirrup's axis lies c - ds/2 inside each side. A round section's
+    // polygon is inscribed in its circle: its stirrup's sides are laid on the
+    // tangents of the axis circle, so that the bars set against the round
+    // stirrup stay clear of every side.
+    const double ds = 0.1 * diamStaffe;
+    const int tipo = forma != nullptr ? forma->tipoForma : 0;
+    const bool tondo = tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
+    double rientro = copriferro - ds / 2;
+    if (tondo && n > 2 && forma != nullptr) rientro -= forma->base * (1.0 - std::cos(kPi / n));
+    return rientro;
+}
+
+void DisSez::registraStaffa(int n, const PuntoSez* q) {
+    if (staffeRegistrate == nullptr || n < 3) return;
+    const std::vector<PuntoSez> nuova(q, q + n + 1);
+    const auto uguale = [&nuova](const std::vector<PuntoSez>& v) {
+        return v.size() == nuova.size() && std::equal(v.begin(), v.end(), nuova.begin(), [](PuntoSez a, PuntoSez b) {
+                   return std::fabs(a.x - b.x) < kStessoPunto && std::fabs(a.y - b.y) < kStessoPunto;
+               });
+    };
+    if (std::none_of(staffeRegistrate->begin(), staffeRegistrate->end(), uguale)) staffeRegistrate->push_back(nuova);
+}
+
+void DisSez::barreNonCinte(const std::vector<std::vector<PuntoSez>>& staffe, std::vector<int>* fuori,
+                           std::vector<int>* attraversate) const {
+    if (staffe.empty() || posFerri == nullptr || areeFerri == nullptr) return;
+    const double ds = 0.1 * diamStaffe;
+    std::vector<AssePoligono> assi;
+    for (const std::vector<PuntoSez>& q : staffe) {
+        AssePoligono a;
+        const int n = int(q.size()) - 1;
+        if (asseStaffa(n, q.data(), rientroStaffa(n), a)) assi.push_back(std::move(a));
+    }
+    for (int j = 0; j < numFerri; ++j) {
+        const V2 B{posFerri[j].x, posFerri[j].y};
+        const double spazio = 0.05 * diametroDaArea(areeFerri[j]) + ds / 2 - kAgioBarra;
+        bool dentro = false, attraversata = false;
+        for (const AssePoligono& a : assi) {
+            const std::vector<V2>& Q = a.Q;
+            bool interno = false;
+            for (std::size_t k = 0; k + 1 < Q.size(); ++k) {
+                const V2 u = Q[k], w = Q[k + 1];
+                if ((u.y > B.y) != (w.y > B.y) && B.x < u.x + (B.y - u.y) * (w.x - u.x) / (w.y - u.y))
+                    interno = !interno;
+                const V2 d = w - u;
+                const double l2 = d.x * d.x + d.y * d.y;
+                const double t = l2 > 0.0 ? std::clamp(((B.x - u.x) * d.x + (B.y - u.y) * d.y) / l2, 0.0, 1.0) : 0.0;
+                if (lunghezza(B, u + t * d) < spazio) attraversata = true;
+            }
+            dentro = dentro || interno;
+        }
+        if (!dentro && fuori != nullptr) fuori->push_back(j);
+        if (attraversata && attraversate != nullptr) attraversate->push_back(j);
+    }
+}
 
 double DisSez::raggioPiega(PuntoSez q, double dirEntra, double dirEsce, double angolo, double r, double ds) const {
     const V2 Q{q.x, q.y};
@@ -141,40 +241,17 @@ double DisSez::disegnaStaffa(double x0, double y0, int n, const PuntoSez* p, int
     const bool tondo = tipo == TipoForma::Circolare || tipo == TipoForma::CircolareCava;
     const auto P = [&](int k) { return V2{p[k].x, p[k].y}; };
 
-    std::vector<double> dir(n + 2), a(n + 1);
-    for (int k = 1; k <= n; ++k) {
-        const V2 d = P(k) - P(k - 1);
-        if (d.x == 0.0 && d.y == 0.0) {
-            segnalaErrore(0, "atan2: dissez");
-            return 0.0;
-        }
-        dir[k] = std::atan2(d.y, d.x);
-        if (dir[k] < 0.0) dir[k] += 2 * kPi;
+    AssePoligono asse;
+    if (!asseStaffa(n, p, rientroStaffa(n), asse)) {
+        segnalaErrore(0, "atan2: dissez");
+        return 0.0;
     }
-    dir[0] = dir[n];
-    dir[n + 1] = dir[1];
+    const std::vector<double>&dir = asse.dir, &a = asse.a;
+    const std::vector<V2>& Q = asse.Q;
     bool rientrante = false;
-    for (int k = 0; k < n; ++k) {
-        const double d = dir[k + 1] - dir[k];
-        a[k] = d > kPi ? d - kPi : d + kPi;
-        if (a[k] < 0.0) a[k] += 2 * kPi;
-    }
-    a[n] = a[0];
     for (int k = 0; k <= n; ++k)
         if (a[k] > kPi) rientrante = true;
-
-    // The stirrup's axis lies c - ds/2 inside each side. A round section's
-    // polygon is inscribed in its circle: its stirrup's sides are laid on the
-    // tangents of the axis circle, so that the bars set against the round
-    // stirrup stay clear of every side.
-    double rientro = c - ds / 2;
-    if (tondo && n > 2 && forma != nullptr) rientro -= forma->base * (1.0 - std::cos(kPi / n));
-    std::vector<V2> Q(n + 1), S(n + 1), E(n + 1);
-    for (int k = 0; k < n; ++k) {
-        const double b = dir[k] + a[k] / 2 + kPi;
-        Q[k] = P(k) + (rientro / std::sin(a[k] / 2)) * versore(b);
-    }
-    Q[n] = Q[0];
+    std::vector<V2> S(n + 1), E(n + 1);
     // Each bend's radius: 3 ds, or less where a bar in the corner would be
     // cut by it, so that the corner bar lies inside its bend.
     std::vector<double> rk(n + 1, r);
@@ -350,6 +427,7 @@ void DisSez::drawStaffeMultiple_(double x0, double y0, int n, const PuntoSez* p,
             q[1] = {q[0].x - Ly * s, q[0].y + Ly * k};
             q[2] = {q[3].x - Ly * s, q[3].y + Ly * k};
             q[4] = q[0];
+            registraStaffa(4, q);
             Ingombro b;
             if (disegnaStaffe && disegna) disegnaStaffa(x0, y0, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, true);
             lenX = disegnaStaffa(xDettaglio + 7 * i * s, y0 - 7 * i * k, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax,
@@ -395,6 +473,7 @@ double DisSez::drawStaffeMultipleAlt(double x0, double y0, int /*n*/, const Punt
         q[2] = {q[1].x + Lx * k, q[1].y + Lx * s};
         q[3] = {q[0].x + Lx * k, q[0].y + Lx * s};
         q[4] = q[0];
+        registraStaffa(4, q);
         Ingombro b;
         if (disegnaStaffe && disegna) disegnaStaffa(x0, y0, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, true);
         L = disegnaStaffa(xDettaglio + 5 * i * k, y0 + 5 * i * s, 4, q, 2, &b.xmin, &b.xmax, &b.ymin, &b.ymax,

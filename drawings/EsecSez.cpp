@@ -22,6 +22,7 @@
 #include "model/DatiLavoro.h"
 #include "model/DatiOpzioni.h"
 #include "model/Ferri.h"
+#include "model/ControlloContorno.h"
 #include "model/FormaSez.h"
 
 namespace {
@@ -90,6 +91,16 @@ void EsecSez::diciSpilloneDegenere() {
     spilloneDegenereDetto = conImpronta ? std::optional(dati) : std::nullopt;
 }
 
+// Bars the drawing's stirrups do not hold: outside every stirrup, in the way
+// of every web stirrup that could hold the web's bars, or run through by a
+// stirrup laid. Said at each drawing, as the V's ties without a pair.
+void EsecSez::diciBarreSenzaStaffa(const DisSez& s) const {
+    const Ferri& f = *lavoro.ferri;
+    if (!s.barreSenzaStaffaAnima.empty()) avviso(kChiaveStaffeAnimaNonPosate, elencoBarre(f, s.barreSenzaStaffaAnima).c_str());
+    if (!s.barreFuoriStaffe.empty()) avviso(kChiaveBarreFuoriStaffe, elencoBarre(f, s.barreFuoriStaffe).c_str());
+    if (!s.barreAttraversate.empty()) avviso(kChiaveBarreAttraversate, elencoBarre(f, s.barreAttraversate).c_str());
+}
+
 // A run that was to design the stirrups of a section that has them, and
 // found its concrete unfit for the shear or the torsion ("SEZIONE NON
 // ADATTA", or the loop stopped there): it designed none, and a construction
@@ -128,6 +139,7 @@ int EsecSez::esegui() {
     // The legend speaks of the method the results were computed with, whatever
     // method the program was left in since (a viewer runs in limit states).
     if (s.spilloneDegenere) diciSpilloneDegenere();
+    diciBarreSenzaStaffa(s);
     if (const auto senza = ::legatureSenzaCoppia(s.legaturePosate); !senza.empty() && diciLegatureSenzaCoppia)
         diciLegatureSenzaCoppia(senza);
     const DatiCad& cad = *lavoro.datiCad;

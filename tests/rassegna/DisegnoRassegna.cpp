@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <numeric>
@@ -110,6 +111,24 @@ bool dentro(const std::vector<Punto>& h, Punto p, double tolleranza) {
     return true;
 }
 
+// The bars the drawing said it holds in no stirrup (their places as the
+// message gives them, to a tenth of a centimetre).
+constexpr int kChiaveBarreFuoriStaffe = 32625;
+constexpr double kDecimoDetto = 0.051;
+
+std::vector<Punto> barreDetteFuori(const EsitoCalcolo& e) {
+    std::vector<Punto> p;
+    for (std::size_t i = 0; i < e.box.size() && i < e.testiBox.size(); ++i) {
+        if (e.box[i] != kChiaveBarreFuoriStaffe) continue;
+        const std::string& t = e.testiBox[i];
+        for (std::size_t k = t.find("(x = "); k != std::string::npos; k = t.find("(x = ", k + 1)) {
+            double x = 0, y = 0;
+            if (std::sscanf(t.c_str() + k, "(x = %lf, y = %lf)", &x, &y) == 2) p.push_back({x, y});
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 void verificaDisegno(const EsitoCalcolo& e, std::vector<Violazione>& v) {
@@ -141,7 +160,9 @@ void verificaDisegno(const EsitoCalcolo& e, std::vector<Violazione>& v) {
             if (g[i] == r) p.insert(p.end(), t[i].punti.begin(), t[i].punti.end());
         inviluppi.push_back(inviluppo(p));
     }
-    // Each bar inside a closed stirrup; none across a stirrup's outline.
+    // Each bar inside a closed stirrup, unless the drawing said it is not
+    // (and then it is not); none across a stirrup's outline.
+    const std::vector<Punto> dette = barreDetteFuori(e);
     for (std::size_t k = 0; k < x.cerchi.size(); ++k) {
         if (x.layerCerchi[k] != "BARRE") continue;
         const DL_CircleData& c = x.cerchi[k];
@@ -149,7 +170,13 @@ void verificaDisegno(const EsitoCalcolo& e, std::vector<Violazione>& v) {
         const double margine = kQuotaRaggio * c.radius;
         const bool inStaffa = std::any_of(inviluppi.begin(), inviluppi.end(),
                                           [&](const std::vector<Punto>& h) { return dentro(h, p, margine); });
-        if (!inStaffa)
+        const bool detta = std::any_of(dette.begin(), dette.end(), [&p](Punto q) {
+            return std::fabs(q.x - p.x) < kDecimoDetto && std::fabs(q.y - p.y) < kDecimoDetto;
+        });
+        if (inStaffa && detta)
+            v.push_back({"disegno: barra detta fuori dalle staffe",
+                         formattaC("barra in (%.2f, %.2f), dentro una staffa chiusa", c.cx, c.cy)});
+        if (!inStaffa && !detta)
             v.push_back({"disegno: barra fuori dalle staffe",
                          formattaC("barra in (%.2f, %.2f), raggio %.2f, fuori da %d staffe chiuse", c.cx, c.cy, c.radius,
                                    int(chiusi.size()))});

@@ -81,12 +81,16 @@ constexpr std::size_t kSemiPerRegola = 8;
 // whose turned twin left a corner bar its mirror side had grown at the
 // smaller bar's place, inside the cover (409); beams turned by 90 degrees,
 // whose bottom and top faces are the drawing's, designed otherwise and, on a
-// tee's flange end, given up for too many bars on a side (73, 200053).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,    290,    323,    482,    528,    587,    643,
-                                                 665,    698,    877,    1105,   1183,   1552,   1643,
-                                                 3090,   3391,   4091,   7048,   100210, 100426, 101155,
-                                                 200006, 200013, 200044, 200081, 101615, 1714,   409,
-                                                 73,     200053};
+// tee's flange end, given up for too many bars on a side (73, 200053); the
+// web stirrup of an I or an inverted tee drawn through the flange bars the
+// bar tool laid (72, 278, 462, 2697), and a tee column's bars in a flange too
+// thin for a stirrup left unheld without a word (1807, 2122).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {72,     73,     122,    278,    290,    323,    409,
+                                                 462,    482,    528,    587,    643,    665,    698,
+                                                 877,    1105,   1183,   1552,   1643,   1714,   1807,
+                                                 2122,   2697,   3090,   3391,   4091,   7048,   100210,
+                                                 100426, 101155, 101615, 200006, 200013, 200044, 200053,
+                                                 200081};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
