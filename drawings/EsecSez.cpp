@@ -153,7 +153,8 @@ int EsecSez::esegui() {
 }
 
 std::vector<DisSez::LegaturaPosata> EsecSez::legatureSenzaCoppia(double passoStaffe, std::uint8_t legatureSismiche,
-                                                                 double passoLegatureSismico) {
+                                                                 double passoLegatureSismico,
+                                                                 std::vector<int>* senzaStaffaAnima) {
     if (!lavoro.formaSez || !lavoro.ferri || !lavoro.datiArma || !lavoro.datiCad) return {};
     // A drawing of its own: the job's drawing keeps its figures and styles,
     // and the schedule the quantities of the last drawing.
@@ -161,6 +162,7 @@ std::vector<DisSez::LegaturaPosata> EsecSez::legatureSenzaCoppia(double passoSta
     preparaDisegno(d);
     DisSez s(proprietario, d.listaLinee(), d.listaQuote(), d.listaCerchi(), d.listaArchi());
     disegnaSezione(s, passoStaffe, legatureSismiche, passoLegatureSismico, false);
+    if (senzaStaffaAnima) *senzaStaffaAnima = s.barreSenzaStaffaAnima;
     return ::legatureSenzaCoppia(s.legaturePosate);
 }
 

@@ -171,9 +171,12 @@ class EsecSez : public EsecBase {
     // The ties the drawing of the job's bars lays, with the stirrup pitch and
     // the seismic tie rule of a run, that go round no pair of bars of their
     // own (legatureSenzaCoppia): the drawing's own layout, made apart in a
-    // drawing of its own. Empty without ties.
+    // drawing of its own. Empty without ties. With senzaStaffaAnima, also
+    // the bars (0-based) in the way of every web stirrup that could hold the
+    // web's bars, for which the drawing lays no web stirrup.
     std::vector<DisSez::LegaturaPosata> legatureSenzaCoppia(double passoStaffe, std::uint8_t legatureSismiche,
-                                                            double passoLegatureSismico);
+                                                            double passoLegatureSismico,
+                                                            std::vector<int>* senzaStaffaAnima = nullptr);
 
   private:
     // The drawing emptied, with the construction drawing's layers and text

@@ -53,6 +53,9 @@ constexpr int kChiaveEtichettaEpsSu = 11023;
 constexpr int kChiaveTroppeBarreLato = 20159;
 constexpr int kChiavePassoProgettatoNonAmmesso = 32272;
 constexpr int kChiaveCalcoloLegature = 32460;
+// The web stirrups of the rules that no height keeps clear of the bars.
+constexpr int kChiaveCalcoloStaffeAnima = 32649;
+constexpr int kChiaveProgettoStaffeAnima = 32655;
 constexpr int kChiaveProgettoLegature = 32461;
 
 // The bars a design laid that no results may stand on: two in one place, or
@@ -113,8 +116,16 @@ bool progettoRavvicinato(const Quarvo2Base& w) {
 bool legatureSenzaBarreProprie(Quarvo2Base& w, const RisulSez2& r, const SceltaCalcolo& scelta, bool progetto) {
     if (!w.esecSez || !w.datiArma) return false;
     const double passo = scelta.progettoStaffe != 0 ? r.passoStaffeProgettato() : w.datiArma->passoStaffe;
+    std::vector<int> senzaStaffaAnima;
     std::vector<DisSez::LegaturaPosata> senza =
-        w.esecSez->legatureSenzaCoppia(passo, r.legatureSismiche, r.passoLegatureSismico);
+        w.esecSez->legatureSenzaCoppia(passo, r.legatureSismiche, r.passoLegatureSismico, &senzaStaffaAnima);
+    // Nor web stirrups that every height able to hold the web's bars would
+    // run through some bar: the drawing lays none, the checks counted them.
+    if (!senzaStaffaAnima.empty() && w.ferri) {
+        errore(progetto ? kChiaveProgettoStaffeAnima : kChiaveCalcoloStaffeAnima,
+               elencoBarre(*w.ferri, senzaStaffaAnima).c_str());
+        return true;
+    }
     // The V's tie rows are no legs of the shear check: the drawing says them.
     if (w.formaSez && w.formaSez->tipoForma == TipoForma::SezV) senza.clear();
     if (senza.empty()) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -152,57 +153,51 @@ const Caso kCasi[] = {
      },
      {kChiaveBarreFuoriStaffe},
      {1, 2}},
-    // A bar of the web itself on the legs' line: no web stirrup holds the
-    // web's bars clear of it. None is laid, and the drawing says why.
-    {"T barra sulla gamba",
-     TipoForma::SezT,
-     [](FormaSez& f) { f.base = 30, f.altezza = 60, f.spessore = 12, f.baseSup = 80; },
-     [](const FormaSez& f, const Contesto& k) {
-         std::vector<PuntoSez> b;
-         const double xc = k.e.xc();
-         b.push_back({xc + k.gamba, (k.e.y0 + k.e.y1) / 2 - 10.0});  // bar 1: on the right leg
-         coppia(b, xc, f.base / 2 - k.delta, k.e.y1 - k.delta);
-         coppia(b, xc, f.base / 2 - k.delta, k.e.y0 + k.delta);
-         return b;
-     },
-     {kChiaveStaffeAnimaNonPosate, kChiaveBarreFuoriStaffe},
-     {1},
-     false},
 };
 
-struct StradaStaffeAnima : ::testing::TestWithParam<Caso> {
+// The job of a case saved, opened again through the real open and
+// calculated by the calculation command; its bars.
+struct StradaStaffeAnimaLavoro : ::testing::Test {
     TestCartella t;
     RisponditoreTest r;
     Finestra w;
     Finestra l;
     int metodo = metodoCalcolo;
+    double ds = 0.0;
     void TearDown() override { metodoCalcolo = metodo; }
+    std::vector<PuntoSez> calcola(const Caso& caso) {
+        metodoCalcolo = 1;
+        preparaLavoroTrave(w, t.percorso());
+        FormaSez& f = *w.formaSez;
+        f.tipoForma = caso.tipo;
+        f.valoriDefault();
+        caso.misure(f);
+        EXPECT_EQ(generaForma(f, false), 1);
+        const double c = w.datiArma->copriferro;
+        ds = 0.1 * w.datiArma->diamStaffe;
+        const Contesto k{estremi(f), c + ds + 0.05 * kDiametro, f.base / 2 - c + ds / 2};
+        const std::vector<PuntoSez> p = caso.barre(f, k);
+        w.ferri->numFerri = int(p.size());
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            w.ferri->posizioni[i] = p[i];
+            w.ferri->aree[i] = kPi * kDiametro * kDiametro / 400.0;
+        }
+        w.sollSlu->numComb = 1;
+        w.sollSlu->n[0] = 10000.0;
+        w.sollSlu->mx[0] = -5000.0;
+        w.sollSlu->my[0] = 0.0;
+        w.datiCad->disegnaStaffe = 1;
+        r.rispostaPredefinita = Id::No;
+        calcolaDalFile(w, l, 0);
+        return p;
+    }
 };
+
+struct StradaStaffeAnima : StradaStaffeAnimaLavoro, ::testing::WithParamInterface<Caso> {};
 
 TEST_P(StradaStaffeAnima, NoStirrupThroughABarAndUnheldBarsAreSaid) {
     const Caso& caso = GetParam();
-    metodoCalcolo = 1;
-    preparaLavoroTrave(w, t.percorso());
-    FormaSez& f = *w.formaSez;
-    f.tipoForma = caso.tipo;
-    f.valoriDefault();
-    caso.misure(f);
-    ASSERT_EQ(generaForma(f, false), 1);
-    const double c = w.datiArma->copriferro, ds = 0.1 * w.datiArma->diamStaffe;
-    const Contesto k{estremi(f), c + ds + 0.05 * kDiametro, f.base / 2 - c + ds / 2};
-    const std::vector<PuntoSez> p = caso.barre(f, k);
-    w.ferri->numFerri = int(p.size());
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        w.ferri->posizioni[i] = p[i];
-        w.ferri->aree[i] = kPi * kDiametro * kDiametro / 400.0;
-    }
-    w.sollSlu->numComb = 1;
-    w.sollSlu->n[0] = 10000.0;
-    w.sollSlu->mx[0] = -5000.0;
-    w.sollSlu->my[0] = 0.0;
-    w.datiCad->disegnaStaffe = 1;
-    r.rispostaPredefinita = Id::No;
-    calcolaDalFile(w, l, 0);
+    const std::vector<PuntoSez> p = calcola(caso);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(r.erroriInterni.empty());
     LetturaDxf x;
@@ -235,5 +230,36 @@ INSTANTIATE_TEST_SUITE_P(Forme, StradaStaffeAnima, ::testing::ValuesIn(kCasi),
                              std::replace(n.begin(), n.end(), ' ', '_');
                              return n;
                          });
+
+// A bar of the web itself on the legs' line: no web stirrup holds the web's
+// bars clear of it, and the drawing could lay none. The shear check would
+// count the legs of stirrups the drawing and the schedule cannot have: the
+// calculation is refused naming the bar, and no results are written.
+TEST_F(StradaStaffeAnimaLavoro, WebStirrupsNoHeightKeepsClearOfTheBarsRefuseTheCalculation) {
+    const Caso caso =
+    {"T barra sulla gamba",
+     TipoForma::SezT,
+     [](FormaSez& f) { f.base = 30, f.altezza = 60, f.spessore = 12, f.baseSup = 80; },
+     [](const FormaSez& f, const Contesto& k) {
+         std::vector<PuntoSez> b;
+         const double xc = k.e.xc();
+         b.push_back({xc + k.gamba, (k.e.y0 + k.e.y1) / 2 - 10.0});  // bar 1: on the right leg
+         coppia(b, xc, f.base / 2 - k.delta, k.e.y1 - k.delta);
+         coppia(b, xc, f.base / 2 - k.delta, k.e.y0 + k.delta);
+         return b;
+     },
+     {},
+     {},
+     false};
+    calcola(caso);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(r.mostrata(32649));
+    const std::string& testo = r.boxes.back().testo;
+    EXPECT_NE(testo.find("Calcolo non eseguito"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("n. 1 ("), std::string::npos) << testo;
+    EXPECT_FALSE(r.mostrata(kChiaveStaffeAnimaNonPosate));
+    EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + "risult.ris"));
+    EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + l.nomeLavoro + ".dxf"));
+}
 
 }  // namespace
