@@ -174,12 +174,17 @@ int CalcTa::calcTauTaglio(int j, int modo) {
     // is that of the part between the compressed edge and the chord, on
     // whichever side the drawing puts it (a plane without slope keeps the
     // strips along y).
+    // Directions are kept in (0, 2 pi]: a stored direction of 0 says that no
+    // component was checked in a direction of its own.
+    const auto direzione = [](double angolo) {
+        return angolo > 0.0 ? angolo : angolo + 2.0 * std::numbers::pi;
+    };
     const bool inclinato = std::fabs(b) >= kCoeffMinimo || std::fabs(a) >= kCoeffMinimo;
-    const double t = inclinato ? std::atan2(b, a) - std::numbers::pi / 2.0 : std::numbers::pi / 2.0;
+    const double t = inclinato ? direzione(std::atan2(b, a) - std::numbers::pi / 2.0) : std::numbers::pi / 2.0;
     // The shear along the normal of the neutral axis and the shear across it:
     // each is checked in its own direction, with its own strips, widths and
     // legs; the worse stress and the most steel per leg govern.
-    const double tAltra = t + std::numbers::pi / 2.0;
+    const double tAltra = direzione(std::remainder(t + std::numbers::pi / 2.0, 2.0 * std::numbers::pi));
     const double vPiano = std::fabs(ty * std::cos(t) - tx * std::sin(t));
     const double vAltra = std::fabs(ty * std::cos(tAltra) - tx * std::sin(tAltra));
     vTaglio = vPiano;

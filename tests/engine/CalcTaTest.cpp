@@ -901,3 +901,23 @@ TEST(CalcTa, ObliqueShearOnATeeGivesOneStressHoweverTheDrawingIsTurned) {
         EXPECT_NEAR(tau[1], tau[0], 1e-9 * tau[0]);
     }
 }
+
+// A rectangle bent about y alone under a shear along y: the whole shear lies
+// along the neutral axis and is checked in its own direction, which the
+// report names, so the stored direction is never the 0 that means none (the
+// strips run along x, the chord 30 cm: tau = 1.5 V / A).
+TEST(CalcTa, AShearAlongTheNeutralAxisKeepsItsDirection) {
+    for (const double my : {300000.0, -300000.0}) {
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        t.job.combinazione(0.0, 0.0, my, 0.0, 10000.0);
+        CalcTa& c = t.crea();
+        ASSERT_EQ(c.calcTensioni(1, 0.0, 0.0, my), 1);
+        c.calcTauTaglio(0, 1);
+        EXPECT_EQ(c.taglioAltra.v, 0.0);
+        EXPECT_NEAR(c.vTaglio, 10000.0, 1e-6);
+        EXPECT_NEAR(std::fabs(c.tauMax), 1.5 * 10000.0 / 1500.0, 1e-6);
+        EXPECT_GT(c.angoloTaglio, 0.0) << my;
+        EXPECT_NEAR(std::fabs(std::sin(c.angoloTaglio)), 0.0, 1e-9) << my;
+    }
+}
