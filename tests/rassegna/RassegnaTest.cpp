@@ -71,11 +71,13 @@ constexpr std::size_t kSemiPerRegola = 8;
 // the torsion's struts printed at a pitch of 0 cm, their resistance 0 said to
 // hold the shear (100210, 100426, 101155); V sections symmetric in outline
 // and loads whose designs laid a bar on one side and not its mirror
-// (200006, 200081).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,   290,    323,    482,    528,    587,    643,
-                                                 665,   698,    877,    1105,   1183,   1552,   1643,
-                                                 3090,  3391,   4091,   7048,   100210, 100426, 101155,
-                                                 200006, 200013, 200044, 200081};
+// (200006, 200081); an allowable-stress tee whose oblique shear stress
+// changed when the drawing was turned, its narrowest tapering chords skipped
+// in one drawing and read in the other (3052).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {122,    290,    323,    482,    528,    587,    643,
+                                                 665,    698,    877,    1105,   1183,   1552,   1643,
+                                                 3052,   3090,   3391,   4091,   7048,   100210, 100426,
+                                                 101155, 200006, 200013, 200044, 200081};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
