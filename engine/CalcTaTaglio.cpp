@@ -166,8 +166,22 @@ int CalcTa::calcTauTaglio(int j, int modo) {
     const auto k = static_cast<std::size_t>(j);
     const double n = soll->n[k], mx = soll->mx[k], my = soll->my[k];
     const double tx = soll->tx[k], ty = soll->ty[k];
-    if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima)
-        calcTensioni(modo, n, std::fabs(ty), std::fabs(tx));
+    if (std::fabs(mx) >= kAzioneMinima || std::fabs(my) >= kAzioneMinima) return tauTaglioSulPiano(tx, ty, modo);
+    // No bending to set the plane: the shear's own, the moment (Ty, -Tx)
+    // whose stresses vary along the shear however the drawing is turned.
+    // Where the moment vanishes its sense is unknown, and it decides the
+    // cracked part: either sense is tried and the worse stress governs.
+    calcTensioni(modo, n, ty, -tx);
+    tauTaglioSulPiano(tx, ty, modo);
+    const double primo = std::fabs(tauMax);
+    calcTensioni(modo, n, -ty, tx);
+    const int bracci = tauTaglioSulPiano(tx, ty, modo);
+    if (std::fabs(tauMax) >= primo) return bracci;
+    calcTensioni(modo, n, ty, -tx);
+    return tauTaglioSulPiano(tx, ty, modo);
+}
+
+int CalcTa::tauTaglioSulPiano(double tx, double ty, int modo) {
     const double a = coeffPiano[0], b = coeffPiano[1];
     // The strips are cut across the direction t, their y running up the
     // stress plane towards the compressed edge: the static moment of a chord

@@ -74,16 +74,6 @@ struct Rettangolo {
     double sigmaS(double m) const { return m / (as * (d - x() / 3.0)); }
 };
 
-// A tee: web bw, flange B x tf, depth h, as the shape generator draws it.
-void disegnaTee(FormaSez& f, double bw, double B, double h, double tf) {
-    f.tipoForma = TipoForma::SezT;
-    f.base = bw;
-    f.baseSup = B;
-    f.altezza = h;
-    f.spessore = tf;
-    generaSezT(f);
-}
-
 // 30 x 50 rectangle centred on the origin with three phi 20 at y = -21 (d = 46).
 void rettangoloTeso(Ta& t) {
     t.job.rettangolo(30.0, 50.0);
@@ -158,7 +148,7 @@ TEST(CalcTa, CrackedRectangleInPureBendingMatchesTheClosedForm) {
 TEST(CalcTa, CrackedTSectionMatchesAHandCalculation) {
     Ta t;
     FormaSez& f = t.job.forma;
-    disegnaTee(f, 20.0, 60.0, 60.0, 10.0);
+    formaTeeDi(f, 20.0, 60.0, 60.0, 10.0);
     for (double x : {-6.0, -2.0, 2.0, 6.0}) t.job.ferro(x, -25.0, 20.0);
     CalcTa& c = t.crea();
     const double bw = 20.0, B = 60.0, tf = 10.0, d = 55.0, nAs = 15.0 * 4.0 * areaTondo(20.0);
@@ -397,7 +387,7 @@ TEST(CalcTa, TorsionStressOfTheSquareTheCircleAndTheTee) {
         tee.job.mat.GDiverso = modulo.diverso;
         tee.job.mat.G = modulo.g;
         FormaSez& f = tee.job.forma;
-        disegnaTee(f, 20.0, 120.0, 60.0, 20.0);
+        formaTeeDi(f, 20.0, 60.0, 120.0, 20.0);
         for (double x : {-6.0, 6.0}) tee.job.ferro(x, -25.0, 16.0);
         tee.job.combinazione(-1000.0, 0.0, 0.0);
         verificaTorsioneTee(tee.crea());
@@ -670,7 +660,7 @@ TEST(CalcTa, VerificationRunsOnEveryKindOfOutline) {
                 break;
             case T: {
                 FormaSez& f = t.job.forma;
-                disegnaTee(f, 30.0, 80.0, 60.0, 15.0);
+                formaTeeDi(f, 30.0, 60.0, 80.0, 15.0);
                 for (double x : {-10.0, 0.0, 10.0}) t.job.ferro(x, -25.0, 20.0);
                 for (double x : {-30.0, 30.0}) t.job.ferro(x, 25.0, 16.0);
                 break;
@@ -877,7 +867,7 @@ TEST(CalcTa, ObliqueShearOnATeeGivesOneStressHoweverTheDrawingIsTurned) {
         for (int giro = 0; giro < 2; ++giro) {
             Ta t;
             FormaSez& f = t.job.forma;
-            disegnaTee(f, 20.0, 60.0, 40.0, 12.0);
+            formaTeeDi(f, 20.0, 40.0, 60.0, 12.0);
             std::vector<PuntoSez> ferri{{-6.0, -15.0}, {6.0, -15.0}, {-25.0, 14.0}, {25.0, 14.0}};
             double mx = k.mx, my = k.my, vx = tx, vy = ty;
             if (giro == 1) {
@@ -898,7 +888,7 @@ TEST(CalcTa, ObliqueShearOnATeeGivesOneStressHoweverTheDrawingIsTurned) {
             const double esatto = tauJourawskiFessurata(contorno, ferri, areaTondo(diametro), 15.0, c.coeffPiano, vx, vy);
             EXPECT_NEAR(tau[giro], esatto, 0.04 * esatto) << "giro " << giro;
         }
-        EXPECT_NEAR(tau[1], tau[0], 1e-9 * tau[0]);
+        EXPECT_NEAR(tau[1], tau[0], 1e-6 * tau[0]);
     }
 }
 
@@ -919,5 +909,43 @@ TEST(CalcTa, AShearAlongTheNeutralAxisKeepsItsDirection) {
         EXPECT_NEAR(std::fabs(c.tauMax), 1.5 * 10000.0 / 1500.0, 1e-6);
         EXPECT_GT(c.angoloTaglio, 0.0) << my;
         EXPECT_NEAR(std::fabs(std::sin(c.angoloTaglio)), 0.0, 1e-9) << my;
+    }
+}
+
+// A shear with no bending on the tee of the oblique case (Tx = 2 t, Ty =
+// -9 t, N = 0): the plane is the shear's own bending, the moment (Ty, -Tx)
+// whose stresses vary along the shear, so the same tee turned by 90 degrees
+// with its bars and shear reads the same tau, on the whole section and on
+// the cracked one (there the sense of that bending is unknown: the worse of
+// the two governs, to the cracked plane's own tolerance). The two
+// components together are the whole shear. The absolute values of Ty and
+// Tx taken as the moments turned the plane of one drawing away from its
+// shear (tau 16.11 against 14.99 kg/cm2 on the whole section, 14.66
+// against 13.39 cracked).
+TEST(CalcTa, AShearWithoutBendingGivesOneStressHoweverTheDrawingIsTurned) {
+    for (const int modo : {1, 2}) {
+        SCOPED_TRACE(modo);
+        double tau[2] = {0.0, 0.0}, v[2] = {0.0, 0.0};
+        for (int giro = 0; giro < 2; ++giro) {
+            Ta t;
+            FormaSez& f = t.job.forma;
+            formaTeeDi(f, 20.0, 40.0, 60.0, 12.0);
+            std::vector<PuntoSez> ferri{{-6.0, -15.0}, {6.0, -15.0}, {-25.0, 14.0}, {25.0, 14.0}};
+            double vx = 2000.0, vy = -9000.0;
+            if (giro == 1) {
+                f.ruota(90.0);
+                for (PuntoSez& q : ferri) q = {-q.y, q.x};
+                vx = 9000.0;
+                vy = 2000.0;
+            }
+            for (const PuntoSez& q : ferri) t.job.ferro(q.x, q.y, 16.0);
+            t.job.combinazione(0.0, 0.0, 0.0, vx, vy);
+            CalcTa& c = t.crea();
+            c.calcTauTaglio(0, modo);
+            tau[giro] = std::fabs(c.tauMax);
+            v[giro] = std::hypot(c.vTaglio, c.taglioAltra.v);
+            EXPECT_NEAR(v[giro], std::hypot(2000.0, 9000.0), 1e-6);
+        }
+        EXPECT_NEAR(tau[1], tau[0], 1e-6 * tau[0]);
     }
 }

@@ -193,12 +193,7 @@ TEST_F(StradaTaglioTorsioneTa, AnObliqueShearOnATurnedTeeKeepsItsStress) {
     for (int giro = 0; giro < 2; ++giro) {
         SCOPED_TRACE(giro);
         forma = [giro](FormaSez& f) {
-            f.tipoForma = TipoForma::SezT;
-            f.base = 20;
-            f.baseSup = 60;
-            f.altezza = 40;
-            f.spessore = 12;
-            generaSezT(f);
+            formaTeeDi(f, 20, 40, 60, 12);
             if (giro == 1) f.ruota(90);
         };
         if (giro == 1) {
