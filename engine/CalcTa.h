@@ -161,6 +161,8 @@ class CalcTa : public CalcComm {
     // The plane's value at the point (x, y) of the axes through (x0, y0) turned by t.
     double tensioneRuotata(double x, double y, double x0, double y0, double t) const;
     ComponenteTaglio strisceTaglio(double v, double t, double inerzia, int modo, bool altra);
+    // The strips of the shear (tx, ty) on the plane in place; the legs.
+    int tauTaglioSulPiano(double tx, double ty, int modo);
     // Of the reacting section, about its centroidal axis across the
     // direction t; e the centroid's distance from the parallel axis through
     // the origin.

@@ -26,10 +26,11 @@ namespace {
 
 constexpr double kAzioneMinima = 1.0;
 constexpr double kCoeffMinimo = 1e-5;
-// Upper end of the first branch of the neutral-axis direction (just below pi / 2).
-constexpr double kLimiteDirezione = 1.5706963267948966;
 constexpr double kLarghezzaMinima = 0.1;
 constexpr double kSaltoLarghezza = 0.1;
+// How far either side of an ordinate (a fraction of the strip) its width is
+// read to tell an edge along the cut from a width that merely tapers.
+constexpr double kLatoSalto = 1e-3;
 constexpr double kPassoIniziale = 1000.0;
 constexpr double kAreaStaffeMinima = 1e-4;
 constexpr double kPassoMaxTrave = 33.3;
@@ -86,7 +87,16 @@ CalcTa::ComponenteTaglio CalcTa::strisceTaglio(double v, double t, double inerzi
         if (!parzializzata) return b;
         return reagente.size() < 2 ? 0.0 : calcB(static_cast<int>(reagente.size()), reagente, y).b;
     };
-    double bPrec = 0.0, yPrec = -1.0;
+    // An ordinate on an edge along the cut (where a flange meets the web) has
+    // no one width: the widths just below and just above it differ. Read on
+    // both sides, a tapering width (a corner cut obliquely) is not taken for
+    // one, whichever way the strips run.
+    const auto aUnoSpigolo = [&](double y) {
+        const double sotto = std::fabs(calcB(nv, ruotato, y - kLatoSalto * dy).b);
+        const double sopra = std::fabs(calcB(nv, ruotato, y + kLatoSalto * dy).b);
+        return std::fabs(sotto - sopra) > kSaltoLarghezza * std::min(sotto, sopra);
+    };
+    double yPrec = -1.0;
     for (int i = 0; i < strisce; ++i) {
         const auto s = static_cast<std::size_t>(i);
         const double yi = estremi.yMin + i * dy;
@@ -94,9 +104,7 @@ CalcTa::ComponenteTaglio CalcTa::strisceTaglio(double v, double t, double inerzi
         forzaStaffeStrisce[s] = 0.0;
         const double bi = calcB(nv, ruotato, yi).b;
         if (std::fabs(bi) < kLarghezzaMinima) continue;
-        const double salto = std::fabs(bPrec - bi) / std::fabs(bi);
-        bPrec = bi;
-        if (i > 0 && salto > kSaltoLarghezza) continue;
+        if (i > 0 && aUnoSpigolo(yi)) continue;
         double stat = 0.0;
         for (int q = i; q < strisce; ++q) {
             const double yk = estremi.yMin + dy / 2.0 + q * dy;
@@ -158,18 +166,39 @@ int CalcTa::calcTauTaglio(int j, int modo) {
     const auto k = static_cast<std::size_t>(j);
     const double n = soll->n[k], mx = soll->mx[k], my = soll->my[k];
     const double tx = soll->tx[k], ty = soll->ty[k];
-    if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima)
-        calcTensioni(modo, n, std::fabs(ty), std::fabs(tx));
+    if (std::fabs(mx) >= kAzioneMinima || std::fabs(my) >= kAzioneMinima) return tauTaglioSulPiano(tx, ty, modo);
+    // No bending to set the plane: the shear's own, the moment (Ty, -Tx)
+    // whose stresses vary along the shear however the drawing is turned.
+    // Where the moment vanishes its sense is unknown, and it decides the
+    // cracked part: either sense is tried and the worse stress governs.
+    calcTensioni(modo, n, ty, -tx);
+    tauTaglioSulPiano(tx, ty, modo);
+    const double primo = std::fabs(tauMax);
+    calcTensioni(modo, n, -ty, tx);
+    const int bracci = tauTaglioSulPiano(tx, ty, modo);
+    if (std::fabs(tauMax) >= primo) return bracci;
+    calcTensioni(modo, n, ty, -tx);
+    return tauTaglioSulPiano(tx, ty, modo);
+}
+
+int CalcTa::tauTaglioSulPiano(double tx, double ty, int modo) {
     const double a = coeffPiano[0], b = coeffPiano[1];
-    const double theta =
-        std::fabs(b) >= kCoeffMinimo || std::fabs(a) >= kCoeffMinimo ? std::atan2(b, a) : 0.0;
-    const double t = theta >= -std::numbers::pi / 2.0 && theta < kLimiteDirezione
-                         ? theta + std::numbers::pi / 2.0
-                         : theta - std::numbers::pi / 2.0;
+    // The strips are cut across the direction t, their y running up the
+    // stress plane towards the compressed edge: the static moment of a chord
+    // is that of the part between the compressed edge and the chord, on
+    // whichever side the drawing puts it (a plane without slope keeps the
+    // strips along y).
+    // Directions are kept in (0, 2 pi]: a stored direction of 0 says that no
+    // component was checked in a direction of its own.
+    const auto direzione = [](double angolo) {
+        return angolo > 0.0 ? angolo : angolo + 2.0 * std::numbers::pi;
+    };
+    const bool inclinato = std::fabs(b) >= kCoeffMinimo || std::fabs(a) >= kCoeffMinimo;
+    const double t = inclinato ? direzione(std::atan2(b, a) - std::numbers::pi / 2.0) : std::numbers::pi / 2.0;
     // The shear along the normal of the neutral axis and the shear across it:
     // each is checked in its own direction, with its own strips, widths and
     // legs; the worse stress and the most steel per leg govern.
-    const double tAltra = t + std::numbers::pi / 2.0;
+    const double tAltra = direzione(std::remainder(t + std::numbers::pi / 2.0, 2.0 * std::numbers::pi));
     const double vPiano = std::fabs(ty * std::cos(t) - tx * std::sin(t));
     const double vAltra = std::fabs(ty * std::cos(tAltra) - tx * std::sin(tAltra));
     vTaglio = vPiano;

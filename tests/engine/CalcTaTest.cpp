@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 #include <numbers>
 
 #include "engine/CalcTa.h"
@@ -146,12 +148,7 @@ TEST(CalcTa, CrackedRectangleInPureBendingMatchesTheClosedForm) {
 TEST(CalcTa, CrackedTSectionMatchesAHandCalculation) {
     Ta t;
     FormaSez& f = t.job.forma;
-    f.tipoForma = TipoForma::SezT;
-    f.base = 20.0;
-    f.baseSup = 60.0;
-    f.altezza = 60.0;
-    f.spessore = 10.0;
-    generaSezT(f);
+    formaTeeDi(f, 20.0, 60.0, 60.0, 10.0);
     for (double x : {-6.0, -2.0, 2.0, 6.0}) t.job.ferro(x, -25.0, 20.0);
     CalcTa& c = t.crea();
     const double bw = 20.0, B = 60.0, tf = 10.0, d = 55.0, nAs = 15.0 * 4.0 * areaTondo(20.0);
@@ -390,12 +387,7 @@ TEST(CalcTa, TorsionStressOfTheSquareTheCircleAndTheTee) {
         tee.job.mat.GDiverso = modulo.diverso;
         tee.job.mat.G = modulo.g;
         FormaSez& f = tee.job.forma;
-        f.tipoForma = TipoForma::SezT;
-        f.base = 20.0;
-        f.baseSup = 120.0;
-        f.altezza = 60.0;
-        f.spessore = 20.0;
-        generaSezT(f);
+        formaTeeDi(f, 20.0, 60.0, 120.0, 20.0);
         for (double x : {-6.0, 6.0}) tee.job.ferro(x, -25.0, 16.0);
         tee.job.combinazione(-1000.0, 0.0, 0.0);
         verificaTorsioneTee(tee.crea());
@@ -668,12 +660,7 @@ TEST(CalcTa, VerificationRunsOnEveryKindOfOutline) {
                 break;
             case T: {
                 FormaSez& f = t.job.forma;
-                f.tipoForma = TipoForma::SezT;
-                f.base = 30.0;
-                f.baseSup = 80.0;
-                f.altezza = 60.0;
-                f.spessore = 15.0;
-                generaSezT(f);
+                formaTeeDi(f, 30.0, 60.0, 80.0, 15.0);
                 for (double x : {-10.0, 0.0, 10.0}) t.job.ferro(x, -25.0, 20.0);
                 for (double x : {-30.0, 30.0}) t.job.ferro(x, 25.0, 16.0);
                 break;
@@ -748,4 +735,217 @@ TEST(CalcTa, ShearPlusTorsionOnTheWholeSection) {
     const double intera = prova(1);
     EXPECT_NEAR(intera, 10000.0 * s / (in * 30.0), 1e-6);
     EXPECT_LT(prova(0), intera);  // cracked: about V / (b z), below 1.5 V / A
+}
+
+namespace {
+
+// The moments of a polygon about the line u = 0, u = (p - o) . g with g a
+// unit vector: area, first and second moment, by the triangles of the fan
+// from o (u linear on each), whatever the polygon's sense.
+struct MomentiRetta {
+    double area = 0.0, s = 0.0, i = 0.0;
+};
+
+double ascissaU(PuntoSez p, PuntoSez o, PuntoSez g) {
+    return (p.x - o.x) * g.x + (p.y - o.y) * g.y;
+}
+
+MomentiRetta momentiRetta(const std::vector<PuntoSez>& p, PuntoSez o, PuntoSez g) {
+    MomentiRetta m;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const PuntoSez a = p[k], b = p[(k + 1) % p.size()];
+        const double at = ((a.x - o.x) * (b.y - o.y) - (b.x - o.x) * (a.y - o.y)) / 2.0;
+        const double ua = ascissaU(a, o, g), ub = ascissaU(b, o, g);
+        m.area += at;
+        m.s += at * (ua + ub) / 3.0;
+        m.i += at * (ua * ua + ub * ub + ua * ub) / 6.0;
+    }
+    if (m.area < 0.0) m = {-m.area, -m.s, -m.i};
+    return m;
+}
+
+// The part of a polygon where u >= u0 (Sutherland-Hodgman on one half-plane)
+// and the length of the chord u = u0.
+std::vector<PuntoSez> oltre(const std::vector<PuntoSez>& p, PuntoSez o, PuntoSez g, double u0) {
+    std::vector<PuntoSez> r;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const PuntoSez a = p[k], b = p[(k + 1) % p.size()];
+        const double ua = ascissaU(a, o, g) - u0, ub = ascissaU(b, o, g) - u0;
+        if (ua >= 0.0) r.push_back(a);
+        if ((ua >= 0.0) != (ub >= 0.0)) {
+            const double f = ua / (ua - ub);
+            r.push_back({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)});
+        }
+    }
+    return r;
+}
+
+double corda(const std::vector<PuntoSez>& p, PuntoSez o, PuntoSez g, double u0) {
+    std::vector<double> v;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const PuntoSez a = p[k], b = p[(k + 1) % p.size()];
+        const double ua = ascissaU(a, o, g) - u0, ub = ascissaU(b, o, g) - u0;
+        if ((ua >= 0.0) == (ub >= 0.0)) continue;
+        const double f = ua / (ua - ub);
+        v.push_back(-(a.x + f * (b.x - a.x) - o.x) * g.y + (a.y + f * (b.y - a.y) - o.y) * g.x);
+    }
+    std::sort(v.begin(), v.end());
+    double b = 0.0;
+    for (std::size_t k = 0; k + 1 < v.size(); k += 2) b += v[k + 1] - v[k];
+    return b;
+}
+
+// Jourawski on the cracked section of the plane s = a x + b y + c (s > 0
+// compressed), integrated exactly on chords parallel to the neutral axis a
+// thousandth of the depth apart: the reacting part is the compressed
+// concrete and n times every bar, S the static moment about its centroid of
+// the part between the compressed edge and the chord, Jb its inertia about
+// the centroidal axis parallel to the neutral axis, V the shear along the
+// plane's slope; the largest V S / (Jb b).
+double tauJourawskiFessurata(const std::vector<PuntoSez>& contorno, const std::vector<PuntoSez>& ferri,
+                             double areaFerro, double coeN, const std::array<double, 3>& piano, double tx,
+                             double ty) {
+    const double modulo = std::hypot(piano[0], piano[1]);
+    const PuntoSez g{piano[0] / modulo, piano[1] / modulo};
+    const PuntoSez o{-g.x * piano[2] / modulo, -g.y * piano[2] / modulo};  // on the neutral axis
+    const std::vector<PuntoSez> compresso = oltre(contorno, o, g, 0.0);
+    const MomentiRetta c = momentiRetta(compresso, o, g);
+    const double af = coeN * areaFerro;
+    double a = c.area, s = c.s, j = c.i, uMin = 0.0, uMax = 0.0;
+    for (const PuntoSez& q : ferri) {
+        const double u = ascissaU(q, o, g);
+        a += af;
+        s += af * u;
+        j += af * u * u;
+    }
+    for (const PuntoSez& q : contorno) {
+        uMin = std::min(uMin, ascissaU(q, o, g));
+        uMax = std::max(uMax, ascissaU(q, o, g));
+    }
+    const double ug = s / a;
+    const double jb = j - a * ug * ug;
+    const double v = std::fabs(tx * g.x + ty * g.y);
+    const int passi = 1000;
+    double tauMax = 0.0;
+    for (int k = 1; k < passi; ++k) {
+        const double u0 = uMin + (uMax - uMin) * k / passi;
+        const double b = corda(contorno, o, g, u0);
+        if (b < 0.1) continue;
+        const MomentiRetta sopra = momentiRetta(oltre(compresso, o, g, std::max(u0, 0.0)), o, g);
+        double sn = sopra.s - sopra.area * ug;
+        for (const PuntoSez& q : ferri)
+            if (ascissaU(q, o, g) > u0) sn += af * (ascissaU(q, o, g) - ug);
+        tauMax = std::max(tauMax, v * std::fabs(sn) / (jb * b));
+    }
+    return tauMax;
+}
+
+}  // namespace
+
+// A tee in combined tension and bending about both axes, its compressed zone
+// a wedge at a corner, under a shear oblique to the neutral axis. Jourawski's
+// tau = V Sn / (Jb b) (D.M. 9/1/1996 and its circular: the shear stress of
+// the cracked section, the chord parallel to the neutral axis) is read by
+// strips 1 cm deep; the chords that taper into the corner are chords as any
+// other, and the static moment is of the part between the compressed edge
+// and the chord, wherever the drawing puts that edge. The same tee turned by
+// 90 degrees, its bars and loads with it (Mx' = -My, My' = Mx, Tx' = -Ty,
+// Ty' = Tx), gives the same stress to the last digits; both within the
+// strips' reach (4 %: the peak where a bar enters is read at the nearest
+// strip) of the exact integration above. First case: the
+// narrowest tapering chords were skipped as sudden changes of width (tau
+// 22 % low in either drawing); second: the static moment was taken on the
+// stretched side in one drawing, on the compressed side in the other.
+TEST(CalcTa, ObliqueShearOnATeeGivesOneStressHoweverTheDrawingIsTurned) {
+    struct Caso {
+        double n, mx, my;
+    };
+    const double tx = 2000.0, ty = -9000.0, diametro = 16.0;
+    for (const Caso k : {Caso{-3000.0, 400000.0, 300000.0}, Caso{-10000.0, -400000.0, 300000.0}}) {
+        SCOPED_TRACE(k.mx);
+        double tau[2] = {0.0, 0.0};
+        for (int giro = 0; giro < 2; ++giro) {
+            Ta t;
+            FormaSez& f = t.job.forma;
+            formaTeeDi(f, 20.0, 40.0, 60.0, 12.0);
+            std::vector<PuntoSez> ferri{{-6.0, -15.0}, {6.0, -15.0}, {-25.0, 14.0}, {25.0, 14.0}};
+            double mx = k.mx, my = k.my, vx = tx, vy = ty;
+            if (giro == 1) {
+                f.ruota(90.0);
+                for (PuntoSez& q : ferri) q = {-q.y, q.x};
+                mx = -k.my;
+                my = k.mx;
+                vx = -ty;
+                vy = tx;
+            }
+            for (const PuntoSez& q : ferri) t.job.ferro(q.x, q.y, diametro);
+            t.job.combinazione(k.n, mx, my, vx, vy);
+            CalcTa& c = t.crea();
+            ASSERT_EQ(c.calcTensioni(2, k.n, mx, my), 1);
+            c.calcTauTaglio(0, 2);
+            tau[giro] = std::fabs(c.tauMax);
+            const std::vector<PuntoSez> contorno(f.vertici.begin(), f.vertici.begin() + f.numVertici);
+            const double esatto = tauJourawskiFessurata(contorno, ferri, areaTondo(diametro), 15.0, c.coeffPiano, vx, vy);
+            EXPECT_NEAR(tau[giro], esatto, 0.04 * esatto) << "giro " << giro;
+        }
+        EXPECT_NEAR(tau[1], tau[0], 1e-6 * tau[0]);
+    }
+}
+
+// A rectangle bent about y alone under a shear along y: the whole shear lies
+// along the neutral axis and is checked in its own direction, which the
+// report names, so the stored direction is never the 0 that means none (the
+// strips run along x, the chord 30 cm: tau = 1.5 V / A).
+TEST(CalcTa, AShearAlongTheNeutralAxisKeepsItsDirection) {
+    for (const double my : {300000.0, -300000.0}) {
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        t.job.combinazione(0.0, 0.0, my, 0.0, 10000.0);
+        CalcTa& c = t.crea();
+        ASSERT_EQ(c.calcTensioni(1, 0.0, 0.0, my), 1);
+        c.calcTauTaglio(0, 1);
+        EXPECT_EQ(c.taglioAltra.v, 0.0);
+        EXPECT_NEAR(c.vTaglio, 10000.0, 1e-6);
+        EXPECT_NEAR(std::fabs(c.tauMax), 1.5 * 10000.0 / 1500.0, 1e-6);
+        EXPECT_GT(c.angoloTaglio, 0.0) << my;
+        EXPECT_NEAR(std::fabs(std::sin(c.angoloTaglio)), 0.0, 1e-9) << my;
+    }
+}
+
+// A shear with no bending on the tee of the oblique case (Tx = 2 t, Ty =
+// -9 t, N = 0): the plane is the shear's own bending, the moment (Ty, -Tx)
+// whose stresses vary along the shear, so the same tee turned by 90 degrees
+// with its bars and shear reads the same tau, on the whole section and on
+// the cracked one (there the sense of that bending is unknown: the worse of
+// the two governs, to the cracked plane's own tolerance). The two
+// components together are the whole shear. The absolute values of Ty and
+// Tx taken as the moments turned the plane of one drawing away from its
+// shear (tau 16.11 against 14.99 kg/cm2 on the whole section, 14.66
+// against 13.39 cracked).
+TEST(CalcTa, AShearWithoutBendingGivesOneStressHoweverTheDrawingIsTurned) {
+    for (const int modo : {1, 2}) {
+        SCOPED_TRACE(modo);
+        double tau[2] = {0.0, 0.0}, v[2] = {0.0, 0.0};
+        for (int giro = 0; giro < 2; ++giro) {
+            Ta t;
+            FormaSez& f = t.job.forma;
+            formaTeeDi(f, 20.0, 40.0, 60.0, 12.0);
+            std::vector<PuntoSez> ferri{{-6.0, -15.0}, {6.0, -15.0}, {-25.0, 14.0}, {25.0, 14.0}};
+            double vx = 2000.0, vy = -9000.0;
+            if (giro == 1) {
+                f.ruota(90.0);
+                for (PuntoSez& q : ferri) q = {-q.y, q.x};
+                vx = 9000.0;
+                vy = 2000.0;
+            }
+            for (const PuntoSez& q : ferri) t.job.ferro(q.x, q.y, 16.0);
+            t.job.combinazione(0.0, 0.0, 0.0, vx, vy);
+            CalcTa& c = t.crea();
+            c.calcTauTaglio(0, modo);
+            tau[giro] = std::fabs(c.tauMax);
+            v[giro] = std::hypot(c.vTaglio, c.taglioAltra.v);
+            EXPECT_NEAR(v[giro], std::hypot(2000.0, 9000.0), 1e-6);
+        }
+        EXPECT_NEAR(tau[1], tau[0], 1e-6 * tau[0]);
+    }
 }

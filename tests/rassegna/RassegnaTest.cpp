@@ -84,13 +84,17 @@ constexpr std::size_t kSemiPerRegola = 8;
 // tee's flange end, given up for too many bars on a side (73, 200053); the
 // web stirrup of an I or an inverted tee drawn through the flange bars the
 // bar tool laid (72, 278, 462, 2697), and a tee column's bars in a flange too
-// thin for a stirrup left unheld without a word (1807, 2122).
-constexpr std::uint32_t kSemiCheHannoTrovato[] = {72,     73,     122,    278,    290,    323,    409,
-                                                 462,    482,    528,    587,    643,    665,    698,
-                                                 877,    1105,   1183,   1552,   1643,   1714,   1807,
-                                                 2122,   2697,   3090,   3391,   4091,   7048,   100210,
-                                                 100426, 101155, 101615, 200006, 200013, 200044, 200053,
-                                                 200081};
+// thin for a stirrup left unheld without a word (1807, 2122); an
+// allowable-stress tee whose oblique shear stress changed when the drawing
+// was turned, its narrowest tapering chords skipped in one drawing and read
+// in the other (3052).
+constexpr std::uint32_t kSemiCheHannoTrovato[] = {
+    72, 73, 122, 278, 290, 323, 409,
+    462, 482, 528, 587, 643, 665, 698,
+    877, 1105, 1183, 1552, 1643, 1714, 1807,
+    2122, 2697, 3052, 3090, 3391, 4091, 7048,
+    100210, 100426, 101155, 101615, 200006, 200013, 200044,
+    200053, 200081};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;

@@ -37,6 +37,7 @@ struct Barra {
 
 struct Azioni {
     double mx, tx, ty, mt;  // kg*m and kg
+    double n = 0, my = 0;   // kg and kg*m
 };
 
 class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta {
@@ -57,6 +58,7 @@ class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta 
         f.base = b;
         f.altezza = h;
         generaRettangolo(f);
+        if (forma) forma(f);
         w.datiArma->copriferro = copriferro;
         w.datiArma->diamStaffe = 8;
         if (regole) regole(*w.datiArma);
@@ -67,9 +69,9 @@ class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta 
         }
         DatiSoll& s = *w.sollSlu;
         s.numComb = 1;
-        s.n[0] = 0;
+        s.n[0] = a.n;
         s.mx[0] = a.mx;
-        s.my[0] = 0;
+        s.my[0] = a.my;
         s.tx[0] = a.tx;
         s.ty[0] = a.ty;
         s.mt[0] = a.mt;
@@ -95,6 +97,7 @@ class StradaTaglioTorsioneTa : public ::testing::Test, protected RelazioneLetta 
 
     double tauTorsione = 0;                          // the material's torsion stress neglected (kg/cm2)
     std::function<void(DatiArma&)> regole;           // a last change to the rules of the jobs prepared
+    std::function<void(FormaSez&)> forma;            // another outline in place of the b x h rectangle
     const Ripristina<int> metodo{metodoCalcolo, 0};  // allowable stresses, put back after the test
     ImpostaUnita unita{kUnitaTecniche};              // kg and kg/cm2, the hand values as they stand
     TestCartella t;
@@ -171,6 +174,45 @@ TEST_F(StradaTaglioTorsioneTa, EachShearComponentIsCheckedInItsOwnDirection) {
     EXPECT_NEAR(ris.bwTaglioAltra, 30, 1e-9);
     EXPECT_NEAR(ris.dTaglioAltra, z, 0.02 * z);
     EXPECT_TRUE(contiene(formattaC("c_tmax=30.00 cm; Jb/Sn_tmax=%.2f cm", ris.dTaglioAltra))) << testo;
+}
+
+// A tee (web 20, depth 40, flange 60 x 12) with four 16 mm bars in tension
+// and bending about both axes, N = -10 t, Mx = -4 t m, My = 3 t m: the
+// compressed zone is a wedge at a corner, and the shear Tx = 2 t, Ty = -9 t
+// is oblique to the neutral axis. Jourawski's tau = V Sn / (Jb c), Sn the
+// static moment of the part between the compressed edge and the chord, is a
+// property of the member: the same job turned by 90 degrees, its bars and
+// loads with it (Mx' = -My, My' = Mx, Tx' = -Ty, Ty' = Tx), prints the same
+// tau, chord and verdict, its direction turned by 90 degrees. Each drawing
+// took the static moment on its own side of the chord, 1.6 % apart.
+TEST_F(StradaTaglioTorsioneTa, AnObliqueShearOnATurnedTeeKeepsItsStress) {
+    std::vector<Barra> barre{{-6, -15, 16}, {6, -15, 16}, {-25, 14, 16}, {25, 14, 16}};
+    Azioni a{-4000, 2000, -9000, 0, -10000, 3000};
+    std::string righe[2];
+    double tau[2] = {0, 0}, corda[2] = {0, 0};
+    for (int giro = 0; giro < 2; ++giro) {
+        SCOPED_TRACE(giro);
+        forma = [giro](FormaSez& f) {
+            formaTeeDi(f, 20, 40, 60, 12);
+            if (giro == 1) f.ruota(90);
+        };
+        if (giro == 1) {
+            for (Barra& b : barre) b = {-b.y, b.x, b.diametro};
+            a = {-a.my, -a.ty, a.tx, 0, a.n, a.mx};
+        }
+        calcola(0, 0, barre, a);
+        ASSERT_EQ(ris.combTaglio, 1);
+        tau[giro] = std::fabs(ris.tauMax);
+        corda[giro] = ris.bTauMax;
+        righe[giro] = formattaC("Comb. N.ro: 1; tmax=Taglio\x95Sn_tmax/(Jb\x95"
+                                "c_tmax)=%.4f Kg/cm\xB2",
+                                tau[giro]);
+        EXPECT_TRUE(contiene(righe[giro])) << testo;
+        EXPECT_TRUE(contiene("Taglio obliquo")) << testo;
+    }
+    EXPECT_NEAR(tau[1], tau[0], 1e-6 * tau[0]);
+    EXPECT_NEAR(corda[1], corda[0], 1e-6 * corda[0]);
+    EXPECT_EQ(righe[1], righe[0]);
 }
 
 // Torsion on a 30 x 60 beam, rules' cover 2.8 cm, bars of 20 mm: the wall of

@@ -86,9 +86,13 @@ void formaTee(FormaSez& f) {
 }
 
 void formaTeeAla(FormaSez& f, double baseSup, double spessore) {
+    formaTeeDi(f, 30, 60, baseSup, spessore);
+}
+
+void formaTeeDi(FormaSez& f, double base, double altezza, double baseSup, double spessore) {
     f.tipoForma = TipoForma::SezT;
-    f.base = 30;
-    f.altezza = 60;
+    f.base = base;
+    f.altezza = altezza;
     f.baseSup = baseSup;
     f.spessore = spessore;
     generaSezT(f);

@@ -36,6 +36,8 @@ int caricaNellaFinestra(const Quarvo2Base& salvato, Quarvo2Base& l);
 void formaTee(FormaSez& f);
 // The same web with a flange baseSup x spessore at the top.
 void formaTeeAla(FormaSez& f, double baseSup, double spessore);
+// A tee of web base, height altezza, flange baseSup x spessore at the top.
+void formaTeeDi(FormaSez& f, double base, double altezza, double baseSup, double spessore);
 
 // A circle of radius 25 about the origin (or a ring of that radius with a
 // 10 cm wall) with 6 bars of 16 mm on a circle of radius 20.
