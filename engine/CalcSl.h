@@ -146,17 +146,26 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
         double d = 0.0;          // effective depth (cm)
         double minimo() const { return std::max(as1, as2); }
     };
-    // The requirement of combination i from its stored neutral axis (codes 2
-    // and 3; the American family), with the width and depth it takes.
-    ArmaturaMinimaComb armMinimaTraviNTC(int i) const;
-    ArmaturaMinimaComb armMinimaTraviACI(int i) const;
-    // Combination i, just searched, held to its own least steel when it bends
-    // a tension zone into the beam: the one of the least tension
-    // reinforcement to requirement so far governs (armMinimaGov).
-    void armMinimaTraveComb(int i);
-    // The tension reinforcement of combination i, just searched (cm2); false
-    // when it leaves the section wholly compressed (or uniformly strained).
-    bool areaBarreLatoTeso(int i, double& area) const;
+    // The ultimate state a beam's least steel reads: its neutral axis, the
+    // axis's inclination and the strains at the outline's vertices.
+    struct StatoDiRottura {
+        Retta asse{};
+        double inclinazione = 0.0;
+        std::vector<double> epsVertici;
+    };
+    // The state the last search left.
+    StatoDiRottura statoDellaRicerca() const;
+    // The requirement of combination i in the ultimate state u (codes 2 and
+    // 3; the American family), with the width and depth it takes.
+    ArmaturaMinimaComb armMinimaTraviNTC(const StatoDiRottura& u) const;
+    ArmaturaMinimaComb armMinimaTraviACI(const StatoDiRottura& u) const;
+    // Combination i, in the ultimate state u, held to its own least steel
+    // when it bends a tension zone into the beam: the one of the least
+    // tension reinforcement to requirement so far governs (armMinimaGov).
+    void armMinimaTraveComb(int i, const StatoDiRottura& u);
+    // The tension reinforcement in the ultimate state u (cm2); false when it
+    // leaves the section wholly compressed (or uniformly strained).
+    bool areaBarreLatoTeso(const StatoDiRottura& u, double& area) const;
     // Steel-ratio rules of beams after all combinations (seismic rules among them).
     void verificaPercentualiTravi();
     // The bars along the top and the bottom edge of the section (BarreBordi).
@@ -751,6 +760,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     struct StatoDelTaglio {
         double piano = 0.0;
         double afTesa = 0.0;
+        // The state itself, which the beam's least steel reads too.
+        StatoDiRottura rottura;
     };
     // That state under combination i's own axial force (the constant-N
     // search), without the least eccentricity the design added to its

@@ -187,16 +187,18 @@ void CalcSl::geometriaRuotata(PuntoSez origine, double theta, std::vector<PuntoS
 // bars of the half of the section beyond the axis through the centroid
 // parallel to the neutral axis, on the stretched side. A combination that
 // leaves every outline point shortened has no tension zone to hold.
-bool CalcSl::areaBarreLatoTeso(int i, double& area) const {
+CalcSl::StatoDiRottura CalcSl::statoDellaRicerca() const {
+    return {asseNeutro, inclinazione, epsVertici};
+}
+
+bool CalcSl::areaBarreLatoTeso(const StatoDiRottura& u, double& area) const {
     area = 0.0;
     const RisulSez2& r = *risultati;
-    const auto k = static_cast<std::size_t>(i);
-    if (k >= r.coeffAsseComb[0].size()) return false;
-    const double a = r.coeffAsseComb[0][k], b = r.coeffAsseComb[1][k];
+    const double a = u.asse.a, b = u.asse.b;
     const double q = std::hypot(a, b);
-    const int nv = std::min(numVertici, static_cast<int>(epsVertici.size()));
+    const int nv = std::min(numVertici, static_cast<int>(u.epsVertici.size()));
     if (!(q > 0.0) || !std::isfinite(q) || nv < 1) return false;
-    const auto inizio = epsVertici.begin();
+    const auto inizio = u.epsVertici.begin();
     const auto [piuCorto, piuTeso] = std::minmax_element(inizio, inizio + nv);
     if (!(*piuTeso > kDeformazioneNulla)) return false;
     // The normal of the neutral axis, turned towards the stretched side.
@@ -211,15 +213,15 @@ bool CalcSl::areaBarreLatoTeso(int i, double& area) const {
     return true;
 }
 
-void CalcSl::armMinimaTraveComb(int i) {
+void CalcSl::armMinimaTraveComb(int i, const StatoDiRottura& u) {
     const RisulSez2& r = *risultati;
     double tesa = 0.0;
-    if (!areaBarreLatoTeso(i, tesa)) return;
+    if (!areaBarreLatoTeso(u, tesa)) return;
     ArmaturaMinimaComb m;
     if (codiceNTC(norma)) {
-        m = armMinimaTraviNTC(i);
+        m = armMinimaTraviNTC(u);
     } else if (norma > kSogliaNormeAmericane) {
-        m = armMinimaTraviACI(i);
+        m = armMinimaTraviACI(u);
     } else if (norma == kNormaDM96 || norma == kNormaNTC2005) {
         // The older codes hold a beam mainly in compression to no least steel.
         const auto k = static_cast<std::size_t>(i);
@@ -237,8 +239,8 @@ void CalcSl::armMinimaTraveComb(int i) {
     const ArmaturaMinimaComb& g = armMinimaGov;
     if (g.comb != 0 && !(m.tesa * g.minimo() < g.tesa * m.minimo())) return;
     armMinimaGov = m;
-    const int nv = std::min(numVertici, static_cast<int>(epsVertici.size()));
-    epsVerticiArmMinima.assign(epsVertici.begin(), epsVertici.begin() + std::max(nv, 0));
+    const int nv = std::min(numVertici, static_cast<int>(u.epsVertici.size()));
+    epsVerticiArmMinima.assign(u.epsVertici.begin(), u.epsVertici.begin() + std::max(nv, 0));
 }
 
 void CalcSl::registraArmaturaMinima() {
@@ -259,10 +261,9 @@ void CalcSl::registraArmaturaMinima() {
     }
 }
 
-CalcSl::ArmaturaMinimaComb CalcSl::armMinimaTraviNTC(int i) const {
+CalcSl::ArmaturaMinimaComb CalcSl::armMinimaTraviNTC(const StatoDiRottura& u) const {
     const RisulSez2& r = *risultati;
-    const auto k = static_cast<std::size_t>(i);
-    const double a = r.coeffAsseComb[0][k], b = r.coeffAsseComb[1][k], c = r.coeffAsseComb[2][k];
+    const double a = u.asse.a, b = u.asse.b, c = u.asse.c;
     const double q = a * a + b * b;
     if (!(q > 0.0) || !std::isfinite(q)) return {};
     // O: the point of the neutral axis nearest the centroid (any point of it
@@ -270,7 +271,7 @@ CalcSl::ArmaturaMinimaComb CalcSl::armMinimaTraviNTC(int i) const {
     const double s = (a * r.xgCls + b * r.ygCls + c) / q;
     const PuntoSez o{r.xgCls - s * a, r.ygCls - s * b};
     std::vector<PuntoSez> contorno, barre;
-    geometriaRuotata(o, r.inclinazioneComb[k], contorno, barre);
+    geometriaRuotata(o, u.inclinazione, contorno, barre);
     const EstremiY e = calcEstremiY(numVertici, contorno, barre);
     const double d = e.yMax - e.yMinFerri;
     double bt = 0.0;
@@ -297,10 +298,10 @@ CalcSl::ArmaturaMinimaComb CalcSl::armMinimaTraviNTC(int i) const {
     return m;
 }
 
-CalcSl::ArmaturaMinimaComb CalcSl::armMinimaTraviACI(int i) const {
+CalcSl::ArmaturaMinimaComb CalcSl::armMinimaTraviACI(const StatoDiRottura& u) const {
     const RisulSez2& r = *risultati;
     std::vector<PuntoSez> contorno, barre;
-    geometriaRuotata({r.xgCls, r.ygCls}, r.inclinazioneComb[static_cast<std::size_t>(i)], contorno, barre);
+    geometriaRuotata({r.xgCls, r.ygCls}, u.inclinazione, contorno, barre);
     const EstremiY e = calcEstremiY(numVertici, contorno, barre);
     const double yb = e.yMinFerri, ybt = e.yMaxFerri;
     const double d = e.yMax - yb;

@@ -320,7 +320,8 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
                 r.coeffAsseComb[2][k] = asseNeutro.c;
             }
             if (fattoreSic < r.fattSicurezza) memorizzaCombPeggiore(i);
-            if (*numFerri > 0 && r.trave == 1) armMinimaTraveComb(i);
+            const bool minimaTrave = *numFerri > 0 && r.trave == 1;
+            if (minimaTrave && metodoSL == kRicercaNCostante) armMinimaTraveComb(i, statoDellaRicerca());
             if (inProgetto != 0 && r.fattSicurezza < 1.0 && passata == 2) return true;
             controlliCombinazione(i, true);
             const double cotPrima = cotThetaMax;
@@ -331,8 +332,11 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
             // takes that plane; a search at constant eccentricity reaches its
             // ultimate state under another axial force, whose plane the
             // struts, loaded by NEd, do not take. So are the bars in tension.
-            const StatoDelTaglio proprio{valComb[k], afTesaComb};
+            const StatoDelTaglio proprio{valComb[k], afTesaComb, statoDellaRicerca()};
             const StatoDelTaglio stato = statoDelTaglio(i, proprio);
+            // The beam's least steel is a property of the bars and the loads:
+            // under the other search it reads the same state under NEd.
+            if (minimaTrave && metodoSL != kRicercaNCostante) armMinimaTraveComb(i, stato.rottura);
             valComb[k] = stato.piano;
             afTesaComb = stato.afTesa;
             verificaTaglioComb(i);
@@ -469,7 +473,7 @@ CalcSl::StatoDelTaglio CalcSl::statoDelTaglio(int i, StatoDelTaglio proprio) con
     if (trovato == 0) return proprio;
     double epsMax = 0.0;
     copia.areeArmaturaComb(i, epsMax, true);
-    return {theta, copia.afTesaComb};
+    return {theta, copia.afTesaComb, copia.statoDellaRicerca()};
 }
 
 // The outcome of the longitudinal torsion bars: their area against the least

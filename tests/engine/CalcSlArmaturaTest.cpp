@@ -246,38 +246,95 @@ TEST_F(CalcSlArmaturaTest, AMostlyCompressedCombinationCountsItsTensionSideBars)
 }
 
 // A combination that leaves the whole section shortened at failure has no
-// tension zone: the least steel of a member in bending does not hold it,
-// under the NTC (whose bt would be 0) as under the American family (whose bw
-// d is the web's whatever the strains). With only such a combination no
-// combination is held (and no minimum is said to be met); with a bending one
-// beside it, that one is held.
-class CompressaTest : public CalcSlArmaturaTest, public ::testing::WithParamInterface<int> {};
+// tension zone: the least steel of a member in bending does not hold it.
+// The state is the ultimate one under the acting axial force, whichever
+// search gives the bending factor. The 30 x 50 beam with 3 + 3 phi16 under
+// the NTC, N = -2060 kN, Mx = -0.98 kN m: at constant N too the bottom face ends
+// shortened, and no combination is held (nor a minimum said to be met), under
+// either search; with a bending one beside it, that one is held. Under the
+// American family the axial limit 0.8 phi Po stays below the force of a
+// section compressed to its bottom face: N = -1471 kN, which the search along
+// the load ray carries to a wholly compressed failure, leaves under NEd a
+// tension zone below the bottom bars, which are held to bw d.
+struct CasoCompressa {
+    int norma;
+    double n;
+    bool tenuta;
+};
+
+class CompressaTest : public CalcSlArmaturaTest, public ::testing::WithParamInterface<CasoCompressa> {};
 
 TEST_P(CompressaTest, AWhollyCompressedCombinationIsNotHeldToTheLeastSteel) {
-    if (GetParam() > kSogliaNormeAmericane) {
+    const CasoCompressa caso = GetParam();
+    if (caso.norma > kSogliaNormeAmericane) {
         job.materialeAci();
         // The strength reduction of tied members (ACI 318-08 9.3.2.2), which
         // the axial limit takes, and of tension-controlled sections.
         job.mat.phiStaffe = 0.65;
         job.mat.phiTrazione = 0.9;
     } else {
-        job.opzioni.norma = GetParam();
+        job.opzioni.norma = caso.norma;
     }
     job.ferriRettangolo(3, 16.0, 4.0);
-    job.combinazione(-150000.0, -1.0e5, 0.0);
-    verifica();
-    ASSERT_LE(r.epsMaxVerticiComb[0], 0.0);
-    EXPECT_EQ(r.conArmMinima, 0);
-    EXPECT_EQ(r.esitoArmLong, 1);
+    for (const int metodo : {0, 1}) {
+        SCOPED_TRACE(metodo);
+        job.metodoSL = metodo;
+        job.slu.numComb = 0;
+        job.combinazione(caso.n, -1.0e5, 0.0);
+        r = RisulSez2();
+        verifica();
+        EXPECT_EQ(r.conArmMinima, caso.tenuta ? 1 : 0);
+        EXPECT_EQ(r.esitoArmLong, 1);
+        if (caso.tenuta) EXPECT_NEAR(r.afTesaGov, 3.0 * area(16.0), 1e-9);
 
-    job.combinazione(0.0, 1.0e6, 0.0);  // the top stretched
-    verifica();
-    EXPECT_EQ(r.conArmMinima, 1);
-    EXPECT_EQ(r.combAfTesa, 2);
-    EXPECT_NEAR(r.afTesaGov, 3.0 * area(16.0), 1e-9);
+        job.combinazione(0.0, 1.0e6, 0.0);  // the top stretched
+        r = RisulSez2();
+        verifica();
+        EXPECT_EQ(r.conArmMinima, 1);
+        EXPECT_EQ(r.combAfTesa, caso.tenuta ? 1 : 2);
+        EXPECT_NEAR(r.afTesaGov, 3.0 * area(16.0), 1e-9);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Codici, CompressaTest, ::testing::Values(kNormaNTC2018, kNormaACI318_08));
+INSTANTIATE_TEST_SUITE_P(Codici, CompressaTest,
+                         ::testing::Values(CasoCompressa{kNormaNTC2018, -210000.0, false},
+                                           CasoCompressa{kNormaACI318_08, -150000.0, true}));
+
+// The least steel of a beam is a property of its bars and loads, read from
+// the ultimate state under the acting axial force whichever search gives the
+// bending factor. NTC 2018 4.1.6.1.1 [4.1.45]: As,min = max(0.26 fctm / fyk
+// bt d, 0.0013 bt d). The 30 x 50 beam with 2 + 2 phi10 at 4 cm cover, one
+// tensile row along the stretched face (the bottom under Mx < 0): bt = b = 30
+// cm, d = h - c - phi/2 = 50 - 4 - 0.5 = 45.5 cm; C25/30, B450C: As1 = 0.26 x
+// 2.565 / 450 x 30 x 45.5 = 2.02 cm2, As2 = 0.0013 x 30 x 45.5 = 1.77 cm2,
+// against 2 phi10 = 1.571 cm2: short. Under N = -1471 kN, Mx = -0.98 kN m
+// the search along the load ray fails the section wholly compressed, the
+// search at constant N with a tension zone beyond the tensile row: the
+// check is the same.
+TEST_F(CalcSlArmaturaTest, ABeamIsHeldToTheSameLeastSteelUnderEitherSearch) {
+    job.opzioni.norma = kNormaNTC2018;
+    job.ferri.numFerri = 0;
+    job.ferriRettangolo(2, 10.0, 4.0);
+    job.combinazione(-150000.0, -1.0e5, 0.0);
+    const double bt = 30.0, d = 50.0 - 4.0 - 0.5;
+    for (const int metodo : {0, 1}) {
+        SCOPED_TRACE(metodo);
+        job.metodoSL = metodo;
+        r = RisulSez2();
+        verifica();
+        EXPECT_EQ(r.conArmMinima, 1);
+        EXPECT_EQ(r.combAfTesa, 1);
+        EXPECT_NEAR(r.afTesaGov, 2.0 * area(10.0), 1e-9);
+        EXPECT_NEAR(r.bt, bt, 1e-6);
+        EXPECT_NEAR(r.dUtile, d, 1e-6);
+        EXPECT_NEAR(r.afMinTesa1, 0.26 * job.mat.fctm / job.mat.fyk * bt * d, 1e-9);
+        EXPECT_NEAR(r.afMinTesa1, 0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / 450.0 * bt * d, 0.06);
+        EXPECT_NEAR(r.afMinTesa2, 0.0013 * bt * d, 1e-9);
+        EXPECT_EQ(r.esitoArmLong, -1);
+        EXPECT_EQ(r.esitoArmMinTrave, -1);
+        EXPECT_NEAR(r.afMinTrave, r.afMinTesa1, 1e-12);
+    }
+}
 
 // Each combination against its own minimum (NTC 2018 [4.1.45]). A tee: web
 // 30, height 60, flange 160 x 10 at the top (Ac = 3100 cm2, centroid 10.48 cm

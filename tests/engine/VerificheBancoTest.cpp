@@ -66,10 +66,10 @@ struct Caso {
 };
 
 const Caso kCasi[] = {
-    {"rettangolo 5000 raggio", rettangolo5000, 1, 0xb708c5c030211da7ull, 0x4e12f33a35f8dfbfull},
+    {"rettangolo 5000 raggio", rettangolo5000, 1, 0x548b94eed0dabfc6ull, 0x4e12f33a35f8dfbfull},
     // The same section again: the second run meets the grid the first built.
     {"rettangolo una raggio", rettangoloUna, 1, 0xfc5477bab7b9100full, 0x172fb61dacb6cdd3ull},
-    {"T forata 500 raggio", tForata, 1, 0x82081c5b34242450ull, 0x50cdcf933624c023ull},
+    {"T forata 500 raggio", tForata, 1, 0x54377e67921b6adaull, 0x50cdcf933624c023ull},
     {"rettangolo 5000 N costante", rettangolo5000, 0, 0xd3a0d0d22736f317ull, 0xf5b63ab290d7449eull},
     {"T forata 500 N costante", tForata, 0, 0xd3e63f7ab5dcb0b7ull, 0xf3e603bc6b07df85ull},
 };

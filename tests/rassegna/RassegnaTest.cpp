@@ -4,12 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
-#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <numbers>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,14 +88,16 @@ constexpr std::size_t kSemiPerRegola = 8;
 // thin for a stirrup left unheld without a word (1807, 2122); an
 // allowable-stress tee whose oblique shear stress changed when the drawing
 // was turned, its narrowest tapering chords skipped in one drawing and read
-// in the other (3052).
+// in the other (3052); beam designs whose least tensile steel, read from
+// each search's own neutral axis, failed the verification by the other
+// search (1123, 102539, 200023).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
     877, 1105, 1183, 1552, 1643, 1714, 1807,
-    2122, 2697, 3052, 3090, 3391, 4091, 7048,
-    100210, 100426, 101155, 101615, 200006, 200013, 200044,
-    200053, 200081};
+    1123, 2122, 2697, 3052, 3090, 3391, 4091, 7048,
+    100210, 100426, 101155, 101615, 102539, 200006, 200013,
+    200023, 200044, 200053, 200081};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
@@ -292,6 +295,45 @@ TEST(Rassegna, DesignedBarsKeepTheLeastClearDistanceOnTheirRows) {
 // biaxial bending and shear (the design at constant M/N); a member without
 // shear reinforcement under the 1996 decree (the design at constant N). Three
 // designs and their verifications on the road: some five seconds.
+// A sweep row's design by its own search of the ultimate state and the
+// designed job, opened again, verified by the other; the folder they stand in.
+struct ProgettoEVerifica {
+    EsitoCalcolo progetto;
+    EsitoCalcolo verifica;
+    std::string cartella;
+};
+
+ProgettoEVerifica progettoVerificatoDallAltraRicerca(std::uint32_t seme) {
+    ProgettoEVerifica pv;
+    const RigaRassegna riga = rigaDaSeme(seme);
+    EXPECT_TRUE(riga.progetto);
+    EXPECT_EQ(riga.metodoCalcolo, 1);
+    pv.cartella = cartellaRassegna() + "altra_ricerca_" + std::to_string(seme) + "/";
+    const std::string percorso = salvaRigaRassegna(riga, pv.cartella);
+    EXPECT_FALSE(percorso.empty());
+    if (percorso.empty()) return pv;
+    std::vector<Violazione> v;
+    pv.progetto = calcolaLavoro(percorso, 1, riga.metodoSL, true, true, v);
+    EXPECT_TRUE(pv.progetto.risultatiScritti);
+    pv.verifica = calcolaLavoro(percorso, 1, 1 - riga.metodoSL, false, false, v);
+    EXPECT_TRUE(pv.verifica.risultatiScritti);
+    return pv;
+}
+
+// The same number after each text in the two reports, or none in both.
+void stessiValori(const ProgettoEVerifica& pv, std::span<const char* const> testi, bool presenti) {
+    for (const char* t : testi) {
+        const std::optional<double> a = valoreDopo(pv.progetto, t), b = valoreDopo(pv.verifica, t);
+        EXPECT_EQ(a.has_value(), b.has_value()) << t;
+        if (presenti) {
+            EXPECT_TRUE(a.has_value()) << t;
+        }
+        if (a && b) {
+            EXPECT_NEAR(*b, *a, 1e-9 * std::max(1.0, std::fabs(*a))) << t;
+        }
+    }
+}
+
 TEST(Rassegna, ADesignMeetsItsShearAndTorsionChecksUnderTheOtherSearch) {
     TestCartella home;
     const char* valori[] = {"governa la torsione con TEd/TRcd=", "; TRcd=", "; VRcd=", "perimetrali minima AL=",
@@ -304,17 +346,10 @@ TEST(Rassegna, ADesignMeetsItsShearAndTorsionChecksUnderTheOtherSearch) {
     } casi[] = {{101615, true}, {1714, false}, {100572, false}};
     for (const auto& [seme, torsione] : casi) {
         SCOPED_TRACE(seme);
-        const RigaRassegna riga = rigaDaSeme(seme);
-        ASSERT_TRUE(riga.progetto);
-        ASSERT_EQ(riga.metodoCalcolo, 1);
-        const std::string cartella = cartellaRassegna() + "altra_ricerca_" + std::to_string(seme) + "/";
-        const std::string percorso = salvaRigaRassegna(riga, cartella);
-        ASSERT_FALSE(percorso.empty());
-        std::vector<Violazione> v;
-        const EsitoCalcolo progetto = calcolaLavoro(percorso, 1, riga.metodoSL, true, true, v);
-        ASSERT_TRUE(progetto.risultatiScritti);
-        const EsitoCalcolo verifica = calcolaLavoro(percorso, 1, 1 - riga.metodoSL, false, false, v);
-        ASSERT_TRUE(verifica.risultatiScritti);
+        const ProgettoEVerifica pv = progettoVerificatoDallAltraRicerca(seme);
+        ASSERT_TRUE(pv.progetto.risultatiScritti && pv.verifica.risultatiScritti);
+        const EsitoCalcolo& progetto = pv.progetto;
+        const EsitoCalcolo& verifica = pv.verifica;
         const RelazioneLetta lp = leggiVerificheRelazione(progetto.relazione, true);
         const RelazioneLetta lv = leggiVerificheRelazione(verifica.relazione, true);
         for (const Verifica x : verifiche) {
@@ -328,17 +363,32 @@ TEST(Rassegna, ADesignMeetsItsShearAndTorsionChecksUnderTheOtherSearch) {
             EXPECT_EQ(static_cast<int>(lp.esiti[static_cast<std::size_t>(Verifica::TaglioTorsione)]),
                       static_cast<int>(Esito::Positivo));
         }
-        for (const char* t : valori) {
-            const std::optional<double> a = valoreDopo(progetto, t), b = valoreDopo(verifica, t);
-            EXPECT_EQ(a.has_value(), b.has_value()) << t;
-            if (torsione) {
-                EXPECT_TRUE(a.has_value()) << t;
-            }
-            if (a && b) {
-                EXPECT_NEAR(*b, *a, 1e-9 * std::max(1.0, std::fabs(*a))) << t;
-            }
-        }
+        stessiValori(pv, valori, torsione);
         std::error_code ec;
-        if (!::testing::Test::HasFailure()) std::filesystem::remove_all(cartella, ec);
+        if (!::testing::Test::HasFailure()) std::filesystem::remove_all(pv.cartella, ec);
+    }
+}
+
+// A beam's least tensile steel is a property of its bars and loads: a design
+// by one search of the ultimate state meets it under the other, with the
+// same governing combination, tension reinforcement, bt and d. Two beams
+// designed at constant M/N (an outline tee, a polygon) and a tee designed at
+// constant N, whose tension zones the two searches put elsewhere. Three
+// designs and their verifications on the road: some three seconds.
+TEST(Rassegna, ADesignMeetsItsLeastSteelUnderTheOtherSearch) {
+    TestCartella home;
+    for (const std::uint32_t seme : {1123u, 102539u, 200023u}) {
+        SCOPED_TRACE(seme);
+        const ProgettoEVerifica pv = progettoVerificatoDallAltraRicerca(seme);
+        ASSERT_TRUE(pv.progetto.risultatiScritti && pv.verifica.risultatiScritti);
+        const RelazioneLetta lp = leggiVerificheRelazione(pv.progetto.relazione, true);
+        const RelazioneLetta lv = leggiVerificheRelazione(pv.verifica.relazione, true);
+        const auto k = static_cast<std::size_t>(Verifica::ArmaturaLongitudinale);
+        EXPECT_EQ(static_cast<int>(lp.esiti[k]), static_cast<int>(Esito::Positivo));
+        EXPECT_EQ(static_cast<int>(lv.esiti[k]), static_cast<int>(lp.esiti[k]));
+        const char* valori[] = {"Armatura tesa (comb. ", "Aft=", "bt=", "; d="};
+        stessiValori(pv, valori, true);
+        std::error_code ec;
+        if (!::testing::Test::HasFailure()) std::filesystem::remove_all(pv.cartella, ec);
     }
 }
