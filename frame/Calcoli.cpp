@@ -56,6 +56,8 @@ constexpr int kChiaveCalcoloLegature = 32460;
 // The web stirrups of the rules that no height keeps clear of the bars.
 constexpr int kChiaveCalcoloStaffeAnima = 32649;
 constexpr int kChiaveProgettoStaffeAnima = 32655;
+// A design without shear reinforcement under a torsion that asks stirrups.
+constexpr int kChiaveProgettoTorsioneSenzaStaffe = 32650;
 constexpr int kChiaveProgettoLegature = 32461;
 
 // The bars a design laid that no results may stand on: two in one place, or
@@ -339,6 +341,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
     // A failed design that said why in its own box: a pitch the rules do not
     // take, bars closer than the least clear distance.
     bool giaDetto = false;
+    bool torsioneSenzaStaffe = false;
     bool risultatiScritti = false;
     // The results files of the run with the stamps of the bytes written.
     std::vector<FileRisultati> scritti;
@@ -403,6 +406,10 @@ int eseguiCalcolo(Quarvo2Base& w) {
                 risultati->passoPiegati < taglio::kPassoPiegatiNessuno)
                 w.datiArma->passoPiegati = risultati->passoPiegatiProgettato();
         }
+        // A design of a section without shear reinforcement cannot lay the
+        // closed stirrups a torsion asks: its torsion fails, and it says why.
+        torsioneSenzaStaffe = progetto && metodoCalcolo == 1 && w.datiArma->nonArmaTg != 0 &&
+                              risultati->torsioneStaffeScarse();
         scelta.torsioneTrascurata = risultati->torsioneTrascurata;
         scelta.taglioETorsione = risultati->taglioETorsione;
         scelta.barreTorsione = risultati->barreTorsione;
@@ -465,6 +472,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
     // The results and the reports hold every combination; the one that could
     // not be solved is said by its number.
     if (primaNonRisolta > 0) avviso(kChiaveEquilibrioImpossibile, primaNonRisolta);
+    if (torsioneSenzaStaffe) avviso(kChiaveProgettoTorsioneSenzaStaffe);
     if (domanda(kChiaveVediRisultati) == Id::Yes) risultatiInSuccessione(w);
     return 1;
 }

@@ -26,6 +26,10 @@ namespace {
 constexpr Verifica kNessuna = Verifica::Numero;
 // The results window's label of the eccentricity check ("Eccentricità M/N").
 constexpr int kEtichettaEccentricita = 21159;
+// The results window's torsion line, and the design's box that says its
+// torsion cannot be met without shear reinforcement.
+constexpr int kEtichettaTorsione = 21143;
+constexpr int kChiaveProgettoTorsioneSenzaStaffe = 32650;
 
 void viola(std::vector<Violazione>& v, const std::string& regola, const std::string& dettaglio) {
     v.push_back({regola, dettaglio});
@@ -588,12 +592,18 @@ void verificaProgettoRiverificato(const EsitoCalcolo& progetto, const EsitoCalco
     const RelazioneLetta l = leggiVerificheRelazione(verifica.relazione, sl);
     const bool eccentricitaDelProgetto =
         leggiVerificheRelazione(progetto.relazione, sl).esiti[eccentricita] == Esito::Negativo;
+    // Nor is the torsion of a section without shear reinforcement, whose
+    // closed stirrups no design lays: the design said so (32650).
+    const bool torsioneDelProgetto = mostrata(kChiaveProgettoTorsioneSenzaStaffe);
+    const auto torsione = static_cast<std::size_t>(Verifica::Torsione);
     bool soloOltreLeBarre = true;
     for (std::size_t i = 0; i < l.esiti.size(); ++i)
-        if (l.esiti[i] == Esito::Negativo && i != dimensioni && !(i == eccentricita && eccentricitaDelProgetto))
+        if (l.esiti[i] == Esito::Negativo && i != dimensioni && !(i == eccentricita && eccentricitaDelProgetto) &&
+            !(i == torsione && torsioneDelProgetto))
             soloOltreLeBarre = false;
     for (const std::string& t : f.rosse)
-        if (t != testoChiave(21131) && !(t == testoChiave(kEtichettaEccentricita) && eccentricitaDelProgetto))
+        if (t != testoChiave(21131) && !(t == testoChiave(kEtichettaEccentricita) && eccentricitaDelProgetto) &&
+            !(t == testoChiave(kEtichettaTorsione) && torsioneDelProgetto))
             soloOltreLeBarre = false;
     if (!soloOltreLeBarre) viola(v, "progetto che non passa le proprie verifiche", rosse);
 }

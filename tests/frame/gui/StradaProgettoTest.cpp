@@ -7,6 +7,7 @@
 #include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/NonDisponibile.h"
+#include "model/DatiArma.h"
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
@@ -147,6 +148,57 @@ TEST(StradaProgetto, ADesignBeyondTheLargestSteelSaysSo) {
         ASSERT_EQ(w.ferri->numFerri, prima);
         for (int i = 0; i < prima; ++i) EXPECT_EQ(w.ferri->posizioni[std::size_t(i)], posizioni[std::size_t(i)]);
     }
+}
+
+// A section without shear reinforcement ("Sezione senza armature
+// trasversali") cannot take a torsion: the closed stirrups it asks are the
+// ones the option leaves out, and the design lays none. The design of a new
+// job's 30 x 60 column under 20 t, 5 t*m and a torsion of 2 t*m lays its bars,
+// writes its results with the torsion failed, and says why before asking to
+// show them; the same job verified says nothing of the kind.
+TEST(StradaProgetto, ADesignWithoutShearReinforcementSaysWhyItsTorsionFails) {
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;
+    const std::string lavoro = t.file("Pilastro.qvo");
+    FinestraProva w;
+    w.calcoloVero = true;
+    w.percorsoSalva = lavoro;
+    w.avvia();
+    w.premi("ToolButtonNew");
+    w.datiOpzioni->elemCostr = 0;
+    w.datiArma->nonArmaTg = 1;
+    w.ferri->numFerri = 0;
+    DatiSoll& s = *w.sollSlu;
+    s.numComb = 1;
+    s.n[0] = 20000.0;
+    s.mx[0] = 5000.0;
+    s.mt[0] = 2000.0;
+    ASSERT_TRUE(w.salvaERiapri(lavoro));
+    ASSERT_EQ(w.datiArma->nonArmaTg, 1);
+    w.metodoSL = 1;
+    metodoCalcolo = 1;
+    w.abilitaComandiMetodo();
+    w.premi("MnCalcProgTuttoSl");
+    ASSERT_TRUE(r.mostrata(32650));
+    std::string testo;
+    for (const auto& b : r.boxes)
+        if (b.chiave == 32650) testo = b.testo;
+    EXPECT_NE(testo.find("verifica a torsione \xE8 negativa"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("Sezione senza armature trasversali"), std::string::npos) << testo;
+    EXPECT_TRUE(r.mostrata(kChiaveVediRisultati));
+    EXPECT_GE(w.ferri->numFerri, 4);
+    RisulSez2 ris;
+    ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_TRUE(ris.torsioneStaffeScarse());
+
+    r.boxes.clear();
+    w.premi("MnFileSave");
+    w.premi("MnCalcVerTuttoSl");
+    EXPECT_FALSE(r.mostrata(32650));
+    ASSERT_EQ(ris.caricaDef(w.cartellaLavoro, "risult", "ris"), 1);
+    EXPECT_TRUE(ris.torsioneStaffeScarse());
 }
 
 }  // namespace
