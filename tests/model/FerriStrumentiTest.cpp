@@ -955,6 +955,29 @@ struct FacceSezione {
     }
 };
 
+// Thin parts of 9 cm: a hollow square of 60, the web of a C and of an I.
+void quadratoCavo(FormaSez& f) {
+    impostaTipoForma(f, TipoForma::RettangolareCava);
+    f.base = f.altezza = 60;
+    f.spessore = f.spessore2 = 9;
+}
+
+void sezC(FormaSez& f) {
+    impostaTipoForma(f, TipoForma::SezC);
+    f.base = 9;
+    f.altezza = 60;
+    f.baseInf = 40;
+    f.spessore2 = 12;
+}
+
+void sezI(FormaSez& f) {
+    impostaTipoForma(f, TipoForma::SezI);
+    f.base = 9;
+    f.altezza = 60;
+    f.baseSup = f.baseInf = 40;
+    f.spessore = f.spessore2 = 12;
+}
+
 }  // namespace
 
 // Every bar the vertex and spread tools lay keeps the cover given from every
@@ -972,30 +995,11 @@ TEST(FerriStrumenti, EveryBarTheLayoutToolsLayKeepsTheCoverFromEveryFaceHolesInc
         f.base = 60;
         f.spessore = 9;
     };
-    const auto quadratoCavo = [](FormaSez& f) {
-        impostaTipoForma(f, TipoForma::RettangolareCava);
-        f.base = f.altezza = 60;
-        f.spessore = f.spessore2 = 9;
-    };
     const auto ottagonoCavo = [](FormaSez& f) {
         impostaTipoForma(f, TipoForma::PoligonaleCava);
         f.numLati = 8;
         f.base = 25;
         f.spessore = 9;
-    };
-    const auto sezC = [](FormaSez& f) {
-        impostaTipoForma(f, TipoForma::SezC);
-        f.base = 9;
-        f.altezza = 60;
-        f.baseInf = 40;
-        f.spessore2 = 12;
-    };
-    const auto sezI = [](FormaSez& f) {
-        impostaTipoForma(f, TipoForma::SezI);
-        f.base = 9;
-        f.altezza = 60;
-        f.baseSup = f.baseInf = 40;
-        f.spessore = f.spessore2 = 12;
     };
     enum Strumento { Vertici, Diffuse };
     const struct Caso {
@@ -1083,25 +1087,6 @@ int latoDove(const FormaSez& f, const std::function<bool(PuntoSez)>& su) {
 // web's other face. Refused, naming the bar and the face, with nothing laid
 // or moved; at 3 cm (4.0 cm clear of the hole) the bars are laid.
 TEST(FerriStrumenti, TheSideToolsKeepTheCoverFromEveryFaceHolesIncluded) {
-    const auto quadratoCavo = [](FormaSez& f) {
-        impostaTipoForma(f, TipoForma::RettangolareCava);
-        f.base = f.altezza = 60;
-        f.spessore = f.spessore2 = 9;
-    };
-    const auto sezC = [](FormaSez& f) {
-        impostaTipoForma(f, TipoForma::SezC);
-        f.base = 9;
-        f.altezza = 60;
-        f.baseInf = 40;
-        f.spessore2 = 12;
-    };
-    const auto sezI = [](FormaSez& f) {
-        impostaTipoForma(f, TipoForma::SezI);
-        f.base = 9;
-        f.altezza = 60;
-        f.baseSup = f.baseInf = 40;
-        f.spessore = f.spessore2 = 12;
-    };
     // The outer top face, and a web's face: the longest vertical side.
     const auto sopra = [](const FormaSez& f) {
         double y = -1e9;

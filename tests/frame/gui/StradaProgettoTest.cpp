@@ -19,6 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A new job of the built-in 30 x 60 rectangle, calculated for real and
+// saved as `lavoro`.
+void nuovoLavoro(FinestraProva& w, const std::string& lavoro) {
+    w.calcoloVero = true;
+    w.percorsoSalva = lavoro;
+    w.avvia();
+    w.premi("ToolButtonNew");
+}
+
 // The design command as the user gives it: a new job with the built-in
 // 30 x 60 rectangle and no bars, a load, saved, closed and opened again
 // through the real open; "Progetta armatura S.L." lays the bars; the results
@@ -119,10 +128,7 @@ TEST(StradaProgetto, ADesignBeyondTheLargestSteelSaysSo) {
         r.rispostaPredefinita = Id::No;
         const std::string lavoro = t.file("Sezione.qvo");
         FinestraProva w;
-        w.calcoloVero = true;
-        w.percorsoSalva = lavoro;
-        w.avvia();
-        w.premi("ToolButtonNew");
+        nuovoLavoro(w, lavoro);
         w.datiOpzioni->elemCostr = c.elemento;
         DatiSoll& s = *w.sollSlu;
         s.numComb = 1;
@@ -163,10 +169,7 @@ TEST(StradaProgetto, ADesignWithoutShearReinforcementSaysWhyItsTorsionFails) {
     r.rispostaPredefinita = Id::No;
     const std::string lavoro = t.file("Pilastro.qvo");
     FinestraProva w;
-    w.calcoloVero = true;
-    w.percorsoSalva = lavoro;
-    w.avvia();
-    w.premi("ToolButtonNew");
+    nuovoLavoro(w, lavoro);
     w.datiOpzioni->elemCostr = 0;
     w.datiArma->nonArmaTg = 1;
     w.ferri->numFerri = 0;
