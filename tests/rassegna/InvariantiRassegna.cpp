@@ -364,8 +364,16 @@ void barreDellaTorsione(const EsitoCalcolo& e, std::vector<Violazione>& v) {
 // The beam's tensile steel "Aft" of a combination is at most the bars on its
 // tension side: the half of the section beyond the centroidal axis parallel
 // to the neutral axis of that combination.
+// The vectors hold each combination's state of the run's own search; the
+// least steel reads the state under the acting axial force, which only a run
+// at constant N stores (the equality across the searches is checked on the
+// designs verified by the other one).
+bool statoDelMinimoNeiVettori(const EsitoCalcolo& e) {
+    return e.metodoCalcolo == 1 && e.vettori && e.metodoSL == 0;
+}
+
 void acciaioTeso(const EsitoCalcolo& e, std::vector<Violazione>& v) {
-    if (e.metodoCalcolo != 1 || !e.vettori) return;
+    if (!statoDelMinimoNeiVettori(e)) return;
     if (const int n = verticiDiscordiAsse(e); n > 0) {
         viola(v, "asse neutro dei vettori discorde dalle deformazioni", formattaC("%d vertici", n));
         return;
@@ -397,7 +405,7 @@ void acciaioTeso(const EsitoCalcolo& e, std::vector<Violazione>& v) {
 // compressed excepted. A beam's steel said sufficient while a combination
 // falls short of its own minimum by more than the margin is a failure.
 void minimoPerCombinazione(const EsitoCalcolo& e, std::vector<Violazione>& v) {
-    if (e.metodoCalcolo != 1 || !e.vettori || e.elemento != 1 || e.norma < 2) return;
+    if (!statoDelMinimoNeiVettori(e) || e.elemento != 1 || e.norma < 2) return;
     const auto fctm = valoreDopo(e, "fctm=");
     const auto fyk = valoreDopo(e, "fyk=");
     if (!fctm || !fyk || !(*fyk > 0)) return;
