@@ -156,7 +156,7 @@ void OutSezRtfS::tensioniSle(FileRtf& f) {
     // numbers stand. A verdict that failed while the worst solved
     // combination holds failed on combinations whose elastic state has no
     // solution (the run said which): said on a line of its own.
-    bool nonRisolte = false;
+    std::string nonRisolte;  // the checks failed on combinations without a solution
     const auto riga = [&](int comb, int esito, const char* nome, const char* grandezza, double valore,
                           double limite, const char* quota, double k, bool acciaio) {
         if (comb == 0) return;
@@ -168,7 +168,8 @@ void OutSezRtfS::tensioniSle(FileRtf& f) {
         f.scrivi(1, "Comb. %s n.ro %d: Tens. %s= %s %s %s%.2f\x95%s = %s %s", qp && !vale ? "q. per" : nome, comb,
                  grandezza, c.valore.c_str(), c.relazione.c_str(), acciaio ? "-" : "", k, quota, c.limite.c_str(),
                  umTensione);
-        if (!esito && vale) nonRisolte = true;
+        if (!esito && vale)
+            nonRisolte += formattaC("%stens. %s %s", nonRisolte.empty() ? "" : ", ", grandezza, nome);
     };
     {
         const double k = vecchi && moltoAggressivo ? double(0.5f) : double(0.6f);
@@ -185,9 +186,13 @@ void OutSezRtfS::tensioniSle(FileRtf& f) {
         riga(r.combSleClsQp, r.esitoSleClsQp, "q. per.", "cls", tensioneUtente(r.tensClsQp),
              tensioneUtente(k * fck), "fck", k, false);
     }
-    if (nonRisolte)
-        rigaRossa(f, 1, "Combinazioni il cui stato tensionale elastico non ha soluzione: non verificate   "
-                        "*** VERIFICA NEGATIVA ***");
+    // Named by the checks they leave undone: a quasi-permanent combination
+    // leaves the concrete's stress, a rare one either.
+    if (!nonRisolte.empty())
+        rigaRossa(f, 1,
+                  formattaC("Combinazioni il cui stato tensionale elastico non ha soluzione (%s): non verificate   "
+                            "*** VERIFICA NEGATIVA ***",
+                            nonRisolte.c_str()));
     if (r.esitoSleClsRara && r.esitoSleAccRara && r.esitoSleClsQp)
         f.scrivi(1, "VERIFICHE POSITIVE");
     else

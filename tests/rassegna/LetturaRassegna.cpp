@@ -378,11 +378,15 @@ RelazioneLetta leggiVerificheRelazione(const std::vector<RigaLetta>& righe, bool
             }
         }
         if ((v == Verifica::SleCls || v == Verifica::SleAcciaio) && soloEsito(r)) e = Esito::Nessuno;
-        // Combinations without an elastic solution: neither stress was checked.
+        // Combinations without an elastic solution: the line names the
+        // stresses they leave unchecked, the concrete's, the steel's or both.
         if (v == Verifica::SleCls && contiene(r.testo, "non ha soluzione") && e == Esito::Negativo) {
-            const auto acciaio = static_cast<std::size_t>(Verifica::SleAcciaio);
-            l.righe[acciaio].push_back(i);
-            l.esiti[acciaio] = Esito::Negativo;
+            if (contiene(r.testo, "tens. acciaio")) {
+                const auto acciaio = static_cast<std::size_t>(Verifica::SleAcciaio);
+                l.righe[acciaio].push_back(i);
+                l.esiti[acciaio] = Esito::Negativo;
+            }
+            if (!contiene(r.testo, "tens. cls")) e = Esito::Nessuno;
         }
         if (e == Esito::Negativo) l.esiti[k] = Esito::Negativo;
         if (e == Esito::Positivo) {

@@ -593,6 +593,16 @@ TEST_F(OutSezRtfSSlBlocchiTest, ServiceabilityStresses) {
     EXPECT_EQ(ntc[1], "Comb. rara n.ro 1: Tens. cls= 80.00 < 0.60\x95" "fck = 150.00 Kg/cm\xB2|0");
     EXPECT_EQ(ntc[2], "Comb. rara n.ro 1: Tens. acciaio= -3000.00 > -0.80\x95" "fyk = -3600.00 Kg/cm\xB2|0");
     EXPECT_EQ(ntc.back(), "VERIFICHE POSITIVE|0");
+    // A check failed while its printed value holds failed on combinations
+    // without an elastic solution: the line names the stresses they leave
+    // unchecked (the results window lists those checks alone as failed).
+    r.esitoSleClsQp = 0;
+    const std::string nonRisolte = "Combinazioni il cui stato tensionale elastico non ha soluzione (%s): non "
+                                   "verificate   *** VERIFICA NEGATIVA ***|4";
+    EXPECT_EQ(scrivi(r, &Blocchi::verificheSle)[4], formattaC(nonRisolte.c_str(), "tens. cls q. per."));
+    r.esitoSleAccRara = 0;
+    EXPECT_EQ(scrivi(r, &Blocchi::verificheSle)[4],
+              formattaC(nonRisolte.c_str(), "tens. acciaio rara, tens. cls q. per."));
 }
 
 namespace {
