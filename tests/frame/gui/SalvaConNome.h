@@ -52,6 +52,11 @@ inline std::vector<std::string> nomiIn(const std::string& cartella) {
 }
 
 constexpr int kMsLetturaCartella = 150;
+// The looks at the typed name before Return: so many in a row unchanged,
+// so far apart, at most so many in all.
+constexpr int kVolteStabile = 3;
+constexpr int kMsTraLeVolte = 50;
+constexpr int kVolteMassime = 60;
 
 // The command that asks a name; each time the real Save dialog comes up,
 // the next name is typed in it, in the folder given, and accepted; once the
@@ -91,6 +96,14 @@ inline std::size_t salvaConNomi(FinestraSalvaVera& w, const char* comando, const
                 // file's ("Trave" to "Trave.qvo") while the keys come, as
                 // fast as a test types them: the field holds the name typed.
                 if (campo->text() != nomi[volte - 1]) campo->setText(nomi[volte - 1]);
+                // On a loaded machine the folder may be read only now, and its
+                // selection replace the name: the name typed stays put for a
+                // few looks in a row before Return.
+                for (int stabile = 0, volta = 0; stabile < kVolteStabile && volta < kVolteMassime; ++volta) {
+                    QTest::qWait(kMsTraLeVolte);
+                    stabile = campo->text() == nomi[volte - 1] ? stabile + 1 : 0;
+                    if (stabile == 0) campo->setText(nomi[volte - 1]);
+                }
                 EXPECT_EQ(campo->text(), nomi[volte - 1]);
                 // Return goes to the dialog, not to the list of names like it.
                 if (campo->completer() && campo->completer()->popup()) campo->completer()->popup()->hide();
