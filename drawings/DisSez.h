@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/DatiLavoro.h"
@@ -203,6 +204,11 @@ class DisSez {
                                  double* xmin, double* xmax, double* ymin, double* ymax, bool accumula,
                                  bool disegna, bool aggiornaIngombro, int& nOut, bool etichettaSotto);
     void etichettaLegatura(bool accumula, bool disegna, double x, double y, int n, double L);
+    // The pairs of bars the ties between points laid so far tie (lower index
+    // first): a tie whose pair is here is laid on top of another and is no
+    // tie of its own, so it is neither drawn nor counted. Its callers empty it
+    // before each pass over their rows.
+    std::vector<std::pair<int, int>> coppieTraPunti;
 
     // Ties laid on a row of length Lr: by number or by distance, raised to the
     // spacing the results require.

@@ -307,6 +307,7 @@ void DisSez::disponiSezV(Posa& s) {
     box.svuota();
     // Both rows follow the flanges' rule.
     regolaBase = 2;
+    coppieTraPunti.clear();
     fila(sinistra, s.X, box, true, false, true);
     const bool misurata = box.xmin <= box.xmax;
     const double xs = misurata ? box.xmax : s.X;
@@ -316,6 +317,8 @@ void DisSez::disponiSezV(Posa& s) {
     }
     if (box.xmin <= box.xmax) s.X = s.X + (s.X - box.xmin) + 4 * h;
     Ingombro estremi{*s.xmin, *s.xmax, *s.ymin, *s.ymax};
+    // The drawn rows: a tie on the bars of one before it, in either row, is left out.
+    coppieTraPunti.clear();
     fila(sinistra, s.X, estremi, false, true, s.aggiornaIngombro);
     fila(destra, s.X, estremi, true, true, s.aggiornaIngombro);
     *s.xmin = estremi.xmin;
