@@ -2,6 +2,7 @@
 // the V and of the inverted tee: the polygons each stirrup and tie row runs
 // on, and the order in which their details are laid.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -342,6 +343,11 @@ void DisSez::spilloneSezV(Posa& s, double xs) {
     // both ends, there is nothing to join, and nothing goes to the schedule.
     if (iA < 0 || iB < 0 || (posFerri[iA].x == posFerri[iB].x && posFerri[iA].y == posFerri[iB].y)) {
         spilloneDegenere = true;
+        return;
+    }
+    const std::pair<int, int> coppia = std::minmax(iA, iB);
+    if (std::find(coppieTraPunti.begin(), coppieTraPunti.end(), coppia) != coppieTraPunti.end()) {
+        spilloneSuLegatura = true;
         return;
     }
     double ax = V[3].x, ay = V[3].y, bx = V[0].x, by = V[0].y;
