@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/DatiLavoro.h"
@@ -47,6 +48,8 @@ inline bool disegnabile(double v) { return v >= -kLimiteDisegnabile && v <= kLim
 constexpr int kChiaveContornoNonValido = 29941;
 // The V's bottom pin has no two bars to join.
 constexpr int kChiaveSpilloneDegenere = 29940;
+// The V's bottom pin would lie on the pair of bars a flange's tie holds.
+constexpr int kChiaveSpilloneSuLegatura = 32656;
 // Bars outside every stirrup of the drawing; in the way of every web
 // stirrup; run through by a stirrup laid.
 constexpr int kChiaveBarreFuoriStaffe = 32625;
@@ -203,6 +206,11 @@ class DisSez {
                                  double* xmin, double* xmax, double* ymin, double* ymax, bool accumula,
                                  bool disegna, bool aggiornaIngombro, int& nOut, bool etichettaSotto);
     void etichettaLegatura(bool accumula, bool disegna, double x, double y, int n, double L);
+    // The pairs of bars the ties between points laid so far tie (lower index
+    // first): a tie whose pair is here is laid on top of another and is no
+    // tie of its own, so it is neither drawn nor counted. Its callers empty it
+    // before each pass over their rows.
+    std::vector<std::pair<int, int>> coppieTraPunti;
 
     // Ties laid on a row of length Lr: by number or by distance, raised to the
     // spacing the results require.
@@ -251,6 +259,9 @@ class DisSez {
     // The V's bottom pin was left out: no two bars at different places to
     // join. The producer says it (kChiaveSpilloneDegenere).
     bool spilloneDegenere = false;
+    // Left out too: its two bars are those of a flange's tie, which it
+    // would lie on (kChiaveSpilloneSuLegatura).
+    bool spilloneSuLegatura = false;
     // A tie the transverse layout laid: the rule it follows (0 web base, 1
     // web height, 2 flange length, 3 flange thickness), its number in its row
     // (from 1) and the bars its two ends go round (-1 where none).

@@ -2,6 +2,7 @@
 // the V and of the inverted tee: the polygons each stirrup and tie row runs
 // on, and the order in which their details are laid.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -307,6 +308,7 @@ void DisSez::disponiSezV(Posa& s) {
     box.svuota();
     // Both rows follow the flanges' rule.
     regolaBase = 2;
+    coppieTraPunti.clear();
     fila(sinistra, s.X, box, true, false, true);
     const bool misurata = box.xmin <= box.xmax;
     const double xs = misurata ? box.xmax : s.X;
@@ -316,6 +318,8 @@ void DisSez::disponiSezV(Posa& s) {
     }
     if (box.xmin <= box.xmax) s.X = s.X + (s.X - box.xmin) + 4 * h;
     Ingombro estremi{*s.xmin, *s.xmax, *s.ymin, *s.ymax};
+    // The drawn rows: a tie on the bars of one before it, in either row, is left out.
+    coppieTraPunti.clear();
     fila(sinistra, s.X, estremi, false, true, s.aggiornaIngombro);
     fila(destra, s.X, estremi, true, true, s.aggiornaIngombro);
     *s.xmin = estremi.xmin;
@@ -339,6 +343,11 @@ void DisSez::spilloneSezV(Posa& s, double xs) {
     // both ends, there is nothing to join, and nothing goes to the schedule.
     if (iA < 0 || iB < 0 || (posFerri[iA].x == posFerri[iB].x && posFerri[iA].y == posFerri[iB].y)) {
         spilloneDegenere = true;
+        return;
+    }
+    const std::pair<int, int> coppia = std::minmax(iA, iB);
+    if (std::find(coppieTraPunti.begin(), coppieTraPunti.end(), coppia) != coppieTraPunti.end()) {
+        spilloneSuLegatura = true;
         return;
     }
     double ax = V[3].x, ay = V[3].y, bx = V[0].x, by = V[0].y;

@@ -330,6 +330,11 @@ double DisSez::disegnaSpilliTraPunti(double x0, double y0, int n, const PuntoSez
         const EstremiLegatura fine = estremiLegatura(nx, ny, nx + L * s, ny - L * k, true);
         const auto [ax, ay, bx, by, dA, dB, iA, iB] = fine;
         if (accumula) registraLegatura(regolaBase, i + 1, fine);
+        // Two bars a tie already holds: a second one would lie on the first.
+        const std::pair<int, int> coppia = std::minmax(iA, iB);
+        const bool propria = iA < 0 || iB < 0 || iA == iB ||
+                             std::find(coppieTraPunti.begin(), coppieTraPunti.end(), coppia) == coppieTraPunti.end();
+        if (!propria) continue;
         if (disegnaStaffe)
             disegnaSpillone_(x0, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin, &b.xmax, &b.ymin, &b.ymax, false, disegna);
         const double l = disegnaSpillone_(xDettaglio + 7 * i * s, y0, n, p, ax, ay, bx, by, dA, dB, &b.xmin,
@@ -337,6 +342,7 @@ double DisSez::disegnaSpilliTraPunti(double x0, double y0, int n, const PuntoSez
         if (l < 0.0) continue;
         lunghezzaLeg = l;
         ++posate;
+        if (iA >= 0 && iB >= 0) coppieTraPunti.push_back(coppia);
         allargaIngombri(b, locale, aggiornaIngombro, xmin, xmax, ymin, ymax);
     }
     nOut = posate;

@@ -83,11 +83,11 @@ int EsecBase::scriviDxf() {
     return disegno->esportaDxf(nome.c_str(), versione, true) ? 1 : 0;
 }
 
-void EsecSez::diciSpilloneDegenere() {
+void EsecSez::diciSpilloneDegenere(int chiave) {
     std::uint64_t dati = 0;
     const bool conImpronta = improntaDatiLavoro(lavoro, dati);
     if (conImpronta && spilloneDegenereDetto == dati) return;
-    avviso(kChiaveSpilloneDegenere);
+    avviso(chiave);
     spilloneDegenereDetto = conImpronta ? std::optional(dati) : std::nullopt;
 }
 
@@ -138,7 +138,8 @@ int EsecSez::esegui() {
 
     // The legend speaks of the method the results were computed with, whatever
     // method the program was left in since (a viewer runs in limit states).
-    if (s.spilloneDegenere) diciSpilloneDegenere();
+    if (s.spilloneDegenere) diciSpilloneDegenere(kChiaveSpilloneDegenere);
+    if (s.spilloneSuLegatura) diciSpilloneDegenere(kChiaveSpilloneSuLegatura);
     diciBarreSenzaStaffa(s);
     if (const auto senza = ::legatureSenzaCoppia(s.legaturePosate); !senza.empty() && diciLegatureSenzaCoppia)
         diciLegatureSenzaCoppia(senza);

@@ -187,7 +187,7 @@ class EsecSez : public EsecBase {
     // schedule record.
     void disegnaSezione(DisSez& s, double passoStaffe, std::uint8_t legatureSismiche, double passoLegatureSismico,
                         bool perDistinta = true);
-    void diciSpilloneDegenere();
+    void diciSpilloneDegenere(int chiave);
     void diciBarreSenzaStaffa(const DisSez& s) const;
     // The stamp of the job data whose bottom pin was last said left out.
     std::optional<std::uint64_t> spilloneDegenereDetto;

@@ -752,14 +752,25 @@ TEST_F(Sezione, TieCounts) {
     EXPECT_EQ(n, 0);
     EXPECT_EQ(linee.numeroElementi() + quote.numeroElementi() + archi.numeroElementi() * 0, 0);
     EXPECT_DOUBLE_EQ(d.lunghezzaTotale, totale);
-    // Two ties 42 long to the right of the top row: from the top middle bar to
-    // the bottom middle one, as the width ties above.
+    // Two ties 42 long asked to the right of the top row: both from the top
+    // middle bar to the bottom middle one, as the width ties above. The
+    // second would lie on the first: one tie is laid, labelled and counted.
     EXPECT_NEAR(d.disegnaSpilliTraPunti(0, 0, 4, p.data(), -15, 21, 15, 21, 42, 40, 2, 0, &b[0], &b[1], &b[2], &b[3],
                                         true, true, true, n, true),
                 lb, 1e-9);
-    EXPECT_EQ(n, 2);
-    EXPECT_EQ(testi(quote).back(), "L=(" + std::to_string(int(lb)) + " x 2)");
-    EXPECT_DOUBLE_EQ(d.lunghezzaTotale, totale + 2 * lb);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(testi(quote).back(), "L=" + std::to_string(int(lb)));
+    EXPECT_DOUBLE_EQ(d.lunghezzaTotale, totale + lb);
+    // A row after it on the same pair lays none; emptied, the pairs are free again.
+    EXPECT_EQ(d.disegnaSpilliTraPunti(0, 0, 4, p.data(), -15, 21, 15, 21, 42, 40, 1, 0, &b[0], &b[1], &b[2], &b[3],
+                                      true, true, true, n, true),
+              0.0);
+    EXPECT_EQ(n, 0);
+    d.coppieTraPunti.clear();
+    EXPECT_NEAR(d.disegnaSpilliTraPunti(0, 0, 4, p.data(), -15, 21, 15, 21, 42, 40, 1, 0, &b[0], &b[1], &b[2], &b[3],
+                                        true, true, true, n, true),
+                lb, 1e-9);
+    EXPECT_EQ(n, 1);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kChiaveCalcoloLegature = 32460;
 constexpr int kChiaveLegatureV = 32467;
+constexpr int kChiaveSpilloneSuLegatura = 32656;
 constexpr double kTolleranza = 0.02;  // cm: the DXF holds the figures as floats
 constexpr double kRaggio = 1.0;       // cm, the 20 mm bars
 
@@ -53,9 +54,11 @@ struct Punto {
 struct Esito {
     bool rifiutato = false;
     bool detto = false;  // the V's ties without bars said by the drawing
+    std::string spillone;  // the V's bottom pin left out on a tie's bars, as said
     std::string box;
     bool risultati = false;
     std::vector<std::pair<Punto, Punto>> legature;  // bodies in the section: the bars' centres
+    std::vector<std::pair<Punto, Punto>> corpi;     // every line tangent to two bars: the bars' centres
     std::vector<int> pezzi;                         // the schedule's tie marks
     std::string relazione;
 };
@@ -112,6 +115,8 @@ Esito verifica(const std::vector<PuntoSez>& barre, int legature,
     for (const auto& b : r.boxes)
         if (b.chiave == kChiaveCalcoloLegature || b.chiave == kChiaveLegatureV) e.box = utf8DaCp1252(b.testo);
     e.detto = r.mostrata(kChiaveLegatureV);
+    for (const auto& b : r.boxes)
+        if (b.chiave == kChiaveSpilloneSuLegatura) e.spillone = utf8DaCp1252(b.testo);
     RisulSez2 ris;
     e.risultati = ris.caricaDef(l.cartellaLavoro, "risult", "ris") == 1;
     if (!e.risultati) return e;
@@ -136,8 +141,12 @@ Esito verifica(const std::vector<PuntoSez>& barre, int legature,
     };
     for (std::size_t i = 0; i < x.linee.size(); ++i) {
         const DL_LineData& d = x.linee[i];
-        if (x.layerLinee[i] != "STAFFE" || std::max(std::fabs(d.x1), std::fabs(d.x2)) > 15.0) continue;
+        if (x.layerLinee[i] != "STAFFE") continue;
         Punto a{}, b{};
+        // The details stand apart from the bars: a line tangent to two is in the section.
+        if (suFerro(d.x1, d.y1, a) && suFerro(d.x2, d.y2, b) && std::hypot(a.x - b.x, a.y - b.y) > kTolleranza)
+            e.corpi.push_back({a, b});
+        if (std::max(std::fabs(d.x1), std::fabs(d.x2)) > 15.0) continue;
         const auto spigolo = [](Punto p) { return std::fabs(std::fabs(p.x) - 11.2) + std::fabs(std::fabs(p.y) - 26.2) < kTolleranza; };
         if (std::hypot(d.x2 - d.x1, d.y2 - d.y1) > 15.0 && suFerro(d.x1, d.y1, a) && suFerro(d.x2, d.y2, b) &&
             !(spigolo(a) && spigolo(b)))
@@ -153,6 +162,18 @@ Esito verifica(const std::vector<PuntoSez>& barre, int legature,
     rel.leggi(l.cartellaLavoro + "Relaz.rtf");
     e.relazione = rel.testo;
     return e;
+}
+
+// No two of the ties' bodies round one pair of bars.
+void nessunaSuUnaCoppia(const std::vector<std::pair<Punto, Punto>>& corpi) {
+    for (std::size_t i = 0; i < corpi.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto& [a, b] = corpi[i];
+            const auto& [c, d] = corpi[j];
+            const bool stessa = std::hypot(a.x - c.x, a.y - c.y) + std::hypot(b.x - d.x, b.y - d.y) < kTolleranza ||
+                                std::hypot(a.x - d.x, a.y - d.y) + std::hypot(b.x - c.x, b.y - c.y) < kTolleranza;
+            EXPECT_FALSE(stessa) << "ties " << i << " and " << j << " on one pair";
+        }
 }
 
 // The four corner bars of the beam, 20 mm at the cover: +-(15 - 2.8 - 1.0) =
@@ -194,14 +215,7 @@ TEST(StradaLegatureProprie, TiesWithBarsOfTheirOwnAreOneNumberEverywhere) {
     EXPECT_FALSE(e.rifiutato) << e.box;
     ASSERT_TRUE(e.risultati);
     EXPECT_EQ(e.legature.size(), 6u);
-    for (std::size_t i = 0; i < e.legature.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j) {
-            const auto& [a, b] = e.legature[i];
-            const auto& [c, d] = e.legature[j];
-            const bool stessa = std::hypot(a.x - c.x, a.y - c.y) + std::hypot(b.x - d.x, b.y - d.y) < kTolleranza ||
-                                std::hypot(a.x - d.x, a.y - d.y) + std::hypot(b.x - c.x, b.y - c.y) < kTolleranza;
-            EXPECT_FALSE(stessa) << "ties " << i << " and " << j << " on one pair";
-        }
+    nessunaSuUnaCoppia(e.legature);
     EXPECT_EQ(e.pezzi, (std::vector<int>{3, 3}));
     // "Staffe a 90°  1Ø8 a 5 br. ogni 25.00 cm": 2 legs of the stirrup and 3 ties.
     EXPECT_NE(e.relazione.find(" a 5 br. ogni "), std::string::npos) << e.relazione.substr(0, 2000);
@@ -223,6 +237,48 @@ TEST(StradaLegatureProprie, TheVsTiesWithoutTwoBarsAreSaid) {
               std::string::npos)
         << e.box;
     EXPECT_TRUE(e.pezzi.empty());
+}
+
+// A V of two flanges 15 cm thick (60 and 50 cm long, 45 degrees) with one
+// pair of bars across each flange (4.8 and 10.2 cm from the outer face, 35
+// cm along the left flange and 30 along the right one) and two ties asked
+// along each flange. Both ties of a row find the flange's one pair nearest
+// to their ends: the drawing laid the second on the first (one line in the
+// section) while the schedule listed "x 2" twice. Now the second is neither
+// drawn nor scheduled, and the drawing says it with the pair it lies on;
+// so is the bottom pin, whose nearest bars are the right flange's pair.
+void sezioneVUnaCoppiaPerAla(Quarvo2Base& w) {
+    formaV45(*w.formaSez, 15);
+    // Along the left flange (-cos 45, sin 45), across it (sin 45, cos 45);
+    // along the right one (cos 45, sin 45), across it (-sin 45, cos 45).
+    const double c = std::cos(kPi / 4);
+    const auto sinistra = [c](double lungo, double attraverso) {
+        return PuntoSez{c * (attraverso - lungo), c * (attraverso + lungo)};
+    };
+    const auto destra = [c](double lungo, double attraverso) {
+        return PuntoSez{c * (lungo - attraverso), c * (lungo + attraverso)};
+    };
+    barreDate(w, {sinistra(35, 4.8), sinistra(35, 10.2), destra(30, 4.8), destra(30, 10.2)}, 20);
+}
+
+TEST(StradaLegatureProprie, TheVsTieOnAnotherTiesPairIsNeitherDrawnNorScheduled) {
+    const Esito e = verifica({}, 2, sezioneVUnaCoppiaPerAla);
+    EXPECT_FALSE(e.rifiutato);
+    ASSERT_TRUE(e.risultati);
+    // One body across each flange in the section, none on the pair of another.
+    EXPECT_EQ(e.corpi.size(), 2u);
+    nessunaSuUnaCoppia(e.corpi);
+    // The two rows' marks: one tie each, as drawn. The bottom pin joins the
+    // bars nearest to the inner corner and to the bottom, the right flange's
+    // pair, which its tie holds: it is left out too, and said.
+    EXPECT_EQ(e.pezzi, (std::vector<int>{1, 1}));
+    EXPECT_NE(e.spillone.find("già legate da una legatura delle ali"), std::string::npos) << e.spillone;
+    EXPECT_TRUE(e.detto);
+    EXPECT_NE(e.box.find("legatura 2 di «Numero legature minimo lungo l'ala» attorno alle barre n. 1 "), std::string::npos)
+        << e.box;
+    EXPECT_NE(e.box.find("sulle barre di un'altra legatura non è disegnata né computata nella distinta"),
+              std::string::npos)
+        << e.box;
 }
 
 }  // namespace

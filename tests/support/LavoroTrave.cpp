@@ -142,8 +142,7 @@ void coronaSeiFerri16(Quarvo2Base& w) {
     seiFerri16Tondi(w);
 }
 
-void sezioneVUnaBarraAlFondo(Quarvo2Base& w) {
-    FormaSez& f = *w.formaSez;
+void formaV45(FormaSez& f, double spessoreDestra) {
     f.tipoForma = TipoForma::SezV;
     f.inclinazione = 45;
     f.base = 15;
@@ -151,8 +150,12 @@ void sezioneVUnaBarraAlFondo(Quarvo2Base& w) {
     f.spessore = 0;
     f.baseSup = 0;
     f.baseInf = 50;
-    f.spessore2 = 12;
+    f.spessore2 = spessoreDestra;
     generaForma(f);
+}
+
+void sezioneVUnaBarraAlFondo(Quarvo2Base& w) {
+    formaV45(*w.formaSez, 12);
     const PuntoSez barre[] = {{0, 8}, {-15.9, 26.5}, {-31.5, 42.1}, {17.0, 25.5}, {26.9, 35.4}};
     const double area = w.ferri->aree[0];
     w.ferri->numFerri = 5;

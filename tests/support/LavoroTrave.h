@@ -43,6 +43,9 @@ void formaTeeDi(FormaSez& f, double base, double altezza, double baseSup, double
 // 10 cm wall) with 6 bars of 16 mm on a circle of radius 20.
 void cerchioSeiFerri16(Quarvo2Base& w);
 void coronaSeiFerri16(Quarvo2Base& w);
+// A V of flanges 60 x 15 and 50 x the given thickness at 45 degrees from
+// the bottom corner (0, 0).
+void formaV45(FormaSez& f, double spessoreDestra);
 // A V of flanges 60 x 15 and 50 x 12 at 45 degrees from the bottom corner
 // (0, 0), its inner corner near (2.1, 19.1), with five bars of the job's
 // first diameter: one in the corner, nearest to both ends of the bottom pin
