@@ -333,11 +333,13 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Shear of combination i: geometry, the code's formulas and the governing values.
     void verificaTaglioComb(int i);
     // V, d, h and bw in the direction theta (reference axes), then the code's formulas.
-    // estremi: the shear counts for the seismic extremes of the beam.
-    void calcTaglio(double theta, double tx, double ty, double mx, double my, double n, bool estremi = true);
+    // nelPiano: the shear in the plane of the bending, which counts for the
+    // seismic extremes of the beam and whose depth is read from the compressed
+    // edge; false for the shear across that plane.
+    void calcTaglio(double theta, double tx, double ty, double mx, double my, double n, bool nelPiano = true);
     double componenteTaglio(double theta, double tx, double ty) const;
     void verificaComponenteTaglio(int i, double theta, bool altra);
-    void geometriaTaglio(double theta, double mx, double my);
+    void geometriaTaglio(double theta, double mx, double my, bool nelPiano = true);
     // Web width between the extreme bars across the direction the outline was turned by (cm; 0 none).
     double larghezzaAnima(const std::vector<PuntoSez>& contorno, const EstremiY& e) const;
     // Web thickness of the section, across its y axis whatever the shear's direction (cm; 0 none).

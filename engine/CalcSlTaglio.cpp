@@ -197,12 +197,12 @@ void CalcSl::memorizzaAltezzaPasso(int i) {
     if (a.comb == 0 || dTaglio < a.d) a = {dTaglio, i + 1};
 }
 
-void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my, double n, bool estremi) {
+void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my, double n, bool nelPiano) {
     RisulSez2& r = *risultati;
     vTaglio = std::fabs(componenteTaglio(theta, tx, ty));
 
     // Seismic extremes of the beam: the shear with its sign.
-    if (estremi && traveSismicaCritica(*this) && (codiceNTC(norma) || normSism == 1)) {
+    if (nelPiano && traveSismicaCritica(*this) && (codiceNTC(norma) || normSism == 1)) {
         const bool positivo =
             (ty > 0.0 && std::fabs(tx) <= std::fabs(ty)) || (tx > 0.0 && std::fabs(tx) > std::fabs(ty));
         const double v = positivo ? vTaglio : -vTaglio;
@@ -214,7 +214,7 @@ void CalcSl::calcTaglio(double theta, double tx, double ty, double mx, double my
     // Without a shear nothing of the geometry or the formulas is kept (and the
     // torsion takes no cot theta from it).
     if (vTaglio < kTaglioMinimo) return;
-    geometriaTaglio(theta, mx, my);
+    geometriaTaglio(theta, mx, my, nelPiano);
     vBielle = taglioSulleBielle();
     if (codiceDM96(norma))
         taglioDM96(theta, n, mx, my);
@@ -252,16 +252,23 @@ double CalcSl::taglioSulleBielle() const {
     return vTaglio + taglioAltra.v * propria / altra;
 }
 
-// d, h and bw in the direction theta.
-void CalcSl::geometriaTaglio(double theta, double mx, double my) {
+// d, h and bw in the direction theta. The effective depth runs from the
+// compressed edge to the farthest bars (NTC 2018 4.1.2.3.5; D.M. 9/1/1996
+// 4.2.2.3): the plane of the bending is turned so that its compressed edge is
+// the top one. A shear across that plane runs along the neutral axis, where
+// the bending compresses neither edge more than the other: as for a shear
+// without moment, it may act either way and takes the larger depth. Either
+// turn of a quarter from the plane (theta is one of them) then reads the
+// same depth, so a section drawn mirrored gets the same check.
+void CalcSl::geometriaTaglio(double theta, double mx, double my, bool nelPiano) {
     const RisulSez2& r = *risultati;
     std::vector<PuntoSez> contorno, barre;
     geometriaRuotata({r.xgCls, r.ygCls}, theta, contorno, barre);
     const EstremiY e = calcEstremiY(numVertici, contorno, barre);
     dTaglio = e.yMax - e.yMinFerri;
     hTaglio = e.yMax - e.yMin;
-    // Without moment the shear may act either way: the larger depth.
-    if (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5)
+    // Without moment in its plane the shear may act either way: the larger depth.
+    if (!nelPiano || (std::fabs(mx) < 1e-5 && std::fabs(my) < 1e-5))
         dTaglio = std::max(dTaglio, std::fabs(e.yMin - e.yMaxFerri));
 
     bwTaglio = larghezzaAnima(contorno, e);

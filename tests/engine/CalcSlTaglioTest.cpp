@@ -677,6 +677,40 @@ TEST_F(CalcSlTaglioTest, TurningTheSectionChangesNothing) {
     EXPECT_NEAR(r.passoStaffe, diritta.passoStaffe, 1e-6);
 }
 
+// A shear across the plane of the bending runs along the neutral axis: the
+// bending compresses neither of the edges it meets more than the other, so
+// its effective depth (NTC 2018 4.1.2.3.5) is the larger of the two, as for
+// a shear without moment, and the section drawn mirrored (bars and Tx
+// mirrored) gets the same check. The 30 x 50 beam bent by Mx = 5 t m, its
+// bars phi16 at y = +-20.2 with the left ones at x = -8.0 and the right ones
+// at x = +10.2; Tx = 8 t across the plane, Ty = 1 t in it: along x, d = 15 +
+// 10.2 = 25.2 cm from the left edge (23.0 from the right one), bw = 50 cm
+// (the height, all of it between the extreme bars), and the strut
+// VRcd,max = 0.9 d bw 0.5 fcd (cot 90 + 1) / 2 with alpha c = 1 (N = 0).
+TEST_F(CalcSlTaglioTest, TheShearAcrossThePlaneTakesTheSameDepthMirrored) {
+    job.opzioni.norma = kNormaNTC2018;
+    const double dAltra = 15.0 + 10.2, bwAltra = 50.0;
+    for (const double segno : {1.0, -1.0}) {
+        SCOPED_TRACE(segno > 0.0 ? "as drawn" : "mirrored");
+        r = RisulSez2{};
+        job.slu.numComb = 0;
+        job.ferri.numFerri = 0;
+        for (const double y : {-20.2, 20.2})
+            for (const double x : {-8.0, 10.2}) job.ferro(segno * x, y, 16.0);
+        job.ferro(0.0, -20.2, 16.0);
+        job.combinazione(0.0, 5e5, 0.0, segno * 8000.0, 1000.0, 0.0);
+        verifica();
+        ASSERT_EQ(r.combTaglio, 1);
+        EXPECT_NEAR(r.vEd, 8000.0, 1e-6);
+        EXPECT_NEAR(r.dTaglio, dAltra, 1e-6);
+        EXPECT_NEAR(r.bw, bwAltra, 1e-6);
+        EXPECT_NEAR(r.vResCls, 0.9 * dAltra * bwAltra * 0.5 * job.mat.fcd / 2.0, 1e-6);
+        // The shear in the plane keeps its own depth from the compressed edge.
+        EXPECT_NEAR(r.vTaglioAltra, 1000.0, 1e-6);
+        EXPECT_NEAR(r.dTaglioAltra, 50.0 - 4.8, 1e-6);
+    }
+}
+
 // NTC 2008 4.1.2.1.3.1, a member without shear reinforcement, N = 0, the
 // three bars of the tensioned side: rhoL = Asl / (bw d), k = 1 + sqrt(200 / d),
 // VRd = max(0.18 k (100 rhoL fck)^(1/3) / gammaC, vmin) bw d, vmin = 0.035
@@ -769,8 +803,9 @@ TEST_F(CalcSlTaglioTest, TheOlderCodesTorsionMeetsTheShearAcrossThePlane) {
 // TRcd (NTC 2008 [4.1.27], 4.1.2.1.4): the bars 5 cm from the surface, 2c =
 // 10 < A / u = R / 2 = 15, so t = 15 cm and the mean line at R - t / 2 =
 // 22.5 cm: Omega = pi 22.5^2 = 1590.43 cm2; TRcd = 2 Omega t 0.5 fcd cot /
-// (1 + cot2) = 23 856.4 fcd cot / (1 + cot2); at the cot 2.0919 the
-// interaction leaves, 9282.8 fcd = 1 309 800 kg cm with fcd = 141.1.
+// (1 + cot2) = 23 856.4 fcd cot / (1 + cot2); at the cot 2.0934 the
+// interaction leaves (the shear across the plane on the larger of its two
+// depths), 9278.7 fcd = 1 309 240 kg cm with fcd = 141.1.
 TEST_F(CalcSlTaglioTest, ShearAndTorsionAreTheSameUnderEitherSearch) {
     cerchioOttoFerri();
     job.mat.percTor = 0.0;
@@ -804,14 +839,16 @@ TEST_F(CalcSlTaglioTest, ShearAndTorsionAreTheSameUnderEitherSearch) {
     EXPECT_LT(n.cot, 2.5);
     const double omega = kPi * 22.5 * 22.5;
     EXPECT_NEAR(n.tRcd, 2.0 * omega * 15.0 * 0.5 * job.mat.fcd * n.cot / (1.0 + n.cot * n.cot), 1e-6 * n.tRcd);
-    EXPECT_NEAR(n.tRcd, 1309800.0, 300.0);
+    EXPECT_NEAR(n.tRcd, 1309240.0, 300.0);
 }
 
 // A member without shear reinforcement reads the bars in tension of the same
 // ultimate state under either search: the circle above under N = -600 kN,
 // Mx = 150, My = 60 kN m: at constant N six of the eight phi16 are in tension
 // (6 x 2.0106 = 12.064 cm2); the search at constant M/N reaches its ultimate
-// state under 1.92 NEd, with four, which the shear does not take.
+// state under 1.92 NEd, with four, which the shear does not take. The shear
+// across the plane governs, with the larger of its two depths (53.20 cm: the
+// circle drawn as a polygon is not quite the same from either side).
 TEST_F(CalcSlTaglioTest, AMemberWithoutShearReinforcementReadsTheSameBarsUnderEitherSearch) {
     cerchioOttoFerri();
     job.arma.nonArmaTg = 1;
@@ -823,7 +860,7 @@ TEST_F(CalcSlTaglioTest, AMemberWithoutShearReinforcementReadsTheSameBarsUnderEi
         r = RisulSez2();
         verifica();
         EXPECT_NEAR(r.aslTaglio, 6.0 * barra, 1e-9);
-        EXPECT_NEAR(r.vRd0, 16019.3, 0.1);
+        EXPECT_NEAR(r.vRd0, 16031.2, 0.1);
         EXPECT_EQ(r.esitoTaglio, 1);
     }
 }

@@ -93,12 +93,14 @@ constexpr std::size_t kSemiPerRegola = 8;
 // search (1123, 102539, 200023); a column without shear reinforcement
 // whose design failed its torsion, which needs stirrups, without a word
 // (100572); seismic V columns whose flange ties, two to a row, fell on one
-// pair of bars, drawn one on the other and scheduled twice (3266, 100646).
+// pair of bars, drawn one on the other and scheduled twice (3266, 100646); a
+// trapezoid whose shear across the plane of the bending read its depth from
+// one edge, the other one in its mirrored twin (3351).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
     877, 1105, 1183, 1552, 1643, 1714, 1807,
-    1123, 2122, 2697, 3052, 3090, 3266, 3391, 4091, 7048,
+    1123, 2122, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
     100210, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
     200023, 200044, 200053, 200081};
 
