@@ -18,10 +18,13 @@ struct PianoTensioni {
     std::vector<PuntoSez> poligonoReagente;
 };
 
-// The fixed point of the plane and of its reacting part: starts from
-// (0, 1, 1) and stops when a, b and c all move by less than tolleranza, or
-// after maxSoluzioni solutions (the last plane stored is then taken).
-// False when the equilibrium system is singular or gives no finite plane.
+// The fixed point of the plane and of its reacting part. It starts from the
+// whole section compressed, then from zero lines through the origin facing
+// eight directions 45 degrees apart, and a run stops when the plane moves on
+// the section (outline vertices and bars) by less than tolleranza times its
+// size there (1 at least). False when no start settles within maxSoluzioni
+// steps: each ended on a singular system, a plane not finite, or still moving.
+// A plane that never settled is no elastic state and is never returned as one.
 bool risolviPianoTensioni(int modo, double nComp, double mx, double my, std::span<const PuntoSez> contorno,
                           std::span<const PuntoSez> barre, std::span<const double> aree, double nOmog,
                           int maxSoluzioni, double tolleranza, PianoTensioni& piano);

@@ -556,3 +556,36 @@ TEST(VerdettoFessurazione, TableByEnvironmentAndSensitivity) {
 }
 
 }  // namespace
+
+// A 46 x 57 rectangle with one row of four phi16 at y = -23.06 under a large
+// tension whose moment stretches the face without bars: N = 128334 (tension),
+// Mx with the bar-less top stretched, My = -128500 (N, N cm). The cracked
+// elastic state exists: the zero line runs in the cover below the bars. By an
+// independent Newton solution on the exact integrals of the compressed part
+// (the rectangle clipped by the plane, Green's formulas, n = 15):
+// s = -2.7534 x - 3883.8 y - 98236 N/cm2, zero line near y = -25.29, concrete
+// 12515.6 N/cm2 at the bottom corner x = -23, bars -129409 ... -130860 N/cm2
+// (x = -17.56 ... 17.56). The same section and loads turned by 90 degrees
+// (x, y) -> (-y, x) give the same state, whatever the drawing's axes.
+TEST_F(CalcSlEsercizioTest, CrackedStateOfOneBarRowDoesNotDependOnTheDrawingFrame) {
+    constexpr double kTrazione = 128334.0, kMxTesoSopra = 1054600.0, kMy = -128500.0;
+    constexpr double kCls = 12515.6, kAccMin = -130859.7, kAccMax = -129409.2;
+    for (const bool girata : {false, true}) {
+        SCOPED_TRACE(girata ? "turned" : "as drawn");
+        job.ferri.numFerri = 0;
+        job.rettangolo(girata ? 57.0 : 46.0, girata ? 46.0 : 57.0);
+        for (double x : {-17.56, -5.85, 5.85, 17.56}) {
+            if (girata)
+                job.ferro(23.06, x, 16.0);
+            else
+                job.ferro(x, -23.06, 16.0);
+        }
+        auto c = calcolo();
+        // Engine convention: N positive in tension, a positive mx stretches the top.
+        const double mx = girata ? -kMy : kMxTesoSopra, my = girata ? kMxTesoSopra : kMy;
+        ASSERT_EQ(c->calcTensioni(2, kTrazione, mx, my), 1);
+        EXPECT_NEAR(*std::max_element(c->tensVertici.begin(), c->tensVertici.end()), kCls, 1e-4 * kCls);
+        EXPECT_NEAR(*std::min_element(c->tensFerri.begin(), c->tensFerri.end()), kAccMin, 1e-4 * -kAccMin);
+        EXPECT_NEAR(*std::max_element(c->tensFerri.begin(), c->tensFerri.end()), kAccMax, 1e-4 * -kAccMax);
+    }
+}

@@ -949,3 +949,29 @@ TEST(CalcTa, AShearWithoutBendingGivesOneStressHoweverTheDrawingIsTurned) {
         EXPECT_NEAR(tau[1], tau[0], 1e-6 * tau[0]);
     }
 }
+
+// The one-row rectangle of the limit-state stress test under the allowable
+// stresses (n = 15): a large tension stretching the face without bars finds
+// one cracked state in the section as drawn and turned by 90 degrees,
+// concrete 12515.6 and outer bar -130859.7 N/cm2 by the independent solution
+// given there (loads in N, N cm; compression positive here).
+TEST(CalcTa, CrackedStateOfOneBarRowDoesNotDependOnTheDrawingFrame) {
+    constexpr double kCls = 12515.6, kAccMin = -130859.7;
+    for (const bool girata : {false, true}) {
+        SCOPED_TRACE(girata ? "turned" : "as drawn");
+        Ta t;
+        t.job.rettangolo(girata ? 57.0 : 46.0, girata ? 46.0 : 57.0);
+        for (double x : {-17.56, -5.85, 5.85, 17.56}) {
+            if (girata)
+                t.job.ferro(23.06, x, 16.0);
+            else
+                t.job.ferro(x, -23.06, 16.0);
+        }
+        CalcTa& c = t.crea();
+        ASSERT_DOUBLE_EQ(c.materiale->coeN, 15.0);
+        const double mx = girata ? 128500.0 : 1054600.0, my = girata ? 1054600.0 : -128500.0;
+        ASSERT_EQ(c.calcTensioni(2, -128334.0, mx, my), 1);
+        EXPECT_NEAR(massimoVettore(c.tensVertici.data(), 4), kCls, 1e-4 * kCls);
+        EXPECT_NEAR(*std::min_element(c.tensFerri.begin(), c.tensFerri.begin() + 4), kAccMin, 1e-4 * -kAccMin);
+    }
+}

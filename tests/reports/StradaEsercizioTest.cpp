@@ -14,6 +14,8 @@
 #include "model/DatiOpzioni.h"
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
+#include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
 #include "tests/support/Combinazioni.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
@@ -57,6 +59,19 @@ struct Fessurata {
     }
 };
 
+// The beam job in a folder of its own, verified by the limit states, every
+// question answered No.
+struct TraveInCartella {
+    TestCartella t;
+    RisponditoreTest r;
+    Quarvo2Base w;
+    TraveInCartella() {
+        r.rispostaPredefinita = Id::No;
+        metodoCalcolo = 1;
+        preparaLavoroTrave(w, t.percorso());
+    }
+};
+
 }  // namespace
 
 // The 30 x 50 beam of eight bars with rare, frequent and quasi-permanent
@@ -65,12 +80,9 @@ struct Fessurata {
 // holds the serviceability outcomes and values, the job's load sets are as
 // the user gave them, and the report shows those outcomes.
 TEST(StradaEsercizio, ServiceabilityResultsOfASavedAndReopenedJob) {
-    TestCartella t;
-    RisponditoreTest r;
-    r.rispostaPredefinita = Id::No;
-    metodoCalcolo = 1;
-    Quarvo2Base w;
-    preparaLavoroTrave(w, t.percorso());
+    TraveInCartella job;
+    RisponditoreTest& r = job.r;
+    Quarvo2Base& w = job.w;
     // kg and kg*m, N positive in compression, reference axes.
     aggiungiCombinazione(*w.sollSlu, 20000, 8000, 0);
     aggiungiCombinazione(*w.sollRare, 20000, 3000, 0);
@@ -138,4 +150,65 @@ TEST(StradaEsercizio, ServiceabilityResultsOfASavedAndReopenedJob) {
               std::string::npos);
     EXPECT_NE(rtf.find("VERIFICHE S.L.E.: FESSURAZIONE"), std::string::npos);
     EXPECT_EQ(rtf.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
+}
+
+// A 46 x 57 beam with one row of four phi16 at y = -23.06 under a rare
+// combination of large tension whose moment stretches the face without bars
+// (N = -13082 kg, Mx = 1075 kg m, My = -131 kg m), drawn as is and turned by
+// 90 degrees with its loads: saved, reopened, verified, the report read back.
+// The cracked elastic state exists, its zero line in the cover below the
+// bars; by an independent Newton solution on the exact integrals of the
+// compressed part (n = 15): concrete 1275.79 kg/cm2 at the bottom corner,
+// the outer bar -13339.4 kg/cm2. Both drawings report it and fail on it.
+TEST(StradaEsercizio, OneBarRowStretchedOnItsBareFaceReportsOneStateInBothDrawings) {
+    constexpr double kCls = 1275.79, kAcc = -13339.4;
+    std::string righe[2];
+    for (const bool girata : {false, true}) {
+        SCOPED_TRACE(girata ? "turned" : "as drawn");
+        TraveInCartella job;
+        RisponditoreTest& r = job.r;
+        Quarvo2Base& w = job.w;
+        FormaSez& f = *w.formaSez;
+        f.base = girata ? 57.0 : 46.0;
+        f.altezza = girata ? 46.0 : 57.0;
+        generaRettangolo(f);
+        std::vector<PuntoSez> centri;
+        for (double x : {-17.56, -5.85, 5.85, 17.56})
+            centri.push_back(girata ? PuntoSez{23.06, x} : PuntoSez{x, -23.06});
+        barreDate(w, centri, 16.0);
+        // kg and kg*m, N positive in compression, a positive Mx stretches the
+        // top; turned, (Mx, My) -> (-My, Mx).
+        const auto carico = [&](DatiSoll& s, double n, double mx, double my) {
+            aggiungiCombinazione(s, n, girata ? -my : mx, girata ? mx : my);
+        };
+        carico(*w.sollSlu, 0, -8587, 0);
+        carico(*w.sollRare, -13082, 1075, -131);
+        carico(*w.sollQPerm, 0, -400, 0);
+        w.segnaModificato();
+        ASSERT_TRUE(w.salvaLavoro());
+
+        Quarvo2Base l;
+        ASSERT_EQ(riapriLavoro(w, l), 1);
+        l.partiRelazione.fill(1);
+        ASSERT_EQ(eseguiCalcolo(l), 1);
+        EXPECT_FALSE(r.mostrata(29560));
+        RisulSez2 ris;
+        ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_EQ(ris.combSleClsRara, 1);
+        EXPECT_NEAR(ris.tensClsRara, kCls, 1e-4 * kCls);
+        EXPECT_EQ(ris.combSleAccRara, 1);
+        EXPECT_NEAR(ris.tensAccRara, kAcc, 1e-4 * -kAcc);
+        EXPECT_EQ(ris.esitoSleClsRara, 0);
+        EXPECT_EQ(ris.esitoSleAccRara, 0);
+
+        const auto byte = leggiByteFile(l.cartellaLavoro + "Relaz.rtf");
+        const std::string rtf(byte.begin(), byte.end());
+        const std::string cls = formattaC("Comb. rara n.ro 1: Tens. cls= %.2f >", tensioneUtente(ris.tensClsRara));
+        const std::string acc =
+            formattaC("Comb. rara n.ro 1: Tens. acciaio= %.2f <", tensioneUtenteBase(ris.tensAccRara));
+        EXPECT_NE(rtf.find(cls), std::string::npos) << cls;
+        EXPECT_NE(rtf.find(acc), std::string::npos) << acc;
+        righe[girata ? 1 : 0] = cls + acc;
+    }
+    EXPECT_EQ(righe[0], righe[1]);
 }
