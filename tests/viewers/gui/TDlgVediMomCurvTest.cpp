@@ -588,8 +588,11 @@ TEST(VediMomCurv, TheVerdictIsTheDomainViewersAndEscClosesTheWindow) {
             QApplication::processEvents();
             verdetti[c.momentoCurvatura] = {v->LabelVerifComb->text(),
                                             v->LabelVerifComb->palette().color(QPalette::WindowText)};
-            // A window Esc leaves open is closed after a while, and said.
-            QTimer::singleShot(5000, v, [v, &restata] {
+            // A window Esc leaves open is closed after a while, and said; one
+            // Esc closed is left alone (a loaded machine may take long to
+            // paint the next viewer while this one lives on, hidden).
+            QTimer::singleShot(10000, v, [v, &restata] {
+                if (!v->isVisible()) return;
                 restata = true;
                 v->close();
             });
