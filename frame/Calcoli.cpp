@@ -328,6 +328,8 @@ static void contornoOrario(Quarvo2Base& w) {
 
 int eseguiCalcolo(Quarvo2Base& w) {
     if (!w.controllaPrimaDelCalcolo()) return 0;
+    // A design writes its bars in the job's lists in place.
+    if (w.ferri) w.ferri->garantisciSpazio();
     contornoOrario(w);
     const bool progetto = w.progettoBarre != 0;
     if (!materialePresente(w)) return 0;

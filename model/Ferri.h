@@ -69,6 +69,10 @@ class Ferri : public BaseFileDef {
     // vertices; otherwise snap step 1 cm, bar numbers shown, the rules' cover
     // as working cover, room for the cover line.
     int iniziaModifica();
+    // The lists of centres and areas hold room for kMaxFerri bars, as the
+    // tools and the design write them in place: a list given whole (of the
+    // bars it holds only) is made that long again, its bars kept.
+    void garantisciSpazio();
     // The saved snap step and bar-number flag back, no cover line.
     void terminaModifica();
     // The tool of a button of the bar tool window: 1 single bars, 2 spread,

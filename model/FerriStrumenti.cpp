@@ -172,7 +172,14 @@ void azzeraValoriStrumentiLato() {
     valoriRiordinaLato = {};
 }
 
+void Ferri::garantisciSpazio() {
+    const auto n = static_cast<std::size_t>(kMaxFerri);
+    if (posizioni.size() < n) posizioni.resize(n);
+    if (aree.size() < n) aree.resize(n);
+}
+
 int Ferri::iniziaModifica() {
+    garantisciSpazio();
     if (!forma || forma->numVertici <= 0) {
         errore(kChiaveNessunaSezione);
         return 0;

@@ -584,6 +584,14 @@ TEST(StradaTasti, TheBarToolDialogsTakeWhatIsTypedIntoTheirFields) {
     for (int i = 0; i < w.ferri->numFerri; ++i)
         if (std::abs(diametroMm(*w.ferri, i) - 16.0) < 1e-6) ++da16;
     EXPECT_EQ(da16, 2);
+    // Every bar keeps the 4 cm cover of the 30 x 60: none left on the side's
+    // first vertex, where the tool lays them before their place is found.
+    for (int i = 0; i < w.ferri->numFerri; ++i) {
+        const PuntoSez p = w.ferri->posizioni[static_cast<std::size_t>(i)];
+        const double r = diametroMm(*w.ferri, i) / 20.0;
+        EXPECT_LE(std::abs(p.x) + r, 15.0 - 4.0 + 1e-6) << i;
+        EXPECT_LE(std::abs(p.y) + r, 30.0 - 4.0 + 1e-6) << i;
+    }
     barre.dlg.ButtonCancel->click();
     assesta();
     w.close();
