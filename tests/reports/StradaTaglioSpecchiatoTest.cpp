@@ -23,8 +23,9 @@
 // through the job reader, the calculation command, then risult.ris and
 // Relaz.rtf read back. The shear across the plane of the bending runs along
 // the neutral axis, which compresses neither edge it meets more than the
-// other: its effective depth (NTC 2018 4.1.2.3.5) is the larger of the two,
-// whichever way the section is drawn.
+// other: its effective depth, the tensile bars' distance from the compressed
+// edge, is the larger of its two, whichever way the section is drawn, as for
+// a shear without bending.
 
 namespace {
 
