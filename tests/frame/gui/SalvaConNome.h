@@ -53,7 +53,6 @@ inline std::vector<std::string> nomiIn(const std::string& cartella) {
 }
 
 constexpr int kMsLetturaCartella = 150;
-constexpr int kMsAttivazione = 2000;
 // The looks at the typed name before Return: so many in a row unchanged,
 // so far apart, at most so many in all.
 constexpr int kVolteStabile = 3;
@@ -91,11 +90,6 @@ inline std::size_t salvaConNomi(FinestraSalvaVera& w, const char* comando, const
                 // The dialog selects the file it was given once its folder is
                 // read: what is typed goes in after that.
                 QTest::qWait(kMsLetturaCartella);
-                // The user types in a dialog that has the keyboard: a name
-                // typed in a field without focus leaves the dialog's own
-                // selection (the job in use) standing.
-                d->activateWindow();
-                (void)QTest::qWaitForWindowActive(d, kMsAttivazione);
                 campo->setFocus();
                 campo->clear();
                 digita(campo, nomi[volte - 1]);
@@ -112,10 +106,13 @@ inline std::size_t salvaConNomi(FinestraSalvaVera& w, const char* comando, const
                     if (stabile == 0) campo->setText(nomi[volte - 1]);
                 }
                 EXPECT_EQ(campo->text(), nomi[volte - 1]);
-                // Where the window came up without the keyboard all the same,
-                // the row the dialog selected when its folder was read (the
-                // job in use, on Save As) would still be what Return accepts:
-                // the name typed is the choice, as it is for a user typing.
+                // A user types with the keyboard in the field, and the dialog
+                // then drops the row it selected when its folder was read
+                // (the job in use, on Save As). Test programs run side by
+                // side on one display, where only one window has the
+                // keyboard: where the field has not got it, the row is
+                // dropped here as the dialog drops it for a typing user, or
+                // Return would accept that row instead of the name typed.
                 if (!campo->hasFocus())
                     if (auto* vista = d->findChild<QAbstractItemView*>(QStringLiteral("listView"))) {
                         vista->selectionModel()->clearSelection();
