@@ -347,7 +347,10 @@ int CalcTa::verifiche(int progettoStaffeRichiesto) {
             errore(kChiaveEquilibrioImpossibile, j + 1);
             return 0;
         }
-        verificaTaglio(j, kModoSezioneParzializzata);
+        if (verificaTaglio(j, kModoSezioneParzializzata) == 0) {
+            errore(kChiaveEquilibrioImpossibile, j + 1);
+            return 0;
+        }
         if (std::fabs(a.mt) > kAzioneMinima && (elemCostr == 0 || elemCostr == 1)) {
             if (!perimetraleMisurata) {
                 areaPerimetrale = areaBarrePerimetrali();

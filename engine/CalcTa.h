@@ -48,7 +48,10 @@ class CalcTa : public CalcComm {
     double areaFerriTesi(const std::vector<double>& tensioni) const;
 
     // --- shear, torsion and stirrups ---
+    // 0 when the shear could not be computed (no stress plane solves).
     int verificaTaglio(int j, int modo);
+    // The legs of the governing component, or kTaglioNonCalcolato.
+    static constexpr int kTaglioNonCalcolato = -1;
     int calcTauTaglio(int j, int modo);
     int verificaTorsione(int j, double areaPerimetrale, double tensAcc);
     int calcTauTorsione(double mt);

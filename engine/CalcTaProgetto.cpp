@@ -85,7 +85,7 @@ int CalcTa::verificheTaglioTorsProgetto(double areaPerimetrale, const std::vecto
                 saltato = true;
         } else if (std::fabs(mx) < kAzioneMinima && std::fabs(my) < kAzioneMinima &&
                    std::fabs(tx) < kAzioneMinima && ty != 0.0) {
-            verificaTaglio(j, kModoSezioneParzializzata);
+            if (verificaTaglio(j, kModoSezioneParzializzata) == 0) errore(kChiaveEquilibrioImpossibile, j + 1);
         }
         if (std::fabs(mt) > kAzioneMinima) {
             verificaTorsione(j, areaPerimetrale, k < valori.size() ? valori[k] : 0.0);

@@ -170,13 +170,20 @@ int CalcTa::calcTauTaglio(int j, int modo) {
     // No bending to set the plane: the shear's own, the moment (Ty, -Tx)
     // whose stresses vary along the shear however the drawing is turned.
     // Where the moment vanishes its sense is unknown, and it decides the
-    // cracked part: either sense is tried and the worse stress governs.
-    calcTensioni(modo, n, ty, -tx);
-    tauTaglioSulPiano(tx, ty, modo);
-    const double primo = std::fabs(tauMax);
-    calcTensioni(modo, n, -ty, tx);
-    const int bracci = tauTaglioSulPiano(tx, ty, modo);
-    if (std::fabs(tauMax) >= primo) return bracci;
+    // cracked part: either sense is tried and the worse stress governs. A
+    // sense whose plane has no solution (it stretches a side without bars)
+    // takes no part; where neither has one the shear is not computed.
+    const bool primoRisolto = calcTensioni(modo, n, ty, -tx) >= 0;
+    double primo = -1.0;
+    if (primoRisolto) {
+        tauTaglioSulPiano(tx, ty, modo);
+        primo = std::fabs(tauMax);
+    }
+    if (calcTensioni(modo, n, -ty, tx) >= 0) {
+        const int bracci = tauTaglioSulPiano(tx, ty, modo);
+        if (std::fabs(tauMax) >= primo) return bracci;
+    }
+    if (!primoRisolto) return kTaglioNonCalcolato;
     calcTensioni(modo, n, ty, -tx);
     return tauTaglioSulPiano(tx, ty, modo);
 }
@@ -248,6 +255,7 @@ int CalcTa::verificaTaglio(int j, int modo) {
     RisulSez2& r = *risultati;
     const Materiale& m = *materiale;
     const int bracci = calcTauTaglio(j, modo);
+    if (bracci == kTaglioNonCalcolato) return 0;
     if (vTaglio < kAzioneMinima) return 1;
     if (std::fabs(tauMax) > std::fabs(r.tauMax)) {
         r.tauMax = tauMax;

@@ -950,6 +950,41 @@ TEST(CalcTa, AShearWithoutBendingGivesOneStressHoweverTheDrawingIsTurned) {
     }
 }
 
+// A 30 x 50 rectangle with its bars on its bottom face, under a shear Ty
+// with no bending (N = 0). Of the two senses of the shear's own bending, the
+// one that compresses the bottom finds no cracked plane (no concrete below
+// the bars to pair with them) and takes no part; the other, which stretches
+// the bars, gives the stress, the same as under a bending in that sense
+// (with N = 0 the cracked plane does not depend on the moment's size). Where
+// neither sense has a plane (no bar at all) the shear is not computed, and
+// the verification stops on that combination. The unsolved plane was read
+// all the same, and its stress governed as the worse (11.51 against 5.90
+// kg/cm2 here).
+TEST(CalcTa, AShearWithoutBendingReadsOnlyThePlanesThatSolve) {
+    constexpr double kTy = 8000.0, kMomento = 500000.0, kYFerri = -25.0;
+    const auto tauSotto = [&](double mx, bool conFerri, int& bracci) {
+        Ta t;
+        t.job.rettangolo(30.0, 50.0);
+        if (conFerri)
+            for (const double x : {-11.0, 0.0, 11.0}) t.job.ferro(x, kYFerri, 16.0);
+        t.job.combinazione(0.0, mx, 0.0, 0.0, kTy);
+        CalcTa& c = t.crea();
+        if (mx != 0.0 && c.calcTensioni(2, 0.0, mx, 0.0) < 0) return -1.0;
+        bracci = c.calcTauTaglio(0, 2);
+        return std::fabs(c.tauMax);
+    };
+    int bracci = 0;
+    // In this class Mx < 0 compresses the top.
+    const double tendeFerri = tauSotto(-kMomento, true, bracci);
+    ASSERT_GT(tendeFerri, 0.0);
+    EXPECT_LT(tauSotto(kMomento, true, bracci), 0.0) << "the sense compressing the bottom has a plane";
+    const double soloTaglio = tauSotto(0.0, true, bracci);
+    EXPECT_GT(bracci, 0);
+    EXPECT_NEAR(soloTaglio, tendeFerri, 1e-6 * tendeFerri);
+    tauSotto(0.0, false, bracci);
+    EXPECT_EQ(bracci, CalcTa::kTaglioNonCalcolato);
+}
+
 // The one-row rectangle of the limit-state stress test under the allowable
 // stresses (n = 15): a large tension stretching the face without bars finds
 // one cracked state in the section as drawn and turned by 90 degrees,
