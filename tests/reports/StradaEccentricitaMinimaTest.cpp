@@ -279,8 +279,8 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
         // "VERIFICA POSITIVA" over it, says so and gives no verdict.
         {"a loop stopped after a compressed combination", -1, {{1000, 100, 50}, {1200, 0, 0}},
          {"comb. 1  eccxi=MyiS/NS: 5.00 cm  >= ",
-          "comb. dalla n.ro 2: non raggiunte, il calcolo si \xE8 fermato alla comb. n.ro 1 prima di valutarne "
-          "l'eccentricit\xE0 M/N: verifica non eseguita"},
+          "comb. dalla n.ro 2 in poi: non raggiunte, perch\xE9 il calcolo si \xE8 fermato alla comb. n.ro 1; la loro "
+          "eccentricit\xE0 M/N non \xE8 stata valutata: verifica non eseguita"},
          {nessunaCompressa, "comb. 2  ecc", "verifica non eseguita " + positiva, "(HLy=0.00 cm) " + positiva},
          2000},
     };

@@ -147,8 +147,8 @@ TEST(StradaProgetto, ADesignBeyondTheLargestSteelSaysSo) {
         std::string testo;
         for (const auto& b : r.boxes)
             if (b.testo.find("Progetto non riuscito") != std::string::npos) testo = b.testo;
-        EXPECT_NE(testo.find(std::string("longitudinale ") + c.membro + " supererebbe"), std::string::npos) << testo;
-        EXPECT_NE(testo.find("contro 72.00 cm"), std::string::npos) << testo;
+        EXPECT_NE(testo.find(std::string("longitudinale ") + c.membro + " \xE8 arrivata a"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("(72.00 cm"), std::string::npos) << testo;
         EXPECT_NE(testo.find("il 4% dell'area"), std::string::npos) << testo;
         EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
         ASSERT_EQ(w.ferri->numFerri, prima);
