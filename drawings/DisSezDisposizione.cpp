@@ -118,7 +118,7 @@ void DisSez::serieStaffeAnima(Posa& s, const PuntoSez* p, double ala0, double al
     const double ux = dx / l, uy = dy / l;
     std::vector<double> fine0{0.0}, fine1{0.0};
     for (int j = 0; j < numFerri; ++j) {
-        const double rb = 0.05 * diametroDaArea(areeFerri[j]);
+        const double rb = raggioCmDaArea(areeFerri[j]);
         const double d0 = (posFerri[j].x - p[0].x) * ux + (posFerri[j].y - p[0].y) * uy;
         const double d1 = -((posFerri[j].x - p[1].x) * ux + (posFerri[j].y - p[1].y) * uy);
         if (const double t = d0 - rb - copriferro; t > 0.0 && t <= ala0) fine0.push_back(t);
@@ -128,16 +128,24 @@ void DisSez::serieStaffeAnima(Posa& s, const PuntoSez* p, double ala0, double al
     std::sort(fine1.begin(), fine1.end());
     double meglio = -1.0;
     std::array<PuntoSez, 5> scelto{};
+    // The bars every height tried runs through: those in the way of all.
+    std::vector<int> sempre = attraversate;
     for (const double t0 : fine0)
         for (const double t1 : fine1) {
             if (meglio >= 0.0 && t0 + t1 >= meglio) continue;
             const std::array<PuntoSez, 5> q = rettangoloAccorciato(p, t0, t1);
-            if (!barreAttraversateDallaSerie(q.data(), nStaffeBase, nStaffeAlt).empty()) continue;
+            const std::vector<int> qui = barreAttraversateDallaSerie(q.data(), nStaffeBase, nStaffeAlt);
+            if (!qui.empty()) {
+                std::erase_if(sempre, [&qui](int j) { return std::find(qui.begin(), qui.end(), j) == qui.end(); });
+                continue;
+            }
             meglio = t0 + t1;
             scelto = q;
         }
     if (meglio < 0.0) {
-        barreSenzaStaffaAnima = attraversate;
+        // Where no bar is in the way of every height, each height has some
+        // of those the full height runs through in its way.
+        barreSenzaStaffaAnima = sempre.empty() ? attraversate : sempre;
         return;
     }
     serieStaffe(s, scelto.data(), nStaffeBase, nStaffeAlt, 0);

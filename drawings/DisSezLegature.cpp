@@ -115,7 +115,7 @@ double DisSez::estremoSuFerro(double& x, double& y, int indice) const {
 
 double DisSez::raggioFerroIn(double x, double y, int diametroIntero) const {
     for (int j = 0; j < numFerri && posFerri != nullptr; ++j)
-        if (posFerri[j].x == x && posFerri[j].y == y) return 0.05 * diametroDaArea(areeFerri[j]);
+        if (posFerri[j].x == x && posFerri[j].y == y) return raggioCmDaArea(areeFerri[j]);
     return diametroIntero > 0 ? diametroIntero / 2.0 : kDiametroSenzaFerro / 2.0;
 }
 

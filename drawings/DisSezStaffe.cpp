@@ -71,7 +71,7 @@ bool asseStaffa(int n, const PuntoSez* p, double rientro, AssePoligono& asse) {
     a.assign(std::size_t(n + 1), 0.0);
     for (int k = 1; k <= n; ++k) {
         const V2 d{p[k].x - p[k - 1].x, p[k].y - p[k - 1].y};
-        if (d.x == 0.0 && d.y == 0.0) return false;
+        if (std::hypot(d.x, d.y) < kStessoPunto) return false;
         dir[k] = std::atan2(d.y, d.x);
         if (dir[k] < 0.0) dir[k] += 2 * kPi;
     }
@@ -130,7 +130,7 @@ void DisSez::barreNonCinte(const std::vector<std::vector<PuntoSez>>& staffe, std
     }
     for (int j = 0; j < numFerri; ++j) {
         const V2 B{posFerri[j].x, posFerri[j].y};
-        const double spazio = 0.05 * diametroDaArea(areeFerri[j]) + ds / 2 - kAgioBarra;
+        const double spazio = raggioCmDaArea(areeFerri[j]) + ds / 2 - kAgioBarra;
         bool dentro = false, attraversata = false;
         for (const AssePoligono& a : assi) {
             const std::vector<V2>& Q = a.Q;
@@ -175,7 +175,7 @@ double DisSez::raggioPiega(PuntoSez q, double dirEntra, double dirEsce, double a
     for (int j = 0; j < numFerri && posFerri != nullptr && areeFerri != nullptr; ++j) {
         const V2 B{posFerri[j].x, posFerri[j].y};
         if (aDestra(B - Q, dirEntra) < 0.0 || aDestra(B - Q, dirEsce) < 0.0) continue;  // not inside this corner
-        const double rb = 0.05 * diametroDaArea(areeFerri[j]);
+        const double rb = raggioCmDaArea(areeFerri[j]);
         if (libera(B, rb, raggio)) continue;
         // A smaller bend leaves more room in the corner; a bar cut even by
         // the smallest one lies across the stirrup's sides, and no bend helps.

@@ -13,6 +13,11 @@ namespace {
 // the origin facing each of eight directions 45 degrees apart, so that a
 // section turned by a right angle meets the same starts.
 constexpr int kDirezioniPartenza = 8;
+// The least stress range over the section a step is measured against: a plane
+// whose stresses span less has settled once its steps move it by less than the
+// tolerance in the stresses' own unit (kg/cm2 or N/cm2, both far below any
+// stress that matters).
+constexpr double kAmpiezzaMinima = 1.0;
 
 // The largest |s| over the outline's vertices and the bars: the plane's size
 // on the section, measured the same in any drawing frame.
@@ -49,7 +54,7 @@ bool iteraDa(std::array<double, 3> p, int modo, double nComp, double mx, double 
             return false;
         if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return false;
         p = {a, b, c};
-        const double misura = std::max(1.0, ampiezzaSullaSezione(p, contorno, barre));
+        const double misura = std::max(kAmpiezzaMinima, ampiezzaSullaSezione(p, contorno, barre));
         if (scartoSullaSezione(p, piano.coeff, contorno, barre) < tolleranza * misura) return true;
     }
     return false;

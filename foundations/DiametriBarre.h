@@ -28,6 +28,12 @@ inline constexpr double kDistanzaMassimaDiametro = 100.0;
 // Diameter (mm) of a bar of area A (cm2): sqrt(400 A / pi); and back: pi d^2 / 400.
 double diametroDaArea(double area);
 double areaDaDiametro(double diametro);
+// A diameter in mm is this many times the radius in cm.
+inline constexpr double kRaggioCmPerDiametroMm = 0.05;
+// Radius (cm) of a bar of area A (cm2).
+inline double raggioCmDaArea(double area) {
+    return kRaggioCmPerDiametroMm * diametroDaArea(area);
+}
 
 // The system 0, 1 or 2 that a setting value stands for.
 int sistemaNormalizzato(int sistema);

@@ -175,6 +175,7 @@ void GestElemBase2::inserisciConNomeCorretto(const std::vector<ElemBase2*>& elem
         return n;
     };
     std::string elenco;
+    std::size_t elencati = 0;
     for (ElemBase2* el : elementi) {
         const std::string base = nomeElementoCorretto(el->nome);
         std::string nuovo = base;
@@ -183,7 +184,7 @@ void GestElemBase2::inserisciConNomeCorretto(const std::vector<ElemBase2*>& elem
             nuovo = base.substr(0, kMaxNomeElemento - coda.size()) + coda;
         }
         nomiCorretti.emplace_back(el->nome, nuovo);
-        if (nomiCorretti.size() <= kCorrezioniElencate)
+        if (++elencati <= kCorrezioniElencate)
             elenco += (elenco.empty() ? "" : "; ") +
                       leggiMessaggio(kChiaveNomeCorretto, leggibile(el->nome).c_str(), nuovo.c_str());
         el->nome = nuovo;

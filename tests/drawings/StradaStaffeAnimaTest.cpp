@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Forme, StradaStaffeAnima, ::testing::ValuesIn(kCasi),
 // A bar of the web itself on the legs' line: no web stirrup holds the web's
 // bars clear of it, and the drawing could lay none. The shear check would
 // count the legs of stirrups the drawing and the schedule cannot have: the
-// calculation is refused naming the bar, and no results are written.
+// calculation is refused naming that bar, not a flange bar on the same line
+// that only the full height runs through, and no results are written.
 TEST_F(StradaStaffeAnimaLavoro, WebStirrupsNoHeightKeepsClearOfTheBarsRefuseTheCalculation) {
     const Caso caso =
     {"T barra sulla gamba",
@@ -246,6 +247,11 @@ TEST_F(StradaStaffeAnimaLavoro, WebStirrupsNoHeightKeepsClearOfTheBarsRefuseTheC
          b.push_back({xc + k.gamba, (k.e.y0 + k.e.y1) / 2 - 10.0});  // bar 1: on the right leg
          coppia(b, xc, f.base / 2 - k.delta, k.e.y1 - k.delta);
          coppia(b, xc, f.base / 2 - k.delta, k.e.y0 + k.delta);
+         // bar 6: at the flange's top on the same line, in the way of the
+         // full height only: drawn back round bar 7, the flange's row next
+         // to the web, the web stirrups stop short of it
+         b.push_back({xc + k.gamba, k.e.y1 - k.delta});
+         b.push_back({xc, k.e.y1 - f.spessore + k.delta});
          return b;
      },
      {},
@@ -257,6 +263,7 @@ TEST_F(StradaStaffeAnimaLavoro, WebStirrupsNoHeightKeepsClearOfTheBarsRefuseTheC
     const std::string& testo = r.boxes.back().testo;
     EXPECT_NE(testo.find("Calcolo non eseguito"), std::string::npos) << testo;
     EXPECT_NE(testo.find("n. 1 ("), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("n. 6 ("), std::string::npos) << "a bar no drawn-back height meets: " << testo;
     EXPECT_FALSE(r.mostrata(kChiaveStaffeAnimaNonPosate));
     EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + "risult.ris"));
     EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + l.nomeLavoro + ".dxf"));

@@ -286,7 +286,7 @@ TEST_F(CalcSlTaglioAciTest, LargestPitchAndHalving) {
         job.combinazione(0.0, 1e6, 0.0, 0.0, 0.75 * (vcSemplice(kv) + vs), 0.0);
         verifica();
         EXPECT_DOUBLE_EQ(r.passo12Diam, c.smax);
-        if (c.quotaVs > 1.0) EXPECT_NEAR(r.passoStaffe, std::min(c.smax, kD / 4.0) , 1e-9);
+        if (c.quotaVs > 1.0) { EXPECT_NEAR(r.passoStaffe, std::min(c.smax, kD / 4.0) , 1e-9); }
     }
 }
 
@@ -442,11 +442,11 @@ TEST_F(CalcSlTaglioAciTest, ThinAndThickRingAgainstSolidSection) {
         ASSERT_GT(aoh, 0.0);
         const bool cava = c.tipo == TipoForma::CircolareCava;
         EXPECT_EQ(r.sezionePiena, cava ? 0 : 1);
-        if (cava) EXPECT_EQ(aoh / ph > 10.0 * c.spessore, c.sottile);
+        if (cava) { EXPECT_EQ(aoh / ph > 10.0 * c.spessore, c.sottile); }
         EXPECT_DOUBLE_EQ(r.bTors, c.sottile ? c.spessore : 0.0);
         const double tauT = c.sottile ? tu / (1.7 * aoh * 10.0 * c.spessore) : tu * ph / (1.7 * aoh * aoh);
         EXPECT_NEAR(r.tensTors, tauT, 1e-9 * tauT);
-        if (cava) EXPECT_NEAR(r.aCp, std::numbers::pi * c.raggio * c.raggio, 0.01 * r.aCp);
+        if (cava) { EXPECT_NEAR(r.aCp, std::numbers::pi * c.raggio * c.raggio, 0.01 * r.aCp); }
     }
 }
 
@@ -470,7 +470,7 @@ TEST_F(CalcSlTaglioAciTest, RedistributedTorsion) {
         ASSERT_EQ(r.esitoTorsione, 1);
         const double usato = redis ? tuRed : tu;
         EXPECT_NEAR(r.tRifACI, usato * kKg * 0.1, 1e-6 * usato);
-        if (redis) EXPECT_NEAR(r.tuRed, tuRed * kKg * 0.1, 1e-6 * tuRed);
+        if (redis) { EXPECT_NEAR(r.tuRed, tuRed * kKg * 0.1, 1e-6 * tuRed); }
         const double aoh = r.aOh * 100.0;
         EXPECT_NEAR(r.asTorsione, usato / (0.75 * 2.0 * 0.85 * aoh * fyt) * 10.0, 1e-9 * r.asTorsione);
     }

@@ -96,7 +96,7 @@ TEST(AssiDeiLati, KeptForOneOutlineWorkedOutAgainForAnother) {
         ASSERT_EQ(memo(lavoro.data(), n, n - 1, avuto), cerca);
         EXPECT_EQ(cerca, c.trovato);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(avuto), std::bit_cast<std::uint64_t>(atteso));
-        if (c.trovato) EXPECT_NEAR(avuto, c.asse, 1e-12);
+        if (c.trovato) { EXPECT_NEAR(avuto, c.asse, 1e-12); }
     }
 }
 

@@ -141,7 +141,7 @@ TEST_F(ProgettoBarre, TieCountsByMethodAndSeismicRule) {
         EXPECT_EQ(c->nPosLegature[1], k.attesiBase);
         EXPECT_EQ(c->nPosLegature[3], k.attesiBase);
         EXPECT_EQ(job.risultati.legatureSismiche, k.sismiche);
-        if (k.sismiche) EXPECT_EQ(job.risultati.passoLegatureSismico, 25.0);
+        if (k.sismiche) { EXPECT_EQ(job.risultati.passoLegatureSismico, 25.0); }
     }
 }
 
@@ -1135,7 +1135,7 @@ TEST(ProgettoForme, DesignOfEveryShapeLaysBarsInsideTheSection) {
             } else {
                 ASSERT_EQ(aggiornaForma(job.forma), 1);
             }
-            if (k.sottoTipo >= 0) ASSERT_EQ(job.forma.sottoTipo, k.sottoTipo);
+            if (k.sottoTipo >= 0) { ASSERT_EQ(job.forma.sottoTipo, k.sottoTipo); }
             job.ferri.numFerri = 0;
             job.combinazione(-80000.0, 1500000.0, 300000.0);
             CalcSl c(parametriCalcComm(job.lavoro()), parametriCalcSl(job.lavoro()));
@@ -1153,7 +1153,7 @@ TEST(ProgettoForme, DesignOfEveryShapeLaysBarsInsideTheSection) {
                     << "bar " << i << " at " << p.x << ", " << p.y;
                 EXPECT_GT(job.ferri.aree[static_cast<std::size_t>(i)], 0.5);
             }
-            if (r == 1) EXPECT_GE(fattoreVerifica(job), 1.0);
+            if (r == 1) { EXPECT_GE(fattoreVerifica(job), 1.0); }
         }
     }
 }
@@ -1212,11 +1212,11 @@ TEST(ProgettoLegature, PositionsOfEveryShapeLieInsideTheSection) {
         job.forma.spessore2 = k.spessore2;
         job.forma.inclinazione = 45.0;
         ASSERT_EQ(aggiornaForma(job.forma), 1);
-        if (!k.conte.empty()) ASSERT_EQ(job.forma.numLati, static_cast<int>(k.conte.size()));
+        if (!k.conte.empty()) { ASSERT_EQ(job.forma.numLati, static_cast<int>(k.conte.size())); }
         CalcComm c(parametriCalcComm(job.lavoro()));
         int tutte = 0;
         for (std::size_t s = 0; s < static_cast<std::size_t>(job.forma.numLati); ++s) {
-            if (!k.conte.empty()) EXPECT_EQ(c.nPosLegature[s], k.conte[s]) << "side " << s + 1;
+            if (!k.conte.empty()) { EXPECT_EQ(c.nPosLegature[s], k.conte[s]) << "side " << s + 1; }
             tutte += c.nPosLegature[s];
             for (int i = 0; i < c.nPosLegature[s]; ++i) {
                 const PuntoSez p = c.posLegature[s][static_cast<std::size_t>(i)];
