@@ -73,6 +73,9 @@ void RisulSez2::reimposta() {
     // The governing shear, torsion and stirrup values of an earlier verification.
     combTaglio = combStaffe = combTorsione = combTaglioTorsione = combStaffeTaglioTorsione = nBracci = 0;
     asTaglioTorsione = asTorsione = alMin = 0;
+    // The depths of an earlier verification's shear: a run without a shear
+    // takes the effective depth of its own bars for the beam pitch limits.
+    dTaglio = vTaglioAltra = dTaglioAltra = bwTaglioAltra = 0;
     afTesa = afCompr = fattSicurezza = cotTetaStaffe = afMinTesa1 = afMinTesa2 = kGrande;
     rappResTaglio = kRappResNonConfrontato;
     rhoCompr = kGrande;

@@ -53,6 +53,17 @@ class StradaStaffe : public StradaSezione {
         RisulSez2 letti;
         EXPECT_NE(letti.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
     }
+    // The designed job in l carries the adopted pitch (in tenths, rounded
+    // down); saved and opened again it is there, and l is the job opened again.
+    void salvaERiapriPasso(double tenuto) {
+        EXPECT_DOUBLE_EQ(l.datiArma->passoStaffe, tenuto);
+        l.segnaModificato();
+        ASSERT_TRUE(l.salvaLavoro());
+        Quarvo2Base dopo;
+        ASSERT_EQ(riapriLavoro(l, dopo), 1);
+        EXPECT_DOUBLE_EQ(dopo.datiArma->passoStaffe, tenuto);
+        ASSERT_EQ(riapriLavoro(dopo, l), 1);
+    }
 };
 
 // The job's bars are the bars given.
@@ -263,13 +274,7 @@ TEST_F(StradaStaffe, DesignedStirrupsAreCheckedAdoptedAndCarried) {
 
     // The job carries the adopted pitch; saved and opened again it is there.
     const double carried = std::floor(ris.passoStaffe * 10 + 1e-7) / 10;
-    EXPECT_DOUBLE_EQ(l.datiArma->passoStaffe, carried);
-    l.segnaModificato();
-    ASSERT_TRUE(l.salvaLavoro());
-    Quarvo2Base dopo;
-    ASSERT_EQ(riapriLavoro(l, dopo), 1);
-    EXPECT_DOUBLE_EQ(dopo.datiArma->passoStaffe, carried);
-    ASSERT_EQ(riapriLavoro(dopo, l), 1);
+    ASSERT_NO_FATAL_FAILURE(salvaERiapriPasso(carried));
     calcola(0, 0);
     EXPECT_EQ(ris.esitoPassoStaffe, 1);
     EXPECT_GE(ris.rappResTaglio, 1.0);
@@ -2028,3 +2033,82 @@ TEST_F(StradaStaffe, BentBarsOfADesignGivenUpAreTheSteelTheCheckAsks) {
 }
 
 }  // namespace
+
+// A seismic V beam in a critical zone without shear (flanges 72 long and 26
+// thick at 39 degrees, cover 3.01, stirrups of 8 mm, the rules' diameters
+// 14-26): comb. 1, N = 12021 kg with Mx = 22600 kg m, compresses the tip and
+// stretches the flanges' top bars; comb. 2 is mostly compressed. With no
+// shear the beam limits take the effective depth of the governing bending,
+// d = the top bars' height over the tip (59.45 cm with the bars the design
+// lays): s <= min(d/4 = 14.86, 8 phi min = 17.6, 22.5, 24 x 0.8 = 19.2 cm)
+// for ductility class B (NTC 2008 and 2018 7.4.6.2.1), and the decree's
+// end-zone limit min(12 phi, 15 cm, d/4) under the D.M. 1996 with the 2008
+// seismic rules. The design took the depth an earlier verification of its loop had
+// found, with other bars, 67.66 (d/4 = 16.91), and laid a pitch the
+// verification of the designed job failed. Designed and then verified as
+// saved, the job passes the pitch check, both at the pitch the hand limit gives.
+TEST_F(StradaStaffe, ASeismicBeamDesignLaysAPitchItsOwnVerificationAccepts) {
+    struct Caso {
+        const char* nome;
+        int norma;
+    };
+    const Caso casi[] = {{"NTC 2008", kNormaNTC2008}, {"NTC 2018", kNormaNTC2018}, {"D.M. 1996", kNormaDM96}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        norma = c.norma;
+        ritocco = [](Quarvo2Base& w) {
+            DatiOpzioni& o = *w.datiOpzioni;
+            o.tipoAnalisi = 1;
+            o.normSism = o.norma == kNormaNTC2018 ? kSismNTC2018 : kSismNTC2008;
+            o.posSez = 1;
+            o.classDutt = 1;
+            DatiArma& a = *w.datiArma;
+            a.numDiametri = 4;
+            for (int k = 0; k < 4; ++k) a.diametri[static_cast<std::size_t>(k)] = 14 + 4 * k;
+            a.diamStaffe = 8;
+            a.passoStaffe = 10;
+        };
+        preparaForma(
+            [](FormaSez& f) {
+                f.tipoForma = TipoForma::SezV;
+                f.inclinazione = 39;
+                f.altezza = f.baseInf = 72;
+                f.base = f.spessore2 = 26;
+                aggiornaForma(f, false);
+            },
+            1, {}, {{12021, 22600, 0, 0, 0, 0}, {89240, -12758, 0, 0, 0, 0}}, 3.01);
+        // The decree's job goes on with the material's gamma c.
+        if (c.norma == kNormaDM96) r.risposte = {Id::Yes};
+        calcola(1, 1);
+        ASSERT_EQ(ris.combFless, 1);
+        ASSERT_EQ(ris.combTaglio, 0);
+        // The hand limit from the bars the design laid.
+        double yTesa = -1e9, areaMinima = 1e9, yPunta = 1e9;
+        for (int i = 0; i < l.ferri->numFerri; ++i) {
+            yTesa = std::max(yTesa, l.ferri->posizioni[static_cast<std::size_t>(i)].y);
+            areaMinima = std::min(areaMinima, l.ferri->aree[static_cast<std::size_t>(i)]);
+        }
+        for (int i = 0; i < l.formaSez->numVertici; ++i)
+            yPunta = std::min(yPunta, l.formaSez->vertici[static_cast<std::size_t>(i)].y);
+        const double d = yTesa - yPunta;
+        const double phi = std::sqrt(400.0 * areaMinima / std::numbers::pi) / 10.0;  // cm
+        EXPECT_NEAR(ris.hUtile, d, 1e-6);
+        const double limite = c.norma == kNormaDM96 ? std::min({12 * phi, 15.0, d / 4})
+                                                    : std::min({33.3, d / 4, 8 * phi, 22.5, 24 * 0.8});
+        // The case stresses the depth's limit.
+        ASSERT_DOUBLE_EQ(limite, d / 4);
+        EXPECT_NEAR(ris.passoStaffe, limite, 1e-9);
+        EXPECT_TRUE(contiene(formattaC("Hutile/4=%.2f/4=%.2f cm", d, d / 4))) << testo;
+        // The designed job, saved and opened again, verified.
+        const double tenuto = std::floor(ris.passoStaffe * 10 + 1e-7) / 10;
+        ASSERT_NO_FATAL_FAILURE(salvaERiapriPasso(tenuto));
+        if (c.norma == kNormaDM96) r.risposte = {Id::Yes};
+        calcola(0, 0);
+        EXPECT_NEAR(ris.hUtile, d, 1e-6);
+        EXPECT_NEAR(ris.passoStaffe, limite, 1e-9);
+        EXPECT_EQ(ris.esitoPassoStaffe, 1);
+        EXPECT_TRUE(contiene(
+            formattaC("Passo inserito %.2f <= s min=%.2f     VERIFICA POSITIVA", tenuto, ris.passoStaffe)))
+            << testo;
+    }
+}
