@@ -130,22 +130,32 @@ std::string barreTrasformate(const SezioneLetta& a, const SezioneLetta& b, Trasf
     return {};
 }
 
-// The indices of the outline's vertices at its lowest (basso) or highest
-// ordinate.
-std::vector<std::size_t> verticiEstremi(const std::vector<PuntoSez>& c, bool basso) {
-    std::vector<std::size_t> v;
+// The face at the outline's lowest (basso) or highest ordinate: that
+// ordinate and the abscissae of its vertices, left to right.
+std::vector<double> facciaEstrema(const std::vector<PuntoSez>& c, bool basso) {
+    std::vector<double> v;
     if (c.empty()) return v;
     double y = c.front().y;
     for (const PuntoSez& p : c) y = basso ? std::min(y, p.y) : std::max(y, p.y);
-    for (std::size_t i = 0; i < c.size(); ++i)
-        if (std::fabs(c[i].y - y) < kTolleranzaAsse) v.push_back(i);
+    for (const PuntoSez& p : c)
+        if (std::fabs(p.y - y) < kTolleranzaAsse) v.push_back(p.x);
+    std::sort(v.begin(), v.end());
+    v.push_back(y);
     return v;
 }
 
-// Other vertices stand at the bottom or at the top of the drawing.
+bool stessaFaccia(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i] - b[i]) >= kTolleranzaAsse) return false;
+    return true;
+}
+
+// Another face stands at the bottom or at the top of the drawing (a turned
+// square keeps its faces there: its design is compared).
 bool facceSpostate(const SezioneLetta& a, const SezioneLetta& b) {
-    return verticiEstremi(a.contorno, true) != verticiEstremi(b.contorno, true) ||
-           verticiEstremi(a.contorno, false) != verticiEstremi(b.contorno, false);
+    return !stessaFaccia(facciaEstrema(a.contorno, true), facciaEstrema(b.contorno, true)) ||
+           !stessaFaccia(facciaEstrema(a.contorno, false), facciaEstrema(b.contorno, false));
 }
 
 }  // namespace
