@@ -291,8 +291,9 @@ TEST_F(CalcSlVerificheTest, SmallestNetTensileStrainGovernsTheAmericanCheck) {
 // must take the worse side, whichever way the drawing faces: the factor with
 // the eccentricity added is the lowest of the same job with the moments
 // entered by hand, one job per side (e N with each sign, e = 2 cm), by either
-// search of the ultimate state; the eccentricity record and the viewers'
-// acting moments show that side.
+// search of the ultimate state, in a verification and in the design loop's
+// mode; the eccentricity record and the viewers' acting moments show that
+// side.
 TEST_F(CalcSlVerificheTest, LeastEccentricityOnAnAxisWithoutMomentTakesTheWorseSide) {
     job.rettangolo(30.0, 40.0);
     job.opzioni.elemCostr = 0;
@@ -343,14 +344,19 @@ TEST_F(CalcSlVerificheTest, LeastEccentricityOnAnAxisWithoutMomentTakesTheWorseS
             job.opzioni.flagEccAgg = 1;
             job.slu.numComb = 0;
             job.combinazione(kN, k.mx, k.my);
-            auto c = verifica();
-            EXPECT_NEAR(r.fattSicurezza, peggiore, 1e-9 * peggiore);
-            EXPECT_DOUBLE_EQ(r.mxiEccComb[0], mxPeggiore);
-            EXPECT_DOUBLE_EQ(r.myiEccComb[0], myPeggiore);
-            double mxV = 0.0, myV = 0.0, hXi = 0.0, hYi = 0.0, eccX = 0.0, eccY = 0.0;
-            ASSERT_EQ(c->applicaEccMinima(&mxV, &myV, hXi, hYi, eccX, eccY), 1);
-            EXPECT_DOUBLE_EQ(mxV, mxPeggiore);
-            EXPECT_DOUBLE_EQ(myV, myPeggiore);
+            // The verification, and the same in the design loop's mode.
+            for (const std::uint8_t progetto : {0, 1}) {
+                SCOPED_TRACE(progetto == 0 ? "verification" : "design mode");
+                auto c = job.calcoloSl();
+                ASSERT_EQ(c->_verificheNew(progetto, 0), 1);
+                EXPECT_NEAR(r.fattSicurezza, peggiore, 1e-9 * peggiore);
+                EXPECT_DOUBLE_EQ(r.mxiEccComb[0], mxPeggiore);
+                EXPECT_DOUBLE_EQ(r.myiEccComb[0], myPeggiore);
+                double mxV = 0.0, myV = 0.0, hXi = 0.0, hYi = 0.0, eccX = 0.0, eccY = 0.0;
+                ASSERT_EQ(c->applicaEccMinima(&mxV, &myV, hXi, hYi, eccX, eccY), 1);
+                EXPECT_DOUBLE_EQ(mxV, mxPeggiore);
+                EXPECT_DOUBLE_EQ(myV, myPeggiore);
+            }
         }
     }
 }
