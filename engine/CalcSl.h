@@ -26,6 +26,19 @@ struct EstremiY;
 
 struct CurvaMomCurv;
 
+// The side of the least eccentricity on an axis without moment: 1 the
+// rule's own (segno), -1 the other one.
+struct VersoEccMinima {
+    double x = 1.0;
+    double y = 1.0;
+};
+// The axes without moment (|M| < 1) on which the least eccentricity may act
+// on either side: not the one whose side the shear alone fixes.
+struct AssiSenzaMomento {
+    bool x = false;
+    bool y = false;
+};
+
 // Limit-state calculation class: the verification of every ultimate
 // combination by the load-ray method (strain fields, strip integration and a
 // search on the neutral-axis inclination), with the adjusted actions of the
@@ -118,8 +131,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
 
     // --- adjusted actions of an ultimate combination ---
     void traslazioneMomenti(double tx, double ty, double& mx, double& my, double& hx, double& hy);
-    void eccMinimaComb(double eccMinX, double eccMinY, double n, double tx, double ty, double& mx,
-                       double& my);
+    static AssiSenzaMomento assiSenzaMomento(double mx, double my, double tx, double ty);
+    void eccMinimaComb(double eccMinX, double eccMinY, double n, double tx, double ty, double& mx, double& my,
+                       VersoEccMinima verso = {});
     // cot of the inclination of the shear reinforcement in the shift rule.
     double cotAlfaStaffe() const;
 
@@ -488,6 +502,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // The design added the least eccentricity that the job's options do not
     // add (eccentricitaMinimaDelProgetto): it goes into the bending only.
     bool eccMinimaSoloDelProgetto = false;
+    // Per combination, the side of the least eccentricity on an axis without
+    // moment that governs (the lower factor); the rule's own side when none.
+    std::vector<VersoEccMinima> versiEccComb;
     FormaSez* forma = nullptr;
     double baseSez = 0.0;
     double areaFerriTot = 0.0;
@@ -694,8 +711,13 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     void iniziaVerifica(int i, double marcatore, double& theta, std::uint8_t& trovato, double& n, double& mx,
                         double& my);
     // Shift (of the shears txT, tyT) and minimum eccentricity of the codes below 70.
-    void correggiMomenti(double n, double txT, double tyT, double tx, double ty, double& mx, double& my,
-                         double& hx, double& hy);
+    void correggiMomenti(int i, double n, double txT, double tyT, double tx, double ty, double& mx,
+                         double& my, double& hx, double& hy);
+    // The side the least eccentricity of combination i takes where an axis
+    // had no moment: the one of the lower factor (versiEccComb).
+    VersoEccMinima versoEccMinima(int i) const;
+    void scegliVersoEccMinima(int i);
+    AssiSenzaMomento assiEccDaZero(int i);
     void spostaDiagramma(double txT, double tyT, double& mx, double& my, double& hx, double& hy);
     // The options add the least eccentricity to a combination of axial force n.
     bool eccMinimaAggiunta(double n) const;

@@ -85,42 +85,74 @@ void CalcSl::traslazioneMomenti(double tx, double ty, double& mx, double& my, do
     my += segno(my) * std::fabs(tx) * a1y;
 }
 
-// Moments raised to N times the minimum eccentricities (Mx with eccMinY, My with eccMinX).
+AssiSenzaMomento CalcSl::assiSenzaMomento(double mx, double my, double tx, double ty) {
+    const bool mxNullo = std::fabs(mx) < kMomentoNullo, myNullo = std::fabs(my) < kMomentoNullo;
+    const bool soloTy = std::fabs(tx) < kTaglioNullo && std::fabs(ty) > kTaglioNullo;
+    const bool soloTx = std::fabs(tx) > kTaglioNullo && std::fabs(ty) < kTaglioNullo;
+    return {mxNullo && !(myNullo && soloTy), myNullo && !(mxNullo && soloTx)};
+}
+
+// Moments raised to N times the minimum eccentricities (Mx with eccMinY, My
+// with eccMinX). NTC 2018 4.1.2.3.4 and EC2 6.1(4): the least eccentricity
+// acts in the least favourable direction. On an axis without moment the
+// rule's own side (segno, positive for a moment of 0) is turned by verso,
+// which the verification sets to the side of the lower factor
+// (scegliVersoEccMinima); with the shear alone the moment of its axis takes
+// the shear's sign.
 void CalcSl::eccMinimaComb(double eccMinX, double eccMinY, double n, double tx, double ty, double& mx,
-                           double& my) {
+                           double& my, VersoEccMinima verso) {
     const double sx = static_cast<int>(segno(mx)), sy = static_cast<int>(segno(my));
     const double ex = eccMinX * std::fabs(n), ey = eccMinY * std::fabs(n);
     const bool mxNullo = std::fabs(mx) < kMomentoNullo, myNullo = std::fabs(my) < kMomentoNullo;
     if (mxNullo && myNullo) {
         if (std::fabs(tx) < kTaglioNullo && std::fabs(ty) > kTaglioNullo) {
             mx = segno(ty) * ey;
-            my = ex;
+            my = verso.y * ex;
         } else if (std::fabs(tx) > kTaglioNullo && std::fabs(ty) < kTaglioNullo) {
             my = segno(tx) * ex;
-            mx = ey;
+            mx = verso.x * ey;
         } else {
-            mx = ey;
-            my = ex;
+            mx = verso.x * ey;
+            my = verso.y * ex;
         }
     } else if (mxNullo) {
         if (std::fabs(my) < ex) my = sy * ex;
-        mx = sx * ey;
+        mx = verso.x * sx * ey;
     } else if (myNullo) {
         if (std::fabs(mx) < ey) mx = sx * ey;
-        my = sy * ex;
+        my = verso.y * sy * ex;
     } else {
         if (std::fabs(mx) < ey) mx = sx * ey;
         if (std::fabs(my) < ex) my = sy * ex;
     }
 }
 
+VersoEccMinima CalcSl::versoEccMinima(int i) const {
+    const auto k = static_cast<std::size_t>(i);
+    return i >= 0 && k < versiEccComb.size() ? versiEccComb[k] : VersoEccMinima{};
+}
+
+// The axes of combination i that the least eccentricity raises from no
+// moment, after the shift of the moment diagram; none where it is not added.
+AssiSenzaMomento CalcSl::assiEccDaZero(int i) {
+    const DatiSoll& s = *sollSlu;
+    const auto k = static_cast<std::size_t>(i);
+    if (norma >= kSogliaNormeAmericane || !eccMinimaAggiunta(s.n[k])) return {};
+    double mx = s.mx[k], my = s.my[k], hx = 0.0, hy = 0.0;
+    const double cot = cotTrasl;
+    spostaDiagramma(s.tx[k], s.ty[k], mx, my, hx, hy);
+    cotTrasl = cot;
+    return assiSenzaMomento(mx, my, s.tx[k], s.ty[k]);
+}
+
 // Shift and minimum eccentricity (codes below 70), then the eccentricity
 // record of a compressed combination.
-void CalcSl::correggiMomenti(double n, double txT, double tyT, double tx, double ty, double& mx, double& my,
-                             double& hx, double& hy) {
+void CalcSl::correggiMomenti(int i, double n, double txT, double tyT, double tx, double ty, double& mx,
+                             double& my, double& hx, double& hy) {
     if (norma >= kSogliaNormeAmericane) return;
     spostaDiagramma(txT, tyT, mx, my, hx, hy);
-    if (eccMinimaAggiunta(n)) eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my);
+    if (eccMinimaAggiunta(n))
+        eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my, versoEccMinima(i));
 }
 
 void CalcSl::spostaDiagramma(double txT, double tyT, double& mx, double& my, double& hx, double& hy) {
@@ -145,7 +177,7 @@ void CalcSl::azioniCorrette(int i, double n, double& mx, double& my, double tx, 
     if (italiana) spostaDiagramma(tx, ty, mx, my, hxTrasl, hyTrasl);
     const double mxCarichi = mx, myCarichi = my;
     if (italiana && eccMinimaAggiunta(n))
-        eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my);
+        eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my, versoEccMinima(i));
     if (n < 0.0 && risultati->conVerificaEcc != 0)
         registraEccentricita(i, n, eccMinimaSoloDelProgetto ? mxCarichi : mx,
                              eccMinimaSoloDelProgetto ? myCarichi : my, mx, my);
@@ -208,8 +240,8 @@ int CalcSl::applicaEccMinima(double* mxOut, double* myOut, double& hXiOut, doubl
     for (std::size_t i = 0; i < static_cast<std::size_t>(s.numComb); ++i) {
         double mx = s.mx[i], my = s.my[i], hx = 0.0, hy = 0.0;
         const bool conTx = std::fabs(s.tx[i]) >= 1.0;  // the shift of Tx, else of Ty
-        correggiMomenti(s.n[i], conTx ? s.tx[i] : 0.0, conTx ? 0.0 : s.ty[i], s.tx[i], s.ty[i], mx, my, hx,
-                        hy);
+        correggiMomenti(static_cast<int>(i), s.n[i], conTx ? s.tx[i] : 0.0, conTx ? 0.0 : s.ty[i], s.tx[i],
+                        s.ty[i], mx, my, hx, hy);
         mxOut[i] = mx;
         myOut[i] = my;
     }

@@ -145,12 +145,16 @@ int CalcSl::preparaMomCurv() {
     r.conFlessione = 0;
     r.nComb = sollSlu->numComb;
     const DatiSoll& s = *sollSlu;
+    versiEccComb.assign(static_cast<std::size_t>(std::max(s.numComb, 0)), {});
     for (int i = 0; i < s.numComb; ++i) {
         const auto k = static_cast<std::size_t>(i);
+        // The side of a least eccentricity on an axis without moment is the
+        // verification's, whose search the curves' ultimate points repeat.
+        scegliVersoEccMinima(i);
         // The action the factor scales: the moments corrected as the search
         // along the ray corrects them.
         double mx = s.mx[k], my = s.my[k], hx = 0.0, hy = 0.0;
-        correggiMomenti(s.n[k], s.tx[k], s.ty[k], s.tx[k], s.ty[k], mx, my, hx, hy);
+        correggiMomenti(i, s.n[k], s.tx[k], s.ty[k], s.tx[k], s.ty[k], mx, my, hx, hy);
         r.nSVerComb[k] = s.n[k];
         r.mxiSVerComb[k] = mx;
         r.myiSVerComb[k] = my;

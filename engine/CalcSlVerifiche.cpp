@@ -2,6 +2,7 @@
 // combinations, and the checks that follow it.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/BarreBordi.h"
 #include "engine/CalcSl.h"
@@ -58,6 +59,9 @@ constexpr double kMinimaArmaturaTorsione = 0.1;
 // Corner point of the plane N = nLimite.
 constexpr double kAngoloPiano = 1000.0;
 constexpr double kDeltaCotTheta = 1e-12;
+// Relative difference of two factors below which the two sides of a least
+// eccentricity count as equal (the rounding of the search).
+constexpr double kScartoVerso = 1e-9;
 
 bool codiceNTC(int norma) {
     return norma == kNormaNTC2008 || norma == kNormaNTC2018;
@@ -116,6 +120,7 @@ bool CalcSl::verificaOgniCombinazione(std::vector<EsitoCombinazioneSlu>* esiti) 
     // Every combination's row, also of those a stop leaves unverified: the
     // summary shows what acts on them, and nothing of an earlier run.
     const DatiSoll& s = *sollSlu;
+    versiEccComb.assign(static_cast<std::size_t>(std::max(s.numComb, 0)), {});
     for (int i = 0; i < s.numComb; ++i) iniziaRigaComb(i);
     for (int i = 0; i < s.numComb; ++i) {
         bool interrompi = false;
@@ -295,6 +300,7 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
         for (int passata = 1; passata <= 2; ++passata) {
             double theta = 0.0;
             std::uint8_t trovato = 0;
+            if (!senzaStatoResistente) scegliVersoEccMinima(i);
             fattoreSic = senzaStatoResistente ? 0.0 : cercaResistenza(i, theta, trovato);
             // In a design an unsolved combination or a vanishing factor stops
             // the run. In a verification the combination is recorded without a
@@ -446,6 +452,46 @@ double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
     tolleranza = toll;
     ricercaRobusta = true;
     return f;
+}
+
+// The least eccentricity acts on the side that gives the worse effect (NTC
+// 2018 4.1.2.3.4, EC2 6.1(4)). Where it raises an axis that had no moment,
+// neither the loads nor the drawing's orientation tell that side: working
+// copies run the combination's own search with each side and the one of the
+// lower factor governs (one not found governs before any found). The rule's
+// own side stays unless another is lower by more than the search's
+// rounding, so a section symmetric about that axis keeps its numbers.
+void CalcSl::scegliVersoEccMinima(int i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (k >= versiEccComb.size()) return;
+    versiEccComb[k] = {};
+    const AssiSenzaMomento assi = assiEccDaZero(i);
+    if (!assi.x && !assi.y) return;
+    const auto fattore = [&](VersoEccMinima v) {
+        CalcSl copia(*this);
+        RisulSez2 risultatiCopia = *risultati;
+        copia.risultati = &risultatiCopia;
+        copia.versiEccComb[k] = v;
+        double theta = 0.0;
+        std::uint8_t trovato = 0;
+        const double f = copia.cercaResistenza(i, theta, trovato);
+        return trovato != 0 ? f : -std::numeric_limits<double>::infinity();
+    };
+    VersoEccMinima migliore{};
+    double peggiore = fattore(migliore);
+    for (const double vx : {1.0, -1.0}) {
+        for (const double vy : {1.0, -1.0}) {
+            const VersoEccMinima v{vx, vy};
+            const bool rovesciato = vx < 0.0 || vy < 0.0;
+            if (!rovesciato || (vx < 0.0 && !assi.x) || (vy < 0.0 && !assi.y)) continue;
+            const double f = fattore(v);
+            if (f < peggiore - kScartoVerso * std::fabs(peggiore)) {
+                peggiore = f;
+                migliore = v;
+            }
+        }
+    }
+    versiEccComb[k] = migliore;
 }
 
 CalcSl::StatoDelTaglio CalcSl::statoDelTaglio(int i, StatoDelTaglio proprio) const {

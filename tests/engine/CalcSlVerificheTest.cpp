@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "engine/CalcSl.h"
@@ -279,6 +280,84 @@ TEST_F(CalcSlVerificheTest, SmallestNetTensileStrainGovernsTheAmericanCheck) {
         EXPECT_EQ(r.esitoEpsT, 0);
         EXPECT_EQ(r.combEpsT, primaLeggera ? 2 : 1);
         EXPECT_DOUBLE_EQ(r.epsTMax, pesante);
+    }
+}
+
+// The least eccentricity acts in the least favourable direction (NTC 2018
+// 4.1.2.3.4, EC2 6.1(4)). A 30 x 40 column with a phi26 in one corner and
+// phi12 in the other three: each side of each axis gives another factor, and
+// the rule's own side (positive on an axis of no moment) is the better one
+// in every case below. On an axis without moment the least eccentricity
+// must take the worse side, whichever way the drawing faces: the factor with
+// the eccentricity added is the lowest of the same job with the moments
+// entered by hand, one job per side (e N with each sign, e = 2 cm), by either
+// search of the ultimate state, in a verification and in the design loop's
+// mode; the eccentricity record and the viewers' acting moments show that
+// side.
+TEST_F(CalcSlVerificheTest, LeastEccentricityOnAnAxisWithoutMomentTakesTheWorseSide) {
+    job.rettangolo(30.0, 40.0);
+    job.opzioni.elemCostr = 0;
+    job.opzioni.verifEcc = 1;
+    constexpr double kN = -100000.0;
+    constexpr double kEN = 2.0 * 100000.0;  // least eccentricity x |N|
+    // Beyond the least eccentricities: kept as entered.
+    constexpr double kM = -250000.0;
+    const struct {
+        const char* nome;
+        double mx, my;
+        double yGrande;  // ordinate of the phi26
+        bool liberoX, liberoY;
+    } casi[] = {
+        {"the axial force alone", 0.0, 0.0, 16.0, true, true},
+        {"N and Mx: My without moment", kM, 0.0, 16.0, false, true},
+        {"N and My: Mx without moment", 0.0, kM, -16.0, true, false},
+    };
+    for (const int metodo : {0, 1}) {
+        job.metodoSL = metodo;
+        for (const auto& k : casi) {
+            SCOPED_TRACE(std::string(k.nome) + (metodo == 0 ? ", constant N" : ", constant M/N"));
+            job.ferri.numFerri = 0;
+            job.ferro(11.0, k.yGrande, 26.0);
+            job.ferro(-11.0, k.yGrande, 12.0);
+            job.ferro(11.0, -k.yGrande, 12.0);
+            job.ferro(-11.0, -k.yGrande, 12.0);
+            // The same combination with the moments entered on each side.
+            job.opzioni.flagEccAgg = 0;
+            double peggiore = 0.0, proprio = 0.0, mxPeggiore = 0.0, myPeggiore = 0.0;
+            for (const double sx : {1.0, -1.0}) {
+                for (const double sy : {1.0, -1.0}) {
+                    if ((sx < 0.0 && !k.liberoX) || (sy < 0.0 && !k.liberoY)) continue;
+                    job.slu.numComb = 0;
+                    const double mx = k.liberoX ? sx * kEN : k.mx;
+                    const double my = k.liberoY ? sy * kEN : k.my;
+                    job.combinazione(kN, mx, my);
+                    verifica();
+                    if (proprio == 0.0) proprio = peggiore = r.fattSicurezza;
+                    if (r.fattSicurezza < peggiore) {
+                        peggiore = r.fattSicurezza;
+                        mxPeggiore = mx;
+                        myPeggiore = my;
+                    }
+                }
+            }
+            ASSERT_LT(peggiore, 0.99 * proprio);
+            job.opzioni.flagEccAgg = 1;
+            job.slu.numComb = 0;
+            job.combinazione(kN, k.mx, k.my);
+            // The verification, and the same in the design loop's mode.
+            for (const std::uint8_t progetto : {0, 1}) {
+                SCOPED_TRACE(progetto == 0 ? "verification" : "design mode");
+                auto c = job.calcoloSl();
+                ASSERT_EQ(c->_verificheNew(progetto, 0), 1);
+                EXPECT_NEAR(r.fattSicurezza, peggiore, 1e-9 * peggiore);
+                EXPECT_DOUBLE_EQ(r.mxiEccComb[0], mxPeggiore);
+                EXPECT_DOUBLE_EQ(r.myiEccComb[0], myPeggiore);
+                double mxV = 0.0, myV = 0.0, hXi = 0.0, hYi = 0.0, eccX = 0.0, eccY = 0.0;
+                ASSERT_EQ(c->applicaEccMinima(&mxV, &myV, hXi, hYi, eccX, eccY), 1);
+                EXPECT_DOUBLE_EQ(mxV, mxPeggiore);
+                EXPECT_DOUBLE_EQ(myV, myPeggiore);
+            }
+        }
     }
 }
 

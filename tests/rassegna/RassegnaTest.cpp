@@ -100,13 +100,16 @@ constexpr std::size_t kSemiPerRegola = 8;
 // turned drawing only, the other's iteration kept an unsettled plane or none
 // (200383); a seismic V beam without shear whose design laid its critical
 // zone's pitch at d/4 of a depth an earlier verification of its loop had
-// found, wider than its own bars' (200366).
+// found, wider than its own bars' (200366); column designs whose least
+// eccentricity, on the axis without moment, took the drawing's positive
+// side, not the worse one, and changed the factor when the drawing was
+// turned (2509, 100243).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
     877, 1105, 1183, 1552, 1643, 1714, 1807,
-    1123, 2122, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
-    100210, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
+    1123, 2122, 2509, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
+    100210, 100243, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
     200023, 200044, 200053, 200081, 200366, 200383};
 
 std::vector<std::uint32_t> semiScelti() {

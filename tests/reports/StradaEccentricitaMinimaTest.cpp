@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <numbers>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/RisulSez2.h"
+#include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
@@ -299,6 +301,48 @@ TEST_F(StradaEccentricitaMinima, ACheckNotMadeSaysWhyTruly) {
             EXPECT_EQ(rel.conta(oltre), 1) << rel.testo;
         }
         for (const std::string& riga : c.assenti) EXPECT_FALSE(rel.contiene(riga)) << riga << "\n" << rel.testo;
+    }
+}
+
+// A 40 x 40 column whose bars are symmetric about neither axis (four along
+// the bottom, two in the top corners, one in the middle of the left side),
+// verified under NTC 2018 with the least eccentricity added: the axial force
+// alone (1500 kN, both axes without moment) and N 1200 kN with Mx 100 kN m
+// (My without moment). The least eccentricity acts on the worse side, so the
+// job and its twins turned by 90, 180 and 270 degrees (bars and moments
+// turned together) give one factor per combination, in the results file and
+// in the report, by either search of the ultimate state. It took the
+// drawing's positive side on the axis without moment: the turned twins got
+// other factors.
+TEST_F(StradaEccentricitaMinima, ATurnedColumnGetsTheFactorOfTheWorseSide) {
+    const double m = 20 - 2.8 - 1.0;
+    const std::vector<PuntoSez> barre{{-m, -m}, {-m / 3, -m}, {m / 3, -m}, {m, -m}, {-m, m}, {m, m}, {-m, 0}};
+    const std::vector<std::array<double, 3>> carichi{{1500, 0, 0}, {1200, 100, 0}};
+    for (const int metodoSL : {0, 1}) {
+        SCOPED_TRACE(metodoSL == 0 ? "constant N" : "constant M/N");
+        std::vector<double> fattori;
+        for (int quarti = 0; quarti < 4; ++quarti) {
+            SCOPED_TRACE(90 * quarti);
+            // Turned by 90 degrees: (x, y) -> (-y, x), positions and moments alike.
+            std::vector<PuntoSez> girate = barre;
+            std::vector<std::array<double, 3>> caricheGirati = carichi;
+            for (int q = 0; q < quarti; ++q) {
+                for (PuntoSez& b : girate) b = {-b.y, b.x};
+                for (auto& c : caricheGirati) c = {c[0], -c[2], c[1]};
+            }
+            ASSERT_NO_FATAL_FAILURE(prepara(kNormaNTC2018, caricheGirati, girate, 1));
+            l.metodoSL = metodoSL;
+            ASSERT_NO_FATAL_FAILURE(calcola(kNormaNTC2018, 0));
+            ASSERT_EQ(ris.nComb, 2);
+            ASSERT_GE(ris.sicComb.size(), 2u);
+            if (fattori.empty()) fattori = {ris.sicComb[0], ris.sicComb[1]};
+            for (std::size_t k = 0; k < 2; ++k) {
+                SCOPED_TRACE(k + 1);
+                EXPECT_NEAR(ris.sicComb[k], fattori[k], 1e-6 * fattori[k]);
+            }
+            EXPECT_NEAR(ris.fattSicurezza, std::min(fattori[0], fattori[1]), 1e-6);
+            EXPECT_TRUE(rel.contiene(formattaC("= %.4f", ris.fattSicurezza))) << rel.testo;
+        }
     }
 }
 
