@@ -789,8 +789,12 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     };
     // That state under combination i's own axial force (the constant-N
     // search), without the least eccentricity the design added to its
-    // bending; proprio, the search's own, when none is found.
-    StatoDelTaglio statoDelTaglio(int i, StatoDelTaglio proprio) const;
+    // bending: searched by a working copy where the run's own search is
+    // another or the design added that eccentricity (statoDelTaglioCercato);
+    // none where it was not searched or the search found none.
+    std::optional<StatoDelTaglio> statoDelTaglio(int i) const;
+    bool statoDelTaglioCercato(int i) const;
+    bool eccMinimaAggiuntaDalProgetto(int i) const;
     double tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato);
     int dopoCombinazioni(std::uint8_t inProgettoRichiesto);
     void controlliCombinazione(int i, bool dopoRicerca);

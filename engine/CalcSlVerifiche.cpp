@@ -327,22 +327,37 @@ bool CalcSl::verificaCombinazione(int i, bool& interrompi) {
             }
             if (fattoreSic < r.fattSicurezza) memorizzaCombPeggiore(i);
             const bool minimaTrave = *numFerri > 0 && r.trave == 1;
-            if (minimaTrave && metodoSL == kRicercaNCostante) armMinimaTraveComb(i, statoDellaRicerca());
-            if (inProgetto != 0 && r.fattSicurezza < 1.0 && passata == 2) return true;
-            controlliCombinazione(i, true);
-            const double cotPrima = cotThetaMax;
             // The shear and the torsion act in the plane of the loads' own
             // moments under the acting axial force: the least eccentricity a
             // design added on its own is a rule of the bending, and the
             // verification of the bars designed, under the job's options,
             // takes that plane; a search at constant eccentricity reaches its
             // ultimate state under another axial force, whose plane the
-            // struts, loaded by NEd, do not take. So are the bars in tension.
+            // struts, loaded by NEd, do not take. So are the bars in tension,
+            // and so is the beam's least steel, a property of the bars and
+            // the loads whichever search gives the bending's factor.
+            const std::optional<StatoDelTaglio> sottoNEd = statoDelTaglio(i);
+            const bool senzaStatoSottoNEd = statoDelTaglioCercato(i) && !sottoNEd;
+            if (minimaTrave && !senzaStatoSottoNEd)
+                armMinimaTraveComb(i, sottoNEd ? sottoNEd->rottura : statoDellaRicerca());
+            if (inProgetto != 0 && r.fattSicurezza < 1.0 && passata == 2) return true;
+            if (senzaStatoSottoNEd) {
+                // No ultimate state under the acting axial force: the shear,
+                // the torsion and the least steel of the combination are not
+                // checked, and the combination is counted as not verified.
+                // A design goes on growing the bars of a combination that
+                // does not resist; one that resists and has no such state
+                // stops it, as an unsolved combination does.
+                if (inProgetto != 0) return fattoreSic < 1.0;
+                ++numNonRisolte;
+                if (primaNonRisolta == 0) primaNonRisolta = i + 1;
+                controlliCombinazione(i, true);
+                break;
+            }
+            controlliCombinazione(i, true);
+            const double cotPrima = cotThetaMax;
             const StatoDelTaglio proprio{valComb[k], afTesaComb, statoDellaRicerca()};
-            const StatoDelTaglio stato = statoDelTaglio(i, proprio);
-            // The beam's least steel is a property of the bars and the loads:
-            // under the other search it reads the same state under NEd.
-            if (minimaTrave && metodoSL != kRicercaNCostante) armMinimaTraveComb(i, stato.rottura);
+            const StatoDelTaglio stato = sottoNEd.value_or(proprio);
             valComb[k] = stato.piano;
             afTesaComb = stato.afTesa;
             verificaTaglioComb(i);
@@ -494,32 +509,37 @@ void CalcSl::scegliVersoEccMinima(int i) {
     versiEccComb[k] = migliore;
 }
 
-CalcSl::StatoDelTaglio CalcSl::statoDelTaglio(int i, StatoDelTaglio proprio) const {
+bool CalcSl::statoDelTaglioCercato(int i) const {
+    return eccMinimaAggiuntaDalProgetto(i) || metodoSL != kRicercaNCostante;
+}
+
+bool CalcSl::eccMinimaAggiuntaDalProgetto(int i) const {
     const DatiSoll& s = *sollSlu;
     const auto k = static_cast<std::size_t>(i);
     const double n = s.n[k];
     // Only a compressed combination below the least eccentricity on an axis
     // had its moments raised.
-    const bool eccentricitaAggiunta =
-        eccMinimaSoloDelProgetto && n < 0.0 &&
-        (RisulSez2::sottoEccMinima(std::fabs(s.my[k] / n), risultati->eccMinX) ||
-         RisulSez2::sottoEccMinima(std::fabs(s.mx[k] / n), risultati->eccMinY));
-    const bool altraRicerca = metodoSL != kRicercaNCostante;
-    if (!eccentricitaAggiunta && !altraRicerca) return proprio;
+    return eccMinimaSoloDelProgetto && n < 0.0 &&
+           (RisulSez2::sottoEccMinima(std::fabs(s.my[k] / n), risultati->eccMinX) ||
+            RisulSez2::sottoEccMinima(std::fabs(s.mx[k] / n), risultati->eccMinY));
+}
+
+std::optional<CalcSl::StatoDelTaglio> CalcSl::statoDelTaglio(int i) const {
+    if (!statoDelTaglioCercato(i)) return std::nullopt;
     // A working copy searches at constant axial force, with a results record
     // of its own: the combination's results stay those of its own bending.
     CalcSl copia(*this);
     RisulSez2 risultatiCopia = *risultati;
     copia.risultati = &risultatiCopia;
-    if (eccentricitaAggiunta) copia.flagEccAgg = 0;
+    if (eccMinimaAggiuntaDalProgetto(i)) copia.flagEccAgg = 0;
     copia.metodoSL = kRicercaNCostante;
     double theta = 0.0;
     std::uint8_t trovato = 0;
     copia.cercaResistenza(i, theta, trovato);
-    if (trovato == 0) return proprio;
+    if (trovato == 0) return std::nullopt;
     double epsMax = 0.0;
     copia.areeArmaturaComb(i, epsMax, true);
-    return {theta, copia.afTesaComb, copia.statoDellaRicerca()};
+    return StatoDelTaglio{theta, copia.afTesaComb, copia.statoDellaRicerca()};
 }
 
 // The outcome of the longitudinal torsion bars: their area against the least
