@@ -98,13 +98,14 @@ constexpr std::size_t kSemiPerRegola = 8;
 // one edge, the other one in its mirrored twin (3351); a one-row beam whose
 // rare tension stretching the bar-less face found its cracked state in the
 // turned drawing only, the other's iteration kept an unsettled plane or none
-// (200383).
+// (200383); a seismic trapezoid column designed with bent bars whose
+// stirrups took no torsion, failing their own TRsd (100971).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
     877, 1105, 1183, 1552, 1643, 1714, 1807,
     1123, 2122, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
-    100210, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
+    100210, 100426, 100572, 100646, 100971, 101155, 101615, 102539, 200006, 200013,
     200023, 200044, 200053, 200081, 200383};
 
 std::vector<std::uint32_t> semiScelti() {
