@@ -2030,18 +2030,21 @@ TEST_F(StradaStaffe, BentBarsOfADesignGivenUpAreTheSteelTheCheckAsks) {
 
 // Bent bars take a share of the shear, never of the torsion: the closed
 // stirrups a design lays carry the whole torsion with their share of the
-// shear. Square columns (NTC 2018, stirrups of 6 mm, bent bars at 45 degrees
-// for 40 % of the shear), bars and stirrups designed, under N = 20 t with a
-// shear the stirrups of the rules' pitch (12 phi of the 12 mm bars, 14.4 cm)
-// carry whole (40 x 40, Mx = 4 t m, Ty = 5 t, Mt = 4 t m) or do not (50 x 50,
-// Mx = 8 t m, Ty = 25 t, Mt = 6 t m). One leg must give (NTC 2018 [4.1.41],
-// TRsd = 2 A (As/s) fyd cot theta >= TEd) As/s >= TEd / (2 A fyd cot theta),
-// that is a pitch s <= 100 A1 / (As/s); at 14.4 cm one leg gives 100 x 0.283
-// / 14.4 = 1.96 cm2/m, less than either torsion asks. Where bent bars are
-// laid, the stirrups for shear and torsion together take 60 % of the shear
-// steel VEd / (0.9 d fyd cot theta) and the torsion steel of both legs.
-// The design's report says the torsion positive with TRsd at the pitch the
-// job keeps; the job saved, opened again and verified says the same numbers.
+// shear. Square columns (NTC 2018, and 2008 alike; stirrups of 6 mm, bent
+// bars at 45 degrees for 40 % of the shear), bars and stirrups designed,
+// under N = 20 t with a shear the stirrups of the rules' pitch (12 phi of the
+// 12 mm bars, 14.4 cm) carry whole (40 x 40, Mx = 4 t m, Ty = 5 t, Mt = 4 t m)
+// or do not (50 x 50, Mx = 8 t m, Ty = 25 t, Mt = 6 t m). One leg must give
+// (NTC 2018 [4.1.41], TRsd = 2 A (As/s) fyd cot theta >= TEd) As/s >= TEd /
+// (2 A fyd cot theta), a pitch s <= 100 A1 / (As/s). The 40 x 40: t = Ac / u
+// = 1600 / 160 = 10 cm, A = (40 - 10)^2 = 900 cm2, cot theta = 2.372 (the
+// shear's), fyd = 391.3 MPa = 3990 kg/cm2: As/s = 400000 x 100 / (2 x 900 x
+// 3990 x 2.372) = 2.35 cm2/m, s <= 28.27 / 2.35 = 12.04 cm, where 14.4 cm
+// gives one leg 1.96 cm2/m and TRsd = 3.28 < TEd = 3.92 MN cm. Where bent
+// bars are laid, the stirrups for shear and torsion together take 60 % of
+// the shear steel VEd / (0.9 d fyd cot theta) and the torsion steel of both
+// legs. The design's report says the torsion positive with TRsd at the pitch
+// the job keeps; the job saved, opened again and verified says the same.
 TEST_F(StradaStaffe, BentBarsLeaveTheWholeTorsionToTheDesignedStirrups) {
     ritocco = [](Quarvo2Base& w) {
         w.datiArma->insPiegati = 1;
@@ -2053,11 +2056,14 @@ TEST_F(StradaStaffe, BentBarsLeaveTheWholeTorsionToTheDesignedStirrups) {
         const char* nome;
         double lato, mx, ty, mt;  // cm, kg m, kg, kg m
         bool piegati;             // bent bars laid whatever the torsion
+        int norma;
     };
-    const Caso casi[] = {{"a shear the stirrups carry", 40, 4000, 5000, 4000, false},
-                         {"a shear asking bent bars", 50, 8000, 25000, 6000, true}};
+    const Caso casi[] = {{"a shear the stirrups carry", 40, 4000, 5000, 4000, false, kNormaNTC2018},
+                         {"a shear asking bent bars", 50, 8000, 25000, 6000, true, kNormaNTC2018},
+                         {"NTC 2008", 50, 8000, 25000, 6000, true, kNormaNTC2008}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        norma = c.norma;
         prepara(c.lato, c.lato, 0, treSopraTreSotto(c.lato, c.lato, 20), {{20000, c.mx, 0, 0, c.ty, c.mt}});
         calcola(1, 1);
         ASSERT_EQ(ris.combTorsione, 1);
