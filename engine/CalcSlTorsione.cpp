@@ -603,7 +603,7 @@ void CalcSl::calcStaffe_NTC() {
     // width, which for a shear across a corner is a short chord.
     passiStaffeNTC(a1, nl, r.bwMinimoStaffe(), r.dPassoTravi(r.altezzaPasso), r.hUtile, r.angoloTaglio, s);
     const double smin = *std::min_element(s.begin(), s.end());
-    const double richiesta = armaturaRichiesta(r, r.asStaffeTaglio, std::max(nl, kBracciStaffaChiusa));
+    double richiesta = armaturaRichiesta(r, r.asStaffeTaglio, std::max(nl, kBracciStaffaChiusa));
     double sreq = richiesta > kArmaturaMinima ? nl * 100.0 * a1 / richiesta : kPassoLibero;
     const double l = nl * 100.0 * a1;
     // Bent-bar pitch: none when the bent bars need no steel; never sparser
@@ -625,23 +625,28 @@ void CalcSl::calcStaffe_NTC() {
         r.passoStaffe = smin;
     } else {
         const double g = smin > 0.0 ? l / smin : 0.0;
-        if (g > r.asStaffeIntera) {
-            if (r.asStaffeIntera > kArmaturaMinima) sreq = l / r.asStaffeIntera;
+        // The stirrups at the pitch the rules ask carry the whole shear and
+        // the torsion with it: no bent bars.
+        const double tutta = std::max(r.asStaffeIntera, richiesta);
+        if (g > tutta) {
+            if (tutta > kArmaturaMinima) sreq = l / tutta;
             soloStaffe();
         } else {
+            // The stirrups' part: their share of the shear and the whole
+            // torsion; only stirrups beyond it relieve the bent bars.
+            richiesta = r.staffeConPiegati(percStaffe / 100.0);
             const FattoriInclinazione f = fattoriInclinazione();
             // The check that asked the stirrups: its depth and its cot theta.
             const double cot = r.cotTetaStaffe, d = r.dStaffe;
             const double zb = f.sinB * 0.9 * materiale->fyd * d * (f.cotB + cot);
-            if (r.asStaffeTaglio > g) {
+            if (richiesta > g) {
                 if (zb > 0.0) r.asPiegatiTaglio = percPiegati * r.vSdStaffe / zb;
             } else {
-                const double dv =
-                    materiale->fyds * 0.9 * d * f.sinA * (f.cotA + cot) * (g - r.asStaffeTaglio) * 0.01;
+                const double dv = materiale->fyds * 0.9 * d * f.sinA * (f.cotA + cot) * (g - richiesta) * 0.01;
                 if (zb > 0.0) r.asPiegatiTaglio -= dv * 100.0 / zb;
                 r.asPiegatiTaglio = std::max(r.asPiegatiTaglio, 0.0);
             }
-            if (r.asStaffeTaglio > kArmaturaMinima) s[0] = l / r.asStaffeTaglio;
+            if (richiesta > kArmaturaMinima) s[0] = l / richiesta;
             r.passoStaffe = *std::min_element(s.begin(), s.end());
             r.passoPiegati = passoPiegati(r.asPiegatiTaglio);
         }

@@ -163,6 +163,20 @@ double RisulSez2::passoPiegatiProgettato() const {
     return passoPiegati < taglio::kPassoPiegatiNessuno ? passoStaffeInDecimi(passoPiegati) : passoPiegati;
 }
 
+double RisulSez2::staffeTaglioTorsione(const TaglioETorsione& t, double quotaStaffe) const {
+    if (combTaglioTorsione == 0) return 0.0;
+    // The combination's own terms, where kept: its shear on the stirrups' legs.
+    if (t.comb == 0 || t.comb != combStaffeTaglioTorsione) return asTaglioTorsione;
+    const double taglioSulleGambe = t.taglio * taglio::legheStaffe(nBracci) / taglio::legheStaffe(t.bracci);
+    return asTaglioTorsione - (1.0 - std::clamp(quotaStaffe, 0.0, 1.0)) * taglioSulleGambe;
+}
+
+double RisulSez2::staffeConPiegati(double quotaStaffe) const {
+    const double tors =
+        combTorsione != 0 ? std::max(nBracci, taglio::kBracciStaffaChiusa) * std::max(asTorsione, 0.0) : 0.0;
+    return std::max({asStaffeTaglio, tors, staffeTaglioTorsione(taglioETorsione, quotaStaffe), 0.0});
+}
+
 bool RisulSez2::leggiVettori(const std::string& cartella) {
     const std::string percorso = unisciPercorso(cartella, kFileVettori);
     FileBinario f;

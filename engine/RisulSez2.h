@@ -197,6 +197,17 @@ public:
         bool operator==(const TaglioETorsione&) const = default;
     };
     TaglioETorsione taglioETorsione;
+    // Stirrup steel of all legs (cm2/m) the stirrups must give when bent
+    // bars take a share of the shear: the stirrups' own share of it
+    // (quotaStaffe of the whole, 0 to 1), the torsion (closed stirrups only:
+    // bent bars take none of it), and both in one combination, whose shear
+    // is then the stirrups' share alone.
+    double staffeConPiegati(double quotaStaffe) const;
+    // The steel of shear and torsion together (all legs, cm2/m), with the
+    // stirrups' share of that combination's shear, from its terms t (kept
+    // beside the results file): asTaglioTorsione at 1, or where t is not
+    // that combination's.
+    double staffeTaglioTorsione(const TaglioETorsione& t, double quotaStaffe) const;
     // How the longitudinal torsion bars stand along the perimeter of the
     // part that carries the torsion, kept beside the results file, not in
     // it: the two bars (1-based; the same one when it is alone) farthest

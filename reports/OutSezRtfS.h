@@ -335,7 +335,7 @@ class OutSezRtfS : public OutputBase {
     void esitoFessurazione(FileRtf& f, int tipo, int controllo, double limite, const char* coda);
     void areaStaffeTaglio(FileRtf& f, bool ntc);
     void derivazioneAstTg(FileRtf& f, double aswS);
-    void areaStaffeTaglioTorsione(FileRtf& f, bool ntc);
+    double areaStaffeTaglioTorsione(FileRtf& f, bool ntc);
     void passoTravi(FileRtf& f, double a1);
     void componentiTaglio(FileRtf& f);
     bool bielleComuni(FileRtf& f, double vRcd);

@@ -419,8 +419,7 @@ void OutSezRtfS::areaStaffeTaglio(FileRtf& f, bool ntc) {
     // struts' alone); results that did not name its check give it as stored.
     if (r.combTaglioTorsione != 0 &&
         (r.combStaffeTaglioTorsione != 0 || r.asTaglioTorsione > kArmaturaMinima)) {
-        astTgTor = r.asTaglioTorsione;
-        areaStaffeTaglioTorsione(f, ntc);
+        astTgTor = areaStaffeTaglioTorsione(f, ntc);
     }
     // The shear steel the stirrups were designed for, as the calculation took it.
     const double astTgCalcolo = r.combStaffe != 0 ? (ntc ? r.asStaffeTaglio : r.avS) : 0.0;
@@ -500,9 +499,11 @@ void OutSezRtfS::derivazioneAstTg(FileRtf& f, double aswS) {
 // each leg, with its own shear, depth, inclination and legs, the sum of its
 // terms on its legs, and the same steel on each of the stirrups' legs where
 // they are others (the check of a shear across the plane of bending crosses
-// other legs). Results that did not keep its terms give the steel alone,
-// on the stirrups' legs.
-void OutSezRtfS::areaStaffeTaglioTorsione(FileRtf& f, bool ntc) {
+// other legs). Where bent bars take a share of the shear (codes 2 and 3),
+// the stirrups take the rest of it and the whole torsion. Results that did
+// not keep its terms give the steel alone, on the stirrups' legs. Returns
+// the steel written, on the stirrups' legs.
+double OutSezRtfS::areaStaffeTaglioTorsione(FileRtf& f, bool ntc) {
     const RisulSez2& r = *risultati;
     const RisulSez2::TaglioETorsione& t = scelta.taglioETorsione;
     const int comb = r.combStaffeTaglioTorsione != 0 ? r.combStaffeTaglioTorsione : r.combTaglioTorsione;
@@ -510,23 +511,34 @@ void OutSezRtfS::areaStaffeTaglioTorsione(FileRtf& f, bool ntc) {
     if (t.comb == 0 || t.comb != comb) {
         f.scrivi(1, "Area staffe per Tg e Tor (Comb. n.ro %d): Asw=%.2f cm\xB2/m su %d bracci", comb,
                  r.asTaglioTorsione, nb);
-        return;
+        return r.asTaglioTorsione;
     }
+    const DatiArma* a = datiArma;
+    const bool conPiegati = ntc && a && a->insStaffe != 0 && a->insPiegati != 0 && a->percStaffe < 100.0;
+    const double quota = conPiegati ? std::max(a->percStaffe, 0.0) / 100.0 : 1.0;
     const int bracci = taglio::legheStaffe(t.bracci);
     const int bracciTors = std::max(t.bracci, taglio::kBracciStaffaChiusa);
-    const double propria = t.taglio + bracciTors * t.atS;
+    const double propria = quota * t.taglio + bracciTors * t.atS;
+    const double suNb = r.staffeTaglioTorsione(t, quota);
     if (ntc)
         f.scrivi(1, "Area staffe per Tg e Tor (Comb. n.ro %d): VEd=%.2f %s; d=%.2f cm; cot(\xA5q)=%.4f", comb,
                  forzaUtenteBase(t.vEd), umForzaBase, t.d, t.cot);
     else
         f.scrivi(1, "Area staffe per Tg e Tor (Comb. n.ro %d): VSdu=%.2f %s; d=%.2f cm", comb, forzaUtenteBase(t.vEd),
                  umForzaBase, t.d);
-    const char* quota = ntc ? "VEd/(fydSt\x95" "0.9\x95" "d\x95" "cot(\xA5q))" : "VSdu/(fydSt\x95" "0.9\x95" "d)";
-    f.scrivi(1, "       Asw= %s + %d\x95" "Ast/s= %.2f + %d\x95%.2f= %.2f cm\xB2/m su %d bracci", quota, bracciTors,
-             t.taglio, bracciTors, t.atS, propria, bracci);
+    const char* taglio = ntc ? "VEd/(fydSt\x95" "0.9\x95" "d\x95" "cot(\xA5q))" : "VSdu/(fydSt\x95" "0.9\x95" "d)";
+    if (conPiegati)
+        f.scrivi(1,
+                 "       Asw= %g%%\x95%s + %d\x95" "Ast/s= %g\x95%.2f + %d\x95%.2f= %.2f cm\xB2/m su %d bracci "
+                 "(il resto del taglio ai piegati)",
+                 a->percStaffe, taglio, bracciTors, quota, t.taglio, bracciTors, t.atS, propria, bracci);
+    else
+        f.scrivi(1, "       Asw= %s + %d\x95" "Ast/s= %.2f + %d\x95%.2f= %.2f cm\xB2/m su %d bracci", taglio,
+                 bracciTors, t.taglio, bracciTors, t.atS, propria, bracci);
     if (bracci != nb)
         f.scrivi(1, "       su Nb=%d bracci: Asw Tg e Tor= %d/%d\x95%.2f= %.2f cm\xB2/m", nb, nb, bracci, propria,
-                 r.asTaglioTorsione);
+                 suNb);
+    return suNb;
 }
 
 int OutSezRtfS::passoStaffe(FileRtf& f) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/RisulSez2.h"
+#include "engine/TaglioComune.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Globali.h"
 #include "foundations/Normativa.h"
@@ -2030,6 +2031,95 @@ TEST_F(StradaStaffe, BentBarsOfADesignGivenUpAreTheSteelTheCheckAsks) {
     const double vEd = std::stod(m1[1]), vRsd = std::stod(m1[2]), vRcd = std::stod(m1[3]);
     EXPECT_LE(vEd, std::min(vRsd, vRcd) + 0.005);
     EXPECT_NEAR(vRsd, forzaUtenteBase(ris.vSdStaffe), 0.01);
+}
+
+// Bent bars take a share of the shear, never of the torsion: the closed
+// stirrups a design lays carry the whole torsion with their share of the
+// shear. Square columns (NTC 2018, and 2008 alike; stirrups of 6 mm, bent
+// bars at 45 degrees for 40 % of the shear), bars and stirrups designed,
+// under N = 20 t with a shear the stirrups of the rules' pitch (12 phi of the
+// 12 mm bars, 14.4 cm) carry whole (40 x 40, Mx = 4 t m, Ty = 5 t, Mt = 4 t m)
+// or do not (50 x 50, Mx = 8 t m, Ty = 25 t, Mt = 6 t m). One leg must give
+// (NTC 2018 [4.1.41], TRsd = 2 A (As/s) fyd cot theta >= TEd) As/s >= TEd /
+// (2 A fyd cot theta), a pitch s <= 100 A1 / (As/s). The 40 x 40: t = Ac / u
+// = 1600 / 160 = 10 cm, A = (40 - 10)^2 = 900 cm2, cot theta = 2.372 (the
+// shear's), fyd = 391.3 MPa = 3990 kg/cm2: As/s = 400000 x 100 / (2 x 900 x
+// 3990 x 2.372) = 2.35 cm2/m, s <= 28.27 / 2.35 = 12.04 cm, where 14.4 cm
+// gives one leg 1.96 cm2/m and TRsd = 3.28 < TEd = 3.92 MN cm. Where bent
+// bars are laid, the stirrups for shear and torsion together take 60 % of
+// the shear steel VEd / (0.9 d fyd cot theta) and the torsion steel of both
+// legs. The design's report says the torsion positive with TRsd at the pitch
+// the job keeps; the job saved, opened again and verified says the same.
+TEST_F(StradaStaffe, BentBarsLeaveTheWholeTorsionToTheDesignedStirrups) {
+    ritocco = [](Quarvo2Base& w) {
+        w.datiArma->insPiegati = 1;
+        w.datiArma->percStaffe = 60;
+        w.datiArma->percPiegati = 40;
+        w.datiArma->diamStaffe = 6;
+    };
+    struct Caso {
+        const char* nome;
+        double lato, mx, ty, mt;  // cm, kg m, kg, kg m
+        bool piegati;             // bent bars laid whatever the torsion
+        int norma;
+    };
+    const Caso casi[] = {{"a shear the stirrups carry", 40, 4000, 5000, 4000, false, kNormaNTC2018},
+                         {"a shear asking bent bars", 50, 8000, 25000, 6000, true, kNormaNTC2018},
+                         {"NTC 2008", 50, 8000, 25000, 6000, true, kNormaNTC2008}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        norma = c.norma;
+        prepara(c.lato, c.lato, 0, treSopraTreSotto(c.lato, c.lato, 20), {{20000, c.mx, 0, 0, c.ty, c.mt}});
+        calcola(1, 1);
+        ASSERT_EQ(ris.combTorsione, 1);
+        ASSERT_NE(ris.esitoTorsione, -3);  // the struts hold
+        ASSERT_GE(ris.esitoTaglioTorsione, 0);
+        const Materiale& m = *l.materialeLavoro();
+        const double a1 = area(6);
+        const double tEd = c.mt * 100;  // kg cm
+        ASSERT_NEAR(std::fabs(ris.tSd), tEd, 1e-6 * tEd);
+        const double asTors = tEd * 100 / (2 * ris.areaTors * m.fyds * ris.cotTetaTors);  // one leg, cm2/m
+        EXPECT_NEAR(ris.asTorsione, asTors, 1e-9 * asTors);
+        if (c.piegati) {
+            EXPECT_LT(ris.passoPiegati, taglio::kPassoPiegatiNessuno);
+        }
+        const double tenuto = ris.passoStaffeProgettato();
+        EXPECT_LE(tenuto, 100 * a1 / asTors);
+        if (ris.passoPiegati < taglio::kPassoPiegatiNessuno) {
+            // Shear and torsion in one combination: 60 % of its shear steel
+            // and the torsion steel of the two legs.
+            const double tg = ris.vSdStaffe * 100 / (m.fyds * 0.9 * ris.dStaffe * ris.cotTeta);
+            EXPECT_LE(tenuto, 2 * 100 * a1 / (0.6 * tg + 2 * asTors) + 1e-9);
+            // The report derives the pitch from the same steel.
+            const std::string riga = formattaC("Asw= max(AstTg, AstTor, Asw Tg e Tor)= max(%.2f, %.2f, %.2f)",
+                                               ris.asStaffeTaglio, 2 * asTors, 0.6 * tg + 2 * asTors);
+            EXPECT_TRUE(contiene(riga)) << riga << "\n" << testo;
+        }
+        const double asLeg = 100 * a1 / tenuto;
+        const double tRsd = 2 * ris.areaTors * asLeg / 100 * m.fyds * ris.cotTetaTors;  // kg cm
+        EXPECT_GE(tRsd, tEd);
+        const std::string righe[] = {
+            formattaC("Staffe adottate 1f6 ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m", tenuto, asLeg),
+            formattaC("TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(q)=%.2f %scm", forzaUtenteBase(tRsd),
+                      umForzaBase),
+            "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA"};
+        for (const std::string& riga : righe) EXPECT_TRUE(contiene(riga)) << riga << "\n" << testo;
+        EXPECT_EQ(ris.esitoTorsione, 1);
+
+        // Opened again and verified with the stirrups and bent bars it keeps.
+        l.segnaModificato();
+        ASSERT_TRUE(l.salvaLavoro());
+        Quarvo2Base dopo;
+        ASSERT_EQ(riapriLavoro(l, dopo), 1);
+        ASSERT_EQ(riapriLavoro(dopo, l), 1);
+        EXPECT_DOUBLE_EQ(l.datiArma->passoStaffe, tenuto);
+        calcola(0, 0);
+        EXPECT_EQ(ris.esitoTorsione, 1);
+        const std::string inserite =
+            formattaC("Staffe inserite 1f6 ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m", tenuto, asLeg);
+        for (const std::string& riga : {inserite, righe[1], righe[2]})
+            EXPECT_TRUE(contiene(riga)) << riga << "\n" << testo;
+    }
 }
 
 }  // namespace
