@@ -98,14 +98,18 @@ constexpr std::size_t kSemiPerRegola = 8;
 // one edge, the other one in its mirrored twin (3351); a one-row beam whose
 // rare tension stretching the bar-less face found its cracked state in the
 // turned drawing only, the other's iteration kept an unsettled plane or none
-// (200383).
+// (200383); symmetric jobs designed unlike their mirrors: V beams whose first
+// sides gave the larger corner bars to one half (200231, 200381), a hollow
+// hexagon whose face laid first kept the corners and bar of a larger trial
+// (200345), an inverted tee whose bottom row, spread again between its
+// holders, put its odd bar on one side (200532).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
     877, 1105, 1183, 1552, 1643, 1714, 1807,
     1123, 2122, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
     100210, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
-    200023, 200044, 200053, 200081, 200383};
+    200023, 200044, 200053, 200081, 200383, 200231, 200345, 200381, 200532};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
