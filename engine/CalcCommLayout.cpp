@@ -913,18 +913,18 @@ void CalcComm::ridistribuisciRiga(int l, const std::vector<int>& latoBarra, int 
         nuova.push_back(riga[fermi.back()]);
         return nuova;
     };
+    std::vector<int> quanti = spartizione(luci, liberi);
     // In a symmetric job a row whose bars that stay mirror each other about
     // its middle takes its free bars as a mirror too, where their count and
-    // the clear distance allow it (a tie between two mirrored gaps went to
-    // the first of them).
+    // the clear distance allow it: one at a time, a tie between two mirrored
+    // gaps went to the first of them.
     bool speculare = simmetrico;
     for (std::size_t g = 0; g < fermi.size() && speculare; ++g)
         speculare = std::fabs(riga[fermi[g]].t + riga[fermi[fermi.size() - 1 - g]].t - riga[fermi.front()].t -
                               riga[fermi.back()].t) < kScartoSpeculare;
-    std::vector<Membro> nuova;
-    if (const std::vector<int> q = speculare ? spartizioneSpeculare(luci, liberi) : std::vector<int>{}; !q.empty())
-        nuova = spargi(q);
-    if (nuova.empty() || !distanti(nuova)) nuova = spargi(spartizione(luci, liberi));
+    if (speculare && !std::equal(quanti.begin(), quanti.end(), quanti.rbegin()))
+        if (const std::vector<int> q = spartizioneSpeculare(luci, liberi); !q.empty() && distanti(spargi(q))) quanti = q;
+    const std::vector<Membro> nuova = spargi(quanti);
     if (!distanti(nuova)) return;
     const PuntoSez u = per(meno(a1, a0), 1.0 / lunghezza);
     for (const Membro& m : nuova)
