@@ -26,6 +26,8 @@ class CalcComm : public ParametriCalcComm {
     // Tie positions a side starts with as empty.
     static constexpr int kLegatureVuote = 30;
     static constexpr int kPuntiTabLato = 600;
+    // The abscissa of the slot that ends a side's list in tabLato.
+    static constexpr double kFineTabella = -1e6;
     // Coordinate of an empty slot of the tie positions.
     static constexpr double kLegaturaVuota = 1e100;
 
@@ -85,6 +87,22 @@ class CalcComm : public ParametriCalcComm {
     // and the loads are symmetric about a vertical or a horizontal line, lato
     // itself left out; empty when the job is not symmetric.
     std::vector<int> latiSpeculari(int lato) const;
+    // For each line the job is symmetric about (vertical first), the vertex
+    // (0-based, outer contour) each vertex mirrors to; empty when none.
+    std::vector<std::vector<int>> specchiLavoro() const;
+    // The side (1-based) that side k mirrors to under the vertex map specchio; 0 when none.
+    int latoSpecchio(const std::vector<int>& specchio, int k) const;
+    // In a symmetric job, each side's steel and each corner bar take the
+    // larger of theirs and their mirror's; true when one grew.
+    bool uniformaSpecchi(const std::vector<std::vector<int>>& specchi);
+    // A symmetric job whose sides came out unlike their mirrors (the order
+    // the sides are laid in, a corner two mirrored sides share) gets the
+    // larger of each mirrored pair and its sides laid out again, until they
+    // settle; 1 or the first failing layout's result. Nothing changes when
+    // the sides already mirror each other.
+    int rendiSpeculare();
+    // Every side holds the bars of its mirror between its corners.
+    bool latiComeSpecchi(const std::vector<std::vector<int>>& specchi) const;
     // The bars along the perimeter of that part (esaminaBarreTorsione).
     BarreTorsione barreTorsione() const;
     // The side of the outline (1-based) that side `lato` (0-based) of the
@@ -246,8 +264,9 @@ class CalcComm : public ParametriCalcComm {
     // between the bars that stay (corners, holders, the bars of other
     // sides), when two bars of that row stand closer than the least clear
     // distance and a spread keeps every gap; latoBarra[i] the side bar i
-    // was laid for (-1 for corners and holders), n the bars laid.
-    void ridistribuisciRiga(int lato, const std::vector<int>& latoBarra, int n);
+    // was laid for (-1 for corners and holders), n the bars laid; simmetrico
+    // when the job is symmetric (specchiLavoro).
+    void ridistribuisciRiga(int lato, const std::vector<int>& latoBarra, int n, bool simmetrico);
     void preparaTabelleLati();
     void schemaProgetto();
     void impostaDiametri();

@@ -43,7 +43,7 @@ constexpr double kDiamMinColonne = 12.0;
 constexpr double kDiamMinAssoluto = 6.0;
 // A corner without a bar in a diameter list (cm).
 constexpr double kSenzaFerro = 0.1;
-constexpr double kFine = -1e6;
+constexpr double kFine = CalcComm::kFineTabella;
 // Two diameters closer than this are the same (mm).
 constexpr double kTolleranzaDiametro = 1e-6;
 // Bars closer than this are one bar; a holder moves a side bar within kSpostaReggi (cm).
@@ -662,6 +662,8 @@ namespace {
 constexpr double kScartoRiga = 1.0;
 // A bar this close (cm) to a row's line stands on it.
 constexpr double kSullaRiga = 1e-3;
+// Two bars of a row this near (cm) to each other's mirror about its middle mirror each other.
+constexpr double kScartoSpeculare = 1e-3;
 // Two rows closer to parallel than this (sine of their angle) meet nowhere useful.
 constexpr double kRigheParallele = 1e-6;
 // A bar lies along a side when its foot on the side's line falls within the
@@ -802,7 +804,55 @@ PuntoSez CalcComm::dentroIlCopriferro(PuntoSez p, double a) const {
 // the bars that stay, as an engineer spaces the bars between the stirrup's
 // legs. Nothing moves when the row keeps its gaps, or when no spread keeps
 // them.
-void CalcComm::ridistribuisciRiga(int l, const std::vector<int>& latoBarra, int n) {
+namespace {
+
+// Free bars into gaps of the given lengths, one at a time into the gap whose
+// bars stand farthest apart after it: how many each gap takes.
+std::vector<int> spartizione(const std::vector<double>& luci, int liberi) {
+    std::vector<int> quanti(luci.size(), 0);
+    for (int b = 0; b < liberi; ++b) {
+        std::size_t migliore = 0;
+        double passo = -1.0;
+        for (std::size_t g = 0; g < luci.size(); ++g) {
+            const double p = luci[g] / (quanti[g] + 2);
+            if (p > passo) {
+                passo = p;
+                migliore = g;
+            }
+        }
+        ++quanti[migliore];
+    }
+    return quanti;
+}
+
+// The same as a mirror: each gap takes as many as its mirror, the middle gap
+// (an odd count of gaps) any number of the same parity as the free bars; of
+// the counts of the middle, the one whose closest bars stand farthest apart.
+// Empty when the bars cannot be spread as a mirror (an odd count and no
+// middle gap).
+std::vector<int> spartizioneSpeculare(const std::vector<double>& luci, int liberi) {
+    const std::size_t n = luci.size(), meta = n / 2;
+    const bool centro = n % 2 == 1;
+    std::vector<int> migliore;
+    double passoMigliore = -1.0;
+    for (int m = liberi % 2; m <= (centro ? liberi : 0); m += 2) {
+        std::vector<int> quanti = spartizione(std::vector<double>(luci.begin(), luci.begin() + static_cast<std::ptrdiff_t>(meta)),
+                                              (liberi - m) / 2);
+        quanti.resize(n, m);
+        for (std::size_t g = 0; g < meta; ++g) quanti[n - 1 - g] = quanti[g];
+        double passo = 1e300;
+        for (std::size_t g = 0; g < n; ++g) passo = std::min(passo, luci[g] / (quanti[g] + 1));
+        if (passo > passoMigliore) {
+            passoMigliore = passo;
+            migliore = quanti;
+        }
+    }
+    return migliore;
+}
+
+}  // namespace
+
+void CalcComm::ridistribuisciRiga(int l, const std::vector<int>& latoBarra, int n, bool simmetrico) {
     PuntoSez a0, a1;
     const auto k = static_cast<std::size_t>(l);
     if (tabLato[k][2].x == kFine) return;
@@ -831,53 +881,53 @@ void CalcComm::ridistribuisciRiga(int l, const std::vector<int>& latoBarra, int 
     if (riga.size() < 3 || riga.front().libero || riga.back().libero) return;
     const double regole = std::min(distMinBarreLat, distMinBarreStrati);
     const auto diametro = [this](int i) { return 0.1 * diametroDaArea(areeFerri[i]); };
-    const auto distanti = [&](const std::vector<double>& t) {
-        for (std::size_t m = 0; m + 1 < riga.size(); ++m) {
-            const double da = diametro(riga[m].i), db = diametro(riga[m + 1].i);
-            if (t[m + 1] - t[m] - (da + db) / 2.0 < interferroMinimo(da, db, regole) - kTolleranzaNetta) return false;
+    const auto distanti = [&](const std::vector<Membro>& r) {
+        for (std::size_t m = 0; m + 1 < r.size(); ++m) {
+            const double da = diametro(r[m].i), db = diametro(r[m + 1].i);
+            if (r[m + 1].t - r[m].t - (da + db) / 2.0 < interferroMinimo(da, db, regole) - kTolleranzaNetta) return false;
         }
         return true;
     };
-    std::vector<double> attuali;
-    for (const Membro& m : riga) attuali.push_back(m.t);
-    if (distanti(attuali)) return;
+    if (distanti(riga)) return;
     // The gaps between the bars that stay, and how many free bars each takes.
     std::vector<std::size_t> fermi;
     for (std::size_t m = 0; m < riga.size(); ++m)
         if (!riga[m].libero) fermi.push_back(m);
-    std::vector<int> quanti(fermi.size() - 1, 0);
     const auto liberi = static_cast<int>(riga.size() - fermi.size());
-    for (int b = 0; b < liberi; ++b) {
-        std::size_t migliore = 0;
-        double passo = -1.0;
-        for (std::size_t g = 0; g + 1 < fermi.size(); ++g) {
-            const double p = (riga[fermi[g + 1]].t - riga[fermi[g]].t) / (quanti[g] + 2);
-            if (p > passo) {
-                passo = p;
-                migliore = g;
-            }
-        }
-        ++quanti[migliore];
-    }
-    // The free bars in their order along the row, into the gaps in turn.
+    std::vector<double> luci;
+    for (std::size_t g = 0; g + 1 < fermi.size(); ++g) luci.push_back(riga[fermi[g + 1]].t - riga[fermi[g]].t);
+    // The free bars in their order along the row, into the gaps in turn,
+    // quanti[g] evenly in gap g.
     std::vector<int> ordineLiberi;
     for (const Membro& m : riga)
         if (m.libero) ordineLiberi.push_back(m.i);
-    std::vector<Membro> nuova;
-    std::size_t prossimo = 0;
-    for (std::size_t g = 0; g + 1 < fermi.size(); ++g) {
-        const double t0 = riga[fermi[g]].t, t1 = riga[fermi[g + 1]].t;
-        nuova.push_back(riga[fermi[g]]);
-        for (int j = 1; j <= quanti[g]; ++j)
-            nuova.push_back({t0 + (t1 - t0) * j / (quanti[g] + 1), ordineLiberi[prossimo++], true});
-    }
-    nuova.push_back(riga[fermi.back()]);
-    riga = nuova;
-    std::vector<double> t;
-    for (const Membro& m : riga) t.push_back(m.t);
-    if (!distanti(t)) return;
+    const auto spargi = [&](const std::vector<int>& quanti) {
+        std::vector<Membro> nuova;
+        std::size_t prossimo = 0;
+        for (std::size_t g = 0; g + 1 < fermi.size(); ++g) {
+            const double t0 = riga[fermi[g]].t, t1 = riga[fermi[g + 1]].t;
+            nuova.push_back(riga[fermi[g]]);
+            for (int j = 1; j <= quanti[g]; ++j)
+                nuova.push_back({t0 + (t1 - t0) * j / (quanti[g] + 1), ordineLiberi[prossimo++], true});
+        }
+        nuova.push_back(riga[fermi.back()]);
+        return nuova;
+    };
+    std::vector<int> quanti = spartizione(luci, liberi);
+    // In a symmetric job a row whose bars that stay mirror each other about
+    // its middle takes its free bars as a mirror too, where their count and
+    // the clear distance allow it: one at a time, a tie between two mirrored
+    // gaps went to the first of them.
+    bool speculare = simmetrico;
+    for (std::size_t g = 0; g < fermi.size() && speculare; ++g)
+        speculare = std::fabs(riga[fermi[g]].t + riga[fermi[fermi.size() - 1 - g]].t - riga[fermi.front()].t -
+                              riga[fermi.back()].t) < kScartoSpeculare;
+    if (speculare && !std::equal(quanti.begin(), quanti.end(), quanti.rbegin()))
+        if (const std::vector<int> q = spartizioneSpeculare(luci, liberi); !q.empty() && distanti(spargi(q))) quanti = q;
+    const std::vector<Membro> nuova = spargi(quanti);
+    if (!distanti(nuova)) return;
     const PuntoSez u = per(meno(a1, a0), 1.0 / lunghezza);
-    for (const Membro& m : riga)
+    for (const Membro& m : nuova)
         if (m.libero) posFerri[m.i] = piu(a0, per(u, m.t));
 }
 
@@ -987,7 +1037,8 @@ int CalcComm::assFerri() {
             if (dist > distMinRSpi && discosto(q, aReggi) && aggiungi(q, aReggi, 1)) valLato3[k] += aReggi;
         });
     }
-    for (int l = 0; l < numLati; ++l) ridistribuisciRiga(l, latoBarra, n);
+    const bool simmetrico = !specchiLavoro().empty();
+    for (int l = 0; l < numLati; ++l) ridistribuisciRiga(l, latoBarra, n, simmetrico);
     *numFerri = n;
     if (pieno) {
         errore(kChiaveMassimoBarre);

@@ -128,6 +128,11 @@ namespace {
 constexpr double kTolleranzaSpecchio = 1e-6;
 // A load this small against the largest of the combination is none.
 constexpr double kAzioneTrascurabile = 1e-9;
+// Two areas of the side tables this near (cm²) are one.
+constexpr double kTolleranzaUguali = 1e-12;
+// Passes of layout that a symmetric job's sides get to settle their corners:
+// each pass can only grow a corner, by one diameter of the list at most.
+constexpr int kPassiSpecchio = 12;
 
 }  // namespace
 
@@ -157,9 +162,9 @@ bool CalcComm::carichiSimmetrici(bool asseY, double centro) const {
     return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, true, 0.0, centro);
 }
 
-std::vector<int> CalcComm::latiSpeculari(int lato) const {
-    std::vector<int> lati;
-    if (numLati < 3 || vertici == nullptr || lato < 1 || lato > numLati) return lati;
+std::vector<std::vector<int>> CalcComm::specchiLavoro() const {
+    std::vector<std::vector<int>> specchi;
+    if (numLati < 3 || vertici == nullptr) return specchi;
     double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
     for (int i = 0; i < numLati; ++i) {
         xMin = std::min(xMin, vertici[i].x), xMax = std::max(xMax, vertici[i].x);
@@ -174,30 +179,99 @@ std::vector<int> CalcComm::latiSpeculari(int lato) const {
                 return j;
         return -1;
     };
+    const int tutti = std::max(numVertici, numLati + 1);
+    for (const bool asseY : {true, false}) {
+        if (!carichiSimmetrici(asseY, asseY ? (xMin + xMax) / 2.0 : (yMin + yMax) / 2.0)) continue;
+        bool simmetrico = true;
+        for (int i = 0; i < tutti && simmetrico; ++i) simmetrico = specchio(i, asseY, tutti) >= 0;
+        std::vector<int> m(static_cast<std::size_t>(numLati));
+        for (int i = 0; i < numLati; ++i) m[static_cast<std::size_t>(i)] = specchio(i, asseY, numLati);
+        for (int k = 1; k <= numLati && simmetrico; ++k) simmetrico = latoSpecchio(m, k) != 0;
+        if (simmetrico) specchi.push_back(std::move(m));
+    }
+    return specchi;
+}
+
+int CalcComm::latoSpecchio(const std::vector<int>& specchio, int k) const {
     // The mirror of side k (vertex k - 1 to k) runs from the mirror of
     // vertex k to the mirror of vertex k - 1, the outline's order reversed.
-    const auto latoSpecchio = [&](int k, bool asseY) {
-        const int a = specchio(k % numLati, asseY, numLati), b = specchio(k - 1, asseY, numLati);
-        if (a < 0 || b < 0 || (a + 1) % numLati != b) return 0;
-        return b == 0 ? numLati : b;
-    };
-    const auto simmetrico = [&](bool asseY) {
-        if (!carichiSimmetrici(asseY, asseY ? (xMin + xMax) / 2.0 : (yMin + yMax) / 2.0)) return false;
-        const int tutti = std::max(numVertici, numLati + 1);
-        for (int i = 0; i < tutti; ++i)
-            if (specchio(i, asseY, tutti) < 0) return false;
-        for (int k = 1; k <= numLati; ++k)
-            if (latoSpecchio(k, asseY) == 0) return false;
-        return true;
-    };
-    const bool suY = simmetrico(true), suX = simmetrico(false);
+    if (k < 1 || k > numLati) return 0;
+    const int a = specchio[static_cast<std::size_t>(k % numLati)], b = specchio[static_cast<std::size_t>(k - 1)];
+    if (a < 0 || b < 0 || (a + 1) % numLati != b) return 0;
+    return b == 0 ? numLati : b;
+}
+
+std::vector<int> CalcComm::latiSpeculari(int lato) const {
+    std::vector<int> lati;
+    if (lato < 1 || lato > numLati) return lati;
+    const auto specchi = specchiLavoro();
     const auto aggiungi = [&lati, lato](int k) {
         if (k != 0 && k != lato && std::find(lati.begin(), lati.end(), k) == lati.end()) lati.push_back(k);
     };
-    if (suY) aggiungi(latoSpecchio(lato, true));
-    if (suX) aggiungi(latoSpecchio(lato, false));
-    if (suX && suY) aggiungi(latoSpecchio(latoSpecchio(lato, true), false));
+    for (const auto& m : specchi) aggiungi(latoSpecchio(m, lato));
+    if (specchi.size() == 2) aggiungi(latoSpecchio(specchi[1], latoSpecchio(specchi[0], lato)));
     return lati;
+}
+
+bool CalcComm::uniformaSpecchi(const std::vector<std::vector<int>>& specchi) {
+    bool cambiati = false;
+    // Each table entry and its mirror take the larger of the two.
+    const auto unisci = [&cambiati](double& x, double& y) {
+        if (std::fabs(x - y) <= kTolleranzaUguali) return;
+        x = y = std::max(x, y);
+        cambiati = true;
+    };
+    // Twice: with both axes a corner's orbit holds four.
+    for (int passata = 0; passata < 2; ++passata)
+        for (const auto& m : specchi)
+            for (int k = 1; k <= numLati; ++k) {
+                const int c = m[static_cast<std::size_t>(k - 1)];
+                unisci(areaArmLato2[static_cast<std::size_t>(k - 1)], areaArmLato2[static_cast<std::size_t>(c)]);
+                const int l = latoSpecchio(m, k);
+                unisci(areaArmLato[static_cast<std::size_t>(k - 1)], areaArmLato[static_cast<std::size_t>(l - 1)]);
+            }
+    return cambiati;
+}
+
+bool CalcComm::latiComeSpecchi(const std::vector<std::vector<int>>& specchi) const {
+    // The bars between the corners of a side: their count and areas.
+    const auto barre = [this](int k) {
+        std::vector<double> a;
+        const auto l = static_cast<std::size_t>(k - 1);
+        for (std::size_t m = 2; m < tabLato[l].size() && tabLato[l][m].x != kFineTabella; ++m)
+            a.push_back(tabLato2[l][m - 2]);
+        return a;
+    };
+    for (const auto& m : specchi)
+        for (int k = 1; k <= numLati; ++k) {
+            const std::vector<double> a = barre(k), b = barre(latoSpecchio(m, k));
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (std::fabs(a[i] - b[i]) > kTolleranzaUguali) return false;
+        }
+    return true;
+}
+
+int CalcComm::rendiSpeculare() {
+    const auto specchi = specchiLavoro();
+    if (specchi.empty()) return 1;
+    const bool cresciuti = uniformaSpecchi(specchi);
+    if (!cresciuti && latiComeSpecchi(specchi)) return 1;
+    // Laid out again until a pass leaves every corner as the pass found it:
+    // a side laid before its neighbour grew their shared corner keeps bars
+    // placed for the smaller one.
+    for (int passo = 0; passo < kPassiSpecchio; ++passo) {
+        const std::vector<double> angoli = areaArmLato2;
+        for (int k = 1; k <= numLati; ++k) {
+            const int r = progettaLato(k);
+            if (r <= 0) return r;
+        }
+        bool fermi = true;
+        for (std::size_t c = 0; c < angoli.size(); ++c)
+            fermi = fermi && std::fabs(angoli[c] - areaArmLato2[c]) <= kTolleranzaUguali;
+        if (!uniformaSpecchi(specchi) && fermi) return 1;
+    }
+    return 1;
 }
 
 bool CalcComm::simmetriaAttiva() const {
@@ -331,6 +405,7 @@ int CalcComm::disposizioneIniziale() {
         const int r = progettaLato(k);
         if (r <= 0) return r;
     }
+    if (const int r = rendiSpeculare(); r <= 0) return r;
     disegnaFerri(coloreSfondo);
     const int r = assFerri();
     disegnaFerri(coloreFerri);
@@ -472,6 +547,8 @@ int CalcComm::aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float 
         r = applicaSimmetria(sx, sy, uguali, true);
         if (r <= 0) return r;
     }
+    r = rendiSpeculare();
+    if (r <= 0) return r;
     if (ricostruisci) {
         disegnaFerri(coloreSfondo);
         if (assFerri() == 0) {

@@ -1415,3 +1415,132 @@ TEST(ProgettoPilastri, TheStrainFieldOfTheSearchChoosesTheSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first bar of the job without its mirror about x = asse (the same area
+// at the mirrored place); empty when every bar has one.
+std::string senzaSpecchio(const Ferri& f, double asse) {
+    for (int i = 0; i < f.numFerri; ++i) {
+        const PuntoSez p = f.posizioni[static_cast<std::size_t>(i)];
+        bool trovato = false;
+        for (int j = 0; j < f.numFerri && !trovato; ++j) {
+            const PuntoSez q = f.posizioni[static_cast<std::size_t>(j)];
+            trovato = std::fabs(q.x + p.x - 2.0 * asse) < 1e-6 && std::fabs(q.y - p.y) < 1e-6 &&
+                      std::fabs(f.aree[static_cast<std::size_t>(j)] - f.aree[static_cast<std::size_t>(i)]) < 1e-9;
+        }
+        if (!trovato)
+            return "bar " + std::to_string(i + 1) + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") of " +
+                   std::to_string(f.aree[static_cast<std::size_t>(i)]) + " cm2";
+    }
+    return {};
+}
+
+}  // namespace
+
+// A V beam under Mx alone, its outline symmetric about x = 0. Its lowest
+// vertex is shared by the two outer faces and its two flange tops stand
+// level: the first sides, whose corners take the larger corner diameter
+// (12 mm against 10), are one of each pair (the right outer face, the left
+// inner one), and the flange tip and top corner of the other half kept
+// 10 mm. Each corner takes its mirror's bar, and the first layout is
+// symmetric.
+TEST_F(ProgettoBarre, TheFirstLayoutOfASymmetricVIsSymmetric) {
+    sezV();
+    job.forma.baseInf = job.forma.altezza;  // both flanges 60 x 20
+    ASSERT_EQ(generaSezV(job.forma), 1);
+    job.opzioni.elemCostr = 1;
+    diametri({10, 12});
+    job.arma.diamReggiStaffe = 10.0;
+    job.slu.numComb = 1;
+    job.slu.n[0] = 0.0;
+    job.slu.mx[0] = 1.0e6;
+    auto c = costruisci();
+    c->diamMinPilastriAdottato = 12.0;
+    c->armaturaMinima();
+    ASSERT_EQ(c->primoSchema(), 1);
+    ASSERT_GT(job.ferri.numFerri, 0);
+    EXPECT_EQ(senzaSpecchio(job.ferri, 0.0), "");
+    // Every corner with a bar keeps the larger one.
+    for (int k = 0; k < c->numLati; ++k)
+        if (c->latoConFerri[static_cast<std::size_t>(k)] != 0)
+            EXPECT_NEAR(c->areaArmLato2[static_cast<std::size_t>(k)], area(12), 1e-9) << "corner " << k;
+}
+
+// A 30 x 60 column under Mx alone, 18 mm corner bars, the diameters 14 to
+// 26 mm, the long faces at 6.93 cm2. Half a 14 mm quantum on the left face
+// (the other half goes to its mirror) asks 7.70 cm2: with 18 mm corners
+// one 14 mm bar is too little and two are more bars than needed, so the
+// left face took 22 mm corners and one 22 mm bar between them; the right
+// face, laid after it with the 22 mm corners it shares by the mirror, was
+// content with one 14 mm bar. Both faces are laid again with the corners
+// they end with: one 14 mm bar each.
+TEST_F(ProgettoBarre, AFaceAndItsMirrorHoldTheSameBars) {
+    job.rettangolo(30, 60);
+    diametri({14, 18, 22, 26});
+    job.arma.diamReggiStaffe = 14.0;
+    job.slu.numComb = 1;
+    job.slu.n[0] = 0.0;
+    job.slu.mx[0] = 1.0e6;
+    auto c = costruisci();
+    const double lato = 2 * area(18) + 1.837;
+    const double aree[] = {lato, 2 * area(18), lato, 2 * area(18)};
+    for (std::size_t i = 0; i < 4; ++i) {
+        c->latoConFerri[i] = 1;
+        c->areaArmLato[i] = aree[i];
+        c->areaArmLato2[i] = area(18);
+    }
+    for (int k = 1; k <= 4; ++k) ASSERT_EQ(c->progettaLato(k), 1);
+    c->areaQuanto = area(14);
+    ASSERT_EQ(c->aggiungiFerriLato(1, true, true, 1.0f), 1);
+    EXPECT_NEAR(c->areaArmLato[0], lato + area(14) / 2.0, 1e-9);
+    EXPECT_NEAR(c->areaArmLato[2], c->areaArmLato[0], 1e-9);
+    EXPECT_EQ(senzaSpecchio(job.ferri, 0.0), "");
+    for (const int k : {1, 3}) {
+        ASSERT_EQ(barreLato(*c, k), 1) << "side " << k;
+        EXPECT_NEAR(c->tabLato2[static_cast<std::size_t>(k - 1)][0], area(14), 1e-9) << "side " << k;
+    }
+}
+
+// A 73 x 40 beam under Mx alone, 20 mm bars only, cover 3.26: sixteen bars
+// on the bottom row, corners at x = +-32.24, and the inner stirrup's legs
+// holding the bars nearest x = +-12.24. Twelve bars are spread again in the
+// gaps of 20.00, 24.48 and 20.00 cm: one at a time into the widest spacing,
+// the tie between the two outer gaps to the first, they went 3, 5 and 4 (the
+// left bars 5.00 apart, the right ones 4.00). Taken in mirrored pairs they
+// go 4, 4 and 4, 4.00 and 4.90 apart, the least clear distance kept.
+TEST_F(ProgettoBarre, ARowSpreadAgainBetweenMirroredHoldersIsSymmetric) {
+    job.opzioni.elemCostr = 1;
+    job.arma.copriferro = 3.26;
+    job.rettangolo(73, 40);
+    diametri({20});
+    job.arma.diamReggiStaffe = 20.0;
+    job.slu.numComb = 1;
+    job.slu.n[0] = 0.0;
+    job.slu.mx[0] = 1.0e6;
+    auto c = costruisci();
+    const int fondo = c->latoInferiore();
+    for (std::size_t i = 0; i < 4; ++i) {
+        c->latoConFerri[i] = 1;
+        c->areaArmLato[i] = (static_cast<int>(i) == fondo - 1 ? 16 : 2) * area(20);
+        c->areaArmLato2[i] = area(20);
+    }
+    for (int k = 1; k <= 4; ++k) ASSERT_EQ(c->progettaLato(k), 1);
+    ASSERT_EQ(barreLato(*c, fondo), 14);
+    std::fill(c->nFerriLato.begin(), c->nFerriLato.end(), 0);
+    c->nPosLegature.fill(0);
+    const auto f = static_cast<std::size_t>(fondo - 1);
+    const double y = -20.0 + 3.26 + 1.0;
+    c->nFerriLato[f] = 2;
+    c->posFerriProg[f][0] = {-12.24, y};
+    c->posFerriProg[f][1] = {12.24, y};
+    ASSERT_EQ(c->assFerri(), 1);
+    EXPECT_EQ(senzaSpecchio(job.ferri, 0.0), "");
+    std::vector<double> riga;
+    for (int i = 0; i < job.ferri.numFerri; ++i)
+        if (std::fabs(job.ferri.posizioni[static_cast<std::size_t>(i)].y - y) < 1e-6)
+            riga.push_back(job.ferri.posizioni[static_cast<std::size_t>(i)].x);
+    std::sort(riga.begin(), riga.end());
+    ASSERT_EQ(riga.size(), 16u);
+    for (std::size_t m = 0; m + 1 < riga.size(); ++m) EXPECT_GE(riga[m + 1] - riga[m], 4.0 - 1e-6) << "gap " << m;
+}

@@ -103,14 +103,18 @@ constexpr std::size_t kSemiPerRegola = 8;
 // found, wider than its own bars' (200366); column designs whose least
 // eccentricity, on the axis without moment, took the drawing's positive
 // side, not the worse one, and changed the factor when the drawing was
-// turned (2509, 100243).
+// turned (2509, 100243); symmetric jobs designed unlike their mirrors: V
+// beams whose first sides gave the larger corner bars to one half (200231,
+// 200381), a hollow hexagon whose face laid first kept the corners and bar
+// of a larger trial (200345), an inverted tee whose bottom row, spread again
+// between its holders, put its odd bar on one side (200532).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
     877, 1105, 1183, 1552, 1643, 1714, 1807,
     1123, 2122, 2509, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
     100210, 100243, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
-    200023, 200044, 200053, 200081, 200366, 200383};
+    200023, 200044, 200053, 200081, 200231, 200345, 200366, 200381, 200383, 200532};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
