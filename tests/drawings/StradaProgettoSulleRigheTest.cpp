@@ -203,7 +203,7 @@ struct Progetto {
         if (!riuscito) {
             ASSERT_EQ(errori, 1);
         }
-        if (riuscito) ASSERT_GT(l.ferri->numFerri, 0);
+        if (riuscito) { ASSERT_GT(l.ferri->numFerri, 0); }
     }
 
     // The drawing's bars are the job's, and no stirrup or tie runs through one.

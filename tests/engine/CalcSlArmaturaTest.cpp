@@ -285,7 +285,7 @@ TEST_P(CompressaTest, AWhollyCompressedCombinationIsNotHeldToTheLeastSteel) {
         verifica();
         EXPECT_EQ(r.conArmMinima, caso.tenuta ? 1 : 0);
         EXPECT_EQ(r.esitoArmLong, 1);
-        if (caso.tenuta) EXPECT_NEAR(r.afTesaGov, 3.0 * area(16.0), 1e-9);
+        if (caso.tenuta) { EXPECT_NEAR(r.afTesaGov, 3.0 * area(16.0), 1e-9); }
 
         job.combinazione(0.0, 1.0e6, 0.0);  // the top stretched
         r = RisulSez2();

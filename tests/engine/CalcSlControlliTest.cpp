@@ -164,7 +164,7 @@ TEST_F(CalcSlControlli, BarShearing) {
         ASSERT_EQ(c->angoloPrincipale, 0.0);  // the shears stay as given
         r.esitoTranciamento = 1;
         const double fyd = job.mat.fyd;
-        if (k.esito == 1 && k.v > 0.0) ASSERT_LT(k.v / as, fyd);
+        if (k.esito == 1 && k.v > 0.0) { ASSERT_LT(k.v / as, fyd); }
         EXPECT_EQ(c->verifTranciamento(), k.ritorno);
         EXPECT_EQ(r.esitoTranciamento, k.esito);
         EXPECT_EQ(r.combTranciamento, k.comb);

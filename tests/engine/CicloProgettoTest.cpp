@@ -492,7 +492,7 @@ TEST_F(CicloProgetto, ResizeLeavesTheMarker) {
         c->copione.push_back(k.passo);
         EXPECT_EQ(c->progettaArmatura(), k.atteso);
         EXPECT_EQ(fs::exists("ridimens.ver"), k.atteso == -1);
-        if (k.atteso == -1) EXPECT_EQ(fs::file_size("ridimens.ver"), 0u);
+        if (k.atteso == -1) { EXPECT_EQ(fs::file_size("ridimens.ver"), 0u); }
     }
     fs::current_path(prima);
 }

@@ -235,8 +235,9 @@ TEST(SezioneStrisce, ResultantsAreTheStripByStripSums) {
             my -= dF * ferri[j].x;
         }
         EXPECT_GT(plateau + parabola, 0);
-        if (caso.alPicco >= 0)
+        if (caso.alPicco >= 0) {
             EXPECT_EQ(caso.piano.k * s.yStrisce[caso.alPicco] + caso.piano.c, -cls.epsC0);
+        }
         EXPECT_EQ(r.n, n);
         EXPECT_EQ(r.mx, mx);
         EXPECT_EQ(r.my, my);

@@ -1463,8 +1463,9 @@ TEST_F(ProgettoBarre, TheFirstLayoutOfASymmetricVIsSymmetric) {
     EXPECT_EQ(senzaSpecchio(job.ferri, 0.0), "");
     // Every corner with a bar keeps the larger one.
     for (int k = 0; k < c->numLati; ++k)
-        if (c->latoConFerri[static_cast<std::size_t>(k)] != 0)
+        if (c->latoConFerri[static_cast<std::size_t>(k)] != 0) {
             EXPECT_NEAR(c->areaArmLato2[static_cast<std::size_t>(k)], area(12), 1e-9) << "corner " << k;
+        }
 }
 
 // A 30 x 60 column under Mx alone, 18 mm corner bars, the diameters 14 to

@@ -159,7 +159,7 @@ TEST_F(ProgettoStrada, ASectionThatMustBeResized) {
         EXPECT_TRUE(r.mostrata(kChiaveProgettoAnnullato));
         EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
         EXPECT_TRUE(fs::exists("ridimens.ver"));
-        if (fs::exists("ridimens.ver")) EXPECT_EQ(fs::file_size("ridimens.ver"), 0u);
+        if (fs::exists("ridimens.ver")) { EXPECT_EQ(fs::file_size("ridimens.ver"), 0u); }
         RisulSez2 ris;
         EXPECT_NE(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
         EXPECT_TRUE(stesseBarre(*l.ferri, *w.ferri));

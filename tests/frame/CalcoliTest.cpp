@@ -688,10 +688,10 @@ TEST_F(Calcoli, LoadsAtTheirLimitRunWithoutAnInternalError) {
                     // eseguiti") and leaves none.
                     RisulSez2 ris;
                     const bool risultati = ris.caricaDef(l.cartellaLavoro, "risult", "ris") == 1;
-                    if (progetto == 0) EXPECT_TRUE(risultati);
+                    if (progetto == 0) { EXPECT_TRUE(risultati); }
                     const bool detto = std::any_of(r.boxes.begin(), r.boxes.end(), [](const auto& b) {
                         return b.chiave != kChiaveVediRisultati;
                     });
-                    if (!risultati) EXPECT_TRUE(detto);
+                    if (!risultati) { EXPECT_TRUE(detto); }
                 }
 }

@@ -179,8 +179,8 @@ TEST_F(GeometriaLavoro, BarsLeftOutsideANarrowedColumnStopTheVerificationNotADes
             char nome[64];
             std::snprintf(nome, sizeof nome, "n. %d (x = %.1f, y = %.1f)", k + 1, p.x, p.y);
             const bool nominata = testo.find(nome) != std::string::npos;
-            if (std::fabs(p.x) > 12.0 && fuori < 12) EXPECT_TRUE(nominata) << nome << " in " << testo;
-            if (std::fabs(p.x) < 8.0) EXPECT_FALSE(nominata) << nome << " in " << testo;
+            if (std::fabs(p.x) > 12.0 && fuori < 12) { EXPECT_TRUE(nominata) << nome << " in " << testo; }
+            if (std::fabs(p.x) < 8.0) { EXPECT_FALSE(nominata) << nome << " in " << testo; }
             if (std::fabs(p.x) > 12.0) ++fuori;
         }
         EXPECT_GE(fuori, 4);

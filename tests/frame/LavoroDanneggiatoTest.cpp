@@ -413,7 +413,7 @@ TEST_F(LavoroDanneggiato, ACutJobIsRefusedWholeAtEveryLengthButTheOlderLayout) {
         EXPECT_TRUE(q.controllaModificato());
         ASSERT_TRUE(r.mostrata(kChiaveFileDanneggiato));
         for (const auto& b : r.boxes)
-            if (b.chiave == kChiaveFileDanneggiato) EXPECT_NE(b.testo.find(dati), std::string::npos) << b.testo;
+            if (b.chiave == kChiaveFileDanneggiato) { EXPECT_NE(b.testo.find(dati), std::string::npos) << b.testo; }
         EXPECT_FALSE(r.mostrata(kChiaveVersionePrecedente));
     }
 }

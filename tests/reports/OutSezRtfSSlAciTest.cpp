@@ -452,8 +452,9 @@ TEST_F(OutSezRtfSSlAciTest, StirrupPitchLimitsByCode) {
         ASSERT_GE(out.size(), 3u);
         EXPECT_EQ(out[0], "VERIFICA PASSO STAFFE. (N.ro bracci: NL=2, Area singola staffa: A1s=50.2655 mm\xB2)|0");
         EXPECT_TRUE(inSequenza(out, c.attese));
-        if (r.trave == 0)
+        if (r.trave == 0) {
             for (const auto& riga : out) EXPECT_EQ(riga.find("Avs"), std::string::npos) << riga;
+        }
     }
 }
 

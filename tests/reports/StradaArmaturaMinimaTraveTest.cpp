@@ -132,11 +132,12 @@ TEST_P(TeeMinimo, EachCombinationIsHeldToItsOwnMinimum) {
     const std::string prima = formattaC("Armatura tesa (comb. %d): ", k.comb);
     if (k.metodo == 0 || !ntc) {
         // 0.15 % of the concrete: 0.0015 x 3100 = 4.65 cm2.
-        if (k.norma < kSogliaNormeAmericane)
+        if (k.norma < kSogliaNormeAmericane) {
             EXPECT_TRUE(contiene(prima + riga(k.negativa ? "Aft=%.2f cm\xB2 < 0.0015\x95" "AreaCls=%.2f cm\xB2"
                                                          : "Aft=%.2f cm\xB2 > 0.0015\x95" "AreaCls=%.2f cm\xB2",
                                               aft, 4.65)))
                 << testo;
+        }
     } else {
         // bt >= 51.67 cm and d = 56 cm: the combination's own numbers.
         EXPECT_GE(ris.bt, (160.0 * 10 + 30.0 * 50) / 60 - 1e-9);
@@ -157,9 +158,10 @@ TEST_P(TeeMinimo, EachCombinationIsHeldToItsOwnMinimum) {
     }
     EXPECT_EQ(contiene("*** VERIFICHE NEGATIVE ****") || contiene("*** VERIFICA NEGATIVA ***"), k.negativa)
         << testo;
-    if (k.negativa)
+    if (k.negativa) {
         EXPECT_TRUE(contiene(k.metodo == 1 ? "ALCUNE VERIFICHE SONO NEGATIVE" : "LE VERIFICHE NON SONO TUTTE POSITIVE"))
             << testo;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +238,7 @@ TEST_F(StradaArmaturaMinimaTrave, ADesignHoldsEachCombinationToItsOwnMinimum) {
         EXPECT_NEAR(metodoRichiesto == 1 ? ris.afTesaGov : ris.afTesa, flangia, 1e-9);
         EXPECT_GT(ris.esitoArmLong, 0) << testo;
         EXPECT_EQ(ris.conArmMinima, 1);
-        if (metodoRichiesto == 1) EXPECT_GE(ris.afTesaGov, std::max(ris.afMinTesa1, ris.afMinTesa2));
+        if (metodoRichiesto == 1) { EXPECT_GE(ris.afTesaGov, std::max(ris.afMinTesa1, ris.afMinTesa2)); }
         EXPECT_FALSE(contiene("*** VERIFICHE NEGATIVE ****")) << testo;
         // The designed bars verified again, as the user would after the design.
         l.progettoBarre = 0;

@@ -234,7 +234,7 @@ TEST_F(StradaBarreTorsione, ACornerWithoutABarFailsTheTorsionBars) {
         const std::string riga = "E' necessaria almeno una barra per vertice: nessuna barra al vertice (12.50; -15.00) cm";
         // Limit states write the line in red; allowable stresses, its mark.
         EXPECT_TRUE(contiene(c.metodo == 1 ? riga : riga + " *** VERIFICA NEGATIVA ***")) << testo;
-        if (c.metodo == 1) EXPECT_EQ(rossoDi(riga), 255) << testo;
+        if (c.metodo == 1) { EXPECT_EQ(rossoDi(riga), 255) << testo; }
         if (c.codice == kNormaNTC2008 || c.codice == kNormaNTC2018) {
             const std::string verdetto =
                 "Verifica: TEd < min(TRcd, TRsd, TRld); barre longitudinali: 1 vertice senza barra    =>  *** "
@@ -347,7 +347,7 @@ TEST_F(StradaBarreTorsione, BarsTooFarApartAreNamedWithTheirDistance) {
         const std::string riga = "Distanza tra le barre eccessiva: barre n. 5 e n. 6 distanti 62.00 cm > 35.00 cm";
         EXPECT_TRUE(contiene(c.metodo == 1 ? riga + "  *** VERIFICA NEGATIVA ***" : riga + " *** VERIFICA NEGATIVA ***"))
             << testo;
-        if (c.metodo == 1) EXPECT_EQ(rossoDi(riga), 255) << testo;
+        if (c.metodo == 1) { EXPECT_EQ(rossoDi(riga), 255) << testo; }
         if (c.codice == kNormaNTC2008 || c.codice == kNormaNTC2018) {
             EXPECT_TRUE(contiene("Verifica: TEd < min(TRcd, TRsd, TRld); barre longitudinali: distanza tra le barre "
                                  "62.00 cm > 35.00 cm    =>  *** VERIFICA NEGATIVA ***"))

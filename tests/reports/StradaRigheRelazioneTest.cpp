@@ -274,7 +274,7 @@ TEST_F(StradaRigheRelazione, TheSmallestPitchListedIsThePitchAdopted) {
         // Each limit "p= ... = X cm": the last number before its " cm".
         EXPECT_NEAR(minimoElencato(blocco, std::regex("p=([^p]*?) cm")), ris.passoStaffe, 0.006) << blocco;
         // A round column's side limit is of its diameter.
-        if (k.raggio > 0) EXPECT_NE(blocco.find("=Diam/"), std::string::npos) << blocco;
+        if (k.raggio > 0) { EXPECT_NE(blocco.find("=Diam/"), std::string::npos) << blocco; }
     }
 }
 
@@ -375,7 +375,7 @@ TEST_F(StradaRigheRelazione, TheLimitStatePitchIsHeldToTheSmallestListed) {
         const double sMin = numeroDopo("s min=");
         EXPECT_NEAR(minimoElencato(blocco, limite), sMin, 0.006) << blocco;
         EXPECT_EQ(contiene("Passo inserito 20.00 <= s min="), 20 <= sMin + 1e-6) << blocco;
-        if (k.raggio > 0 && k.norma == kNormaDM96) EXPECT_NE(blocco.find("=Diam/"), std::string::npos) << blocco;
+        if (k.raggio > 0 && k.norma == kNormaDM96) { EXPECT_NE(blocco.find("=Diam/"), std::string::npos) << blocco; }
         // Designed, the stirrups take the smallest listed.
         progettoStaffe = 1;
         blocco = bloccoPasso(k, 1, "PASSO STAFFE", "Armatura staffe adottata");
@@ -399,7 +399,7 @@ TEST_F(StradaRigheRelazione, TheCrackBlockNamesTheStrengthItsZetaWasTakenWith) {
         calcola(1, norma, {{0, -8000, 0, 0, 0, 0}});
         ASSERT_EQ(ris.combFessFreq, 1);
         const double fcfm = l.materialeLavoro()->fcfm;
-        if (norma == kNormaNTC2018) EXPECT_NEAR(fcfm, 1.2 * 0.30 * std::pow(24.9, 2.0 / 3.0) * 10, 0.01);
+        if (norma == kNormaNTC2018) { EXPECT_NEAR(fcfm, 1.2 * 0.30 * std::pow(24.9, 2.0 / 3.0) * 10, 0.01); }
         EXPECT_TRUE(contiene(formattaC("fc=fcfm=-%.2f Kg/cm\xB2, fcfk=-%.2f Kg/cm\xB2", fcfm, 0.7 * fcfm))) << testo;
         EXPECT_FALSE(contiene("fctm/1.2")) << testo;
         // zeta by hand from the block's own numbers.

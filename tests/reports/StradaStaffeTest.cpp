@@ -774,7 +774,7 @@ TEST_F(StradaStaffe, TheClosingShearLineIsTheGoverningChecksOwn) {
         EXPECT_EQ(m[3], formattaC("%.2f", forzaUtenteBase(ris.vSdStaffe)));
         const std::string resistenza = m[7].matched ? m[7].str() : m[5].str();
         EXPECT_EQ(resistenza, formattaC("%.2f", forzaUtenteBase(vRsd)));
-        if (m[2].matched) EXPECT_EQ(m[2], std::to_string(ris.combStaffe));
+        if (m[2].matched) { EXPECT_EQ(m[2], std::to_string(ris.combStaffe)); }
         // Either way the printed numbers say what the verdict says.
         double destra = std::stod(resistenza);
         if (m[6].matched) destra = std::min(destra, std::stod(m[6].str()));
@@ -1566,7 +1566,7 @@ void sommaDerivazioneDecreto(const std::string& testo, const AttesaDecreto& a, d
         EXPECT_EQ(m[5].matched, a.piegati) << m[0];
         EXPECT_NEAR(numero(m, 4), ast, 1e-9) << m[0];
         const double parti = m[5].matched ? ast + numero(m, 5) : ast;
-        if (m[5].matched) EXPECT_NEAR(numero(m, 5), asb, 1e-9) << m[0];
+        if (m[5].matched) { EXPECT_NEAR(numero(m, 5), asb, 1e-9) << m[0]; }
         const double amin = 0.10 * (1 + 0.15 * d / bw) * bw;
         EXPECT_GT(amin, parti) << m[0];
         EXPECT_NEAR(amin, numero(m, 6), 0.005 + 1e-9) << m[0];
@@ -1810,7 +1810,7 @@ TEST_F(StradaStaffe, ANeglectedTorsionMeetsTheShearOnTheStruts) {
             const double aMano = vecchi ? (c.codice == kNormaDM96 ? 1.0784 : 1.0629) : 1.1542;
             EXPECT_NEAR(ris.rappTaglioTors, aMano, 5e-5);
             EXPECT_EQ(ris.esitoTaglioTorsione, -3);
-            if (progettoStaffe) EXPECT_EQ(ris.passoStaffe, 0.0);  // no stirrups for a failed strut
+            if (progettoStaffe) { EXPECT_EQ(ris.passoStaffe, 0.0); }  // no stirrups for a failed strut
             EXPECT_TRUE(contiene("torsione trascurata per le armature")) << testo;
             EXPECT_TRUE(contiene("La soglia esonera la torsione dalle sole armature")) << testo;
             EXPECT_TRUE(contiene(std::string(vecchi ? "TSdu < 20%\x95TRdu" : "TEd < 20%\x95TRcd") +

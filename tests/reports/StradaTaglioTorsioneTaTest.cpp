@@ -307,7 +307,7 @@ TEST_F(StradaTaglioTorsioneTa, ATorsionBelowItsLimitStillMeetsTheShearStress) {
         EXPECT_EQ(contiene("tmaxTot < 1.1\x95tc1=19.8000 Kg/cm\xB2:  VERIFICA POSITIVA"), c.adatta) << testo;
         EXPECT_FALSE(contiene("necessaria a torsione")) << testo;
         EXPECT_FALSE(contiene("Per la torsione")) << testo;
-        if (!c.adatta) EXPECT_TRUE(contiene("LE VERIFICHE NON SONO TUTTE POSITIVE")) << testo;
+        if (!c.adatta) { EXPECT_TRUE(contiene("LE VERIFICHE NON SONO TUTTE POSITIVE")) << testo; }
     }
 }
 

@@ -1182,7 +1182,7 @@ TEST_F(StradaRisultati, TheTorsionBarsAreOneVerdictInReportFileAndWindow) {
         EXPECT_EQ(ha(letta, "Torsione", rosso), !c.positiva);
         if (!c.positiva) {
             for (const auto& run : rtf.run)
-                if (run.testo.find("Verifica: TEd > TRld;") != std::string::npos) EXPECT_EQ(run.rosso, 255);
+                if (run.testo.find("Verifica: TEd > TRld;") != std::string::npos) { EXPECT_EQ(run.rosso, 255); }
         }
     }
 }
@@ -1468,7 +1468,7 @@ TEST_F(StradaRisultati, EachAxialLimitIsOneLabelInTheWindow) {
         }
         // No line of the window both red and green.
         for (const auto& [testo, colore] : letta.righe)
-            if (colore == rosso) EXPECT_FALSE(ha(letta, testo.toStdString().c_str(), verde)) << testo.toStdString();
+            if (colore == rosso) { EXPECT_FALSE(ha(letta, testo.toStdString().c_str(), verde)) << testo.toStdString(); }
         EXPECT_TRUE(letta.tagliate.empty()) << letta.tagliate.front().toStdString();
         // The report gives each limit the same verdict.
         const std::string rtf = testoRelazione(w.cartellaLavoro + "Relaz.rtf");
@@ -1476,8 +1476,9 @@ TEST_F(StradaRisultati, EachAxialLimitIsOneLabelInTheWindow) {
         EXPECT_EQ(std::regex_search(rtf, std::regex("NS=[0-9.]+ < Nrd=[0-9.]+ N +VERIFICA POSITIVA")), nrd) << rtf;
         EXPECT_EQ(std::regex_search(rtf, std::regex("NS=[0-9.]+ > Nrd=[0-9.]+ N")), !nrd) << rtf;
         EXPECT_EQ(rtf.find("> Nrd=0.55\x95" "Acls\x95" "fcd") != std::string::npos, !sismica) << rtf;
-        if (c.tipoAnalisi != 0)
+        if (c.tipoAnalisi != 0) {
             EXPECT_EQ(rtf.find("< Nrd=0.55\x95" "Acls\x95" "fcd") != std::string::npos, sismica) << rtf;
+        }
     }
 }
 
@@ -1564,7 +1565,7 @@ TEST_F(StradaRisultati, TheSectionSizeRulesAndThePitchAreOneVerdictInWindowAndRe
             const std::string rtf = testoDi(relazioneLetta(w.cartellaLavoro + "Relaz.rtf"));
             for (const char* riga : c.righe)
                 EXPECT_NE(rtf.find(std::string(riga) + "*** VERIFICA NEGATIVA ***"), std::string::npos) << riga;
-            if (!dimensioni) EXPECT_TRUE(std::regex_search(rtf, std::regex("Passo inserito 60.00 > [^\n]*NEGATIVA")));
+            if (!dimensioni) { EXPECT_TRUE(std::regex_search(rtf, std::regex("Passo inserito 60.00 > [^\n]*NEGATIVA"))); }
             EXPECT_EQ(rtf.find("SONO POSITIVE"), std::string::npos) << rtf;
             EXPECT_TRUE(ha(letta, "VERIFICHE NEGATIVE:", rosso));
             EXPECT_TRUE(ha(letta, c.etichetta, rosso));

@@ -341,6 +341,9 @@ class DominioUnoAUno : public TDlgVediDominio2 {
                 d.impostaColoreTesto(e.colore);
                 d.testoSpostato(a.x, a.y, a.z, e.misura, 0.0, s.testo(e));
                 break;
+            case PrimitivaScena::Polilinea:
+                ADD_FAILURE() << "the domain's scene holds no polyline";
+                break;
         }
     }
 };
@@ -436,7 +439,7 @@ TEST_F(VediDominio, PreparedSceneDrawsWhatTheElementsOneByOneDraw) {
         EXPECT_EQ(d.fuori, 0);
         EXPECT_LE(d.peggioreSfera, kPixelRiflesso);
         // Spheres large enough on the frame for a wrong one to show.
-        if (!v.dischi.empty()) EXPECT_GE(d.internoMinimo, 4 * kPixelRiflesso);
+        if (!v.dischi.empty()) { EXPECT_GE(d.internoMinimo, 4 * kPixelRiflesso); }
     }
     v.close();
 }

@@ -411,7 +411,7 @@ TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
     EXPECT_EQ(v.GroupBoxSinComb->title().toStdString(), "Curve momento-curvatura");
     // Nothing greyed in the panel: every group shown can be used.
     for (QGroupBox* g : v.PanelDominiio->findChildren<QGroupBox*>())
-        if (g->isVisible()) EXPECT_TRUE(g->isEnabled()) << g->title().toStdString();
+        if (g->isVisible()) { EXPECT_TRUE(g->isEnabled()) << g->title().toStdString(); }
 
     ASSERT_TRUE(attivaFinestra(v));
     QWidget* p = v.OpenGLLumoPanel1;
@@ -446,8 +446,8 @@ TEST(VediMomCurv, OwnTitleAndPanelAndTheViewKeysAndWheelChangeThePicture) {
         const QPointF a = centro(prima), b = centro(dopo);
         if (k.dy != 0 && versoY == 0) versoY = (b.y() - a.y()) * k.dy > 0 ? 1 : -1;
         // Moves go along their axis, each pair's two keys opposite ways.
-        if (k.dx != 0) EXPECT_GT((b.x() - a.x()) * k.dx, 2.0) << k.cosa << " " << a.x() << " -> " << b.x();
-        if (k.dy != 0) EXPECT_GT((b.y() - a.y()) * k.dy * versoY, 2.0) << k.cosa << " " << a.y() << " -> " << b.y();
+        if (k.dx != 0) { EXPECT_GT((b.x() - a.x()) * k.dx, 2.0) << k.cosa << " " << a.x() << " -> " << b.x(); }
+        if (k.dy != 0) { EXPECT_GT((b.y() - a.y()) * k.dy * versoY, 2.0) << k.cosa << " " << a.y() << " -> " << b.y(); }
     }
     // F12: the zoom window's prompt; Esc ends it and the picture stays.
     const QImage primaZoom = immagine();
