@@ -130,7 +130,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     static double angoloResistente2Pi(double a, double b, double precedente);
 
     // --- adjusted actions of an ultimate combination ---
-    void traslazioneMomenti(double tx, double ty, double& mx, double& my, double& hx, double& hy);
+    void traslazioneMomenti(double tx, double ty, double& mx, double& my, double& hx, double& hy,
+                            VersoEccMinima verso = {});
     static AssiSenzaMomento assiSenzaMomento(double mx, double my, double tx, double ty);
     void eccMinimaComb(double eccMinX, double eccMinY, double n, double tx, double ty, double& mx, double& my,
                        VersoEccMinima verso = {});
@@ -718,7 +719,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     VersoEccMinima versoEccMinima(int i) const;
     void scegliVersoEccMinima(int i);
     AssiSenzaMomento assiEccDaZero(int i);
-    void spostaDiagramma(double txT, double tyT, double& mx, double& my, double& hx, double& hy);
+    void spostaDiagramma(double txT, double tyT, double& mx, double& my, double& hx, double& hy,
+                         VersoEccMinima verso = {});
     // The options add the least eccentricity to a combination of axial force n.
     bool eccMinimaAggiunta(double n) const;
     // The eccentricities of combination i from the moments the check reads

@@ -54,6 +54,15 @@ double segno(double x) {
     return std::fabs(x) <= kSegnoNullo ? 1.0 : std::fabs(x) / x;
 }
 
+namespace {
+
+// A moment segno takes as having no sign of its own.
+bool momentoZero(double m) {
+    return std::fabs(m) <= kSegnoNullo;
+}
+
+}  // namespace
+
 // cot alpha of the stirrups (0 when vertical). Without stirrups the shift
 // takes the reinforcement as vertical, the largest shift of the rule.
 double CalcSl::cotAlfaStaffe() const {
@@ -67,7 +76,8 @@ double CalcSl::leva(double angolo) {
     return e.yMax - e.yFerroMin;
 }
 
-void CalcSl::traslazioneMomenti(double tx, double ty, double& mx, double& my, double& hx, double& hy) {
+void CalcSl::traslazioneMomenti(double tx, double ty, double& mx, double& my, double& hx, double& hy,
+                                VersoEccMinima verso) {
     hy = leva(angoloPrincipale);
     hx = leva(angoloPrincipale + pi / 2.0);
     const double cotAlfa = cotAlfaStaffe();
@@ -81,8 +91,10 @@ void CalcSl::traslazioneMomenti(double tx, double ty, double& mx, double& my, do
         a1x = traslazioneDM96(hy, cotAlfa);
         a1y = traslazioneDM96(hx, cotAlfa);
     }
-    mx += segno(mx) * std::fabs(ty) * a1x;
-    my += segno(my) * std::fabs(tx) * a1y;
+    // A moment of 0 grows on the side verso gives it (the worse, chosen by
+    // the verification; positive by default).
+    mx += (momentoZero(mx) ? verso.x : segno(mx)) * std::fabs(ty) * a1x;
+    my += (momentoZero(my) ? verso.y : segno(my)) * std::fabs(tx) * a1y;
 }
 
 AssiSenzaMomento CalcSl::assiSenzaMomento(double mx, double my, double tx, double ty) {
@@ -132,17 +144,21 @@ VersoEccMinima CalcSl::versoEccMinima(int i) const {
     return i >= 0 && k < versiEccComb.size() ? versiEccComb[k] : VersoEccMinima{};
 }
 
-// The axes of combination i that the least eccentricity raises from no
-// moment, after the shift of the moment diagram; none where it is not added.
+// The axes of combination i raised from no moment: by the shift of the
+// moment diagram, or after it by the least eccentricity where it is added.
 AssiSenzaMomento CalcSl::assiEccDaZero(int i) {
     const DatiSoll& s = *sollSlu;
     const auto k = static_cast<std::size_t>(i);
-    if (norma >= kSogliaNormeAmericane || !eccMinimaAggiunta(s.n[k])) return {};
+    if (norma >= kSogliaNormeAmericane) return {};
     double mx = s.mx[k], my = s.my[k], hx = 0.0, hy = 0.0;
     const double cot = cotTrasl;
     spostaDiagramma(s.tx[k], s.ty[k], mx, my, hx, hy);
     cotTrasl = cot;
-    return assiSenzaMomento(mx, my, s.tx[k], s.ty[k]);
+    const bool spostatoX = momentoZero(s.mx[k]) && !momentoZero(mx);
+    const bool spostatoY = momentoZero(s.my[k]) && !momentoZero(my);
+    const AssiSenzaMomento ecc =
+        eccMinimaAggiunta(s.n[k]) ? assiSenzaMomento(mx, my, s.tx[k], s.ty[k]) : AssiSenzaMomento{};
+    return {spostatoX || ecc.x, spostatoY || ecc.y};
 }
 
 // Shift and minimum eccentricity (codes below 70), then the eccentricity
@@ -150,16 +166,17 @@ AssiSenzaMomento CalcSl::assiEccDaZero(int i) {
 void CalcSl::correggiMomenti(int i, double n, double txT, double tyT, double tx, double ty, double& mx,
                              double& my, double& hx, double& hy) {
     if (norma >= kSogliaNormeAmericane) return;
-    spostaDiagramma(txT, tyT, mx, my, hx, hy);
+    spostaDiagramma(txT, tyT, mx, my, hx, hy, versoEccMinima(i));
     if (eccMinimaAggiunta(n))
         eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my, versoEccMinima(i));
 }
 
-void CalcSl::spostaDiagramma(double txT, double tyT, double& mx, double& my, double& hx, double& hy) {
+void CalcSl::spostaDiagramma(double txT, double tyT, double& mx, double& my, double& hx, double& hy,
+                             VersoEccMinima verso) {
     const bool spostamento = posSez != 1 || lunghezzaAzioni(mx, my) <= kMomentoTraslazioneZonaCritica;
     if (flagTrasDiag != 0 && spostamento &&
         (std::fabs(txT) >= kTaglioNullo || std::fabs(tyT) >= kTaglioNullo))
-        traslazioneMomenti(txT, tyT, mx, my, hx, hy);
+        traslazioneMomenti(txT, tyT, mx, my, hx, hy, verso);
 }
 
 bool CalcSl::eccMinimaAggiunta(double n) const {
@@ -174,7 +191,7 @@ bool CalcSl::eccMinimaAggiunta(double n) const {
 // options reads them: no bar can change the loads' eccentricity.
 void CalcSl::azioniCorrette(int i, double n, double& mx, double& my, double tx, double ty) {
     const bool italiana = norma < kSogliaNormeAmericane;
-    if (italiana) spostaDiagramma(tx, ty, mx, my, hxTrasl, hyTrasl);
+    if (italiana) spostaDiagramma(tx, ty, mx, my, hxTrasl, hyTrasl, versoEccMinima(i));
     const double mxCarichi = mx, myCarichi = my;
     if (italiana && eccMinimaAggiunta(n))
         eccMinimaComb(risultati->eccMinX, risultati->eccMinY, n, tx, ty, mx, my, versoEccMinima(i));

@@ -470,8 +470,10 @@ double CalcSl::cercaResistenza(int i, double& theta, std::uint8_t& trovato) {
 }
 
 // The least eccentricity acts on the side that gives the worse effect (NTC
-// 2018 4.1.2.3.4, EC2 6.1(4)). Where it raises an axis that had no moment,
-// neither the loads nor the drawing's orientation tell that side: working
+// 2018 4.1.2.3.4, EC2 6.1(4)), and so does the shift of the moment diagram,
+// the moment a1 along the member, which may lie either way of a section
+// with no moment. Where either raises an axis that had no moment, neither
+// the loads nor the drawing's orientation tell that side: working
 // copies run the combination's own search with each side and the one of the
 // lower factor governs (one not found governs before any found). The rule's
 // own side stays unless another is lower by more than the search's

@@ -361,4 +361,60 @@ TEST_F(CalcSlVerificheTest, LeastEccentricityOnAnAxisWithoutMomentTakesTheWorseS
     }
 }
 
+// The shift of the moment diagram under a shear Ty moves the moment a1 along
+// the member (NTC 2008 4.1.2.1.3.3: a1 = 0.9 d (cot theta - cot alpha) / 2),
+// and a section with no moment of its own has a moment |Ty| a1 of either
+// sign at that distance. The column of the case above, with its phi26 at
+// the bottom, under N and Ty alone: the factor with the shift is the lower of
+// the same combination with Mx = +|Ty| a1 and -|Ty| a1 entered by hand (the
+// shift off), for both searches; the viewers' acting moment is that side.
+// The shift grew every moment of 0 toward the drawing's positive side.
+TEST_F(CalcSlVerificheTest, TheShiftOfTheMomentDiagramFromNoMomentTakesTheWorseSide) {
+    job.rettangolo(30.0, 40.0);
+    job.opzioni.elemCostr = 0;
+    constexpr double kN = -100000.0, kTy = 12000.0;
+    for (const int metodo : {0, 1}) {
+        SCOPED_TRACE(metodo == 0 ? "constant N" : "constant M/N");
+        job.metodoSL = metodo;
+        job.ferri.numFerri = 0;
+        job.ferro(11.0, -16.0, 26.0);
+        job.ferro(-11.0, 16.0, 12.0);
+        job.ferro(11.0, 16.0, 12.0);
+        job.ferro(-11.0, -16.0, 12.0);
+        // The moment the shift gives: |Ty| a1, from the calculation's own lever.
+        job.opzioni.flagTrasDiag = 1;
+        job.slu.numComb = 0;
+        job.combinazione(kN, 0.0, 0.0, 0.0, kTy);
+        double mSpostato = 0.0;
+        {
+            auto c = job.calcoloSl();
+            double mx = 0.0, my = 0.0, hx = 0.0, hy = 0.0;
+            c->traslazioneMomenti(0.0, kTy, mx, my, hx, hy);
+            mSpostato = mx;
+        }
+        ASSERT_GT(mSpostato, 0.1 * kTy);
+        job.opzioni.flagTrasDiag = 0;
+        double peggiore = 1e300, mxPeggiore = 0.0;
+        for (const double segnoM : {1.0, -1.0}) {
+            job.slu.numComb = 0;
+            job.combinazione(kN, segnoM * mSpostato, 0.0, 0.0, kTy);
+            verifica();
+            if (r.fattSicurezza < peggiore) {
+                peggiore = r.fattSicurezza;
+                mxPeggiore = segnoM * mSpostato;
+            }
+        }
+        ASSERT_LT(mxPeggiore, 0.0) << "the positive side is the better here";
+        job.opzioni.flagTrasDiag = 1;
+        job.slu.numComb = 0;
+        job.combinazione(kN, 0.0, 0.0, 0.0, kTy);
+        auto c = job.calcoloSl();
+        ASSERT_EQ(c->_verificheNew(0, 0), 1);
+        EXPECT_NEAR(r.fattSicurezza, peggiore, 1e-9 * peggiore);
+        double mxV = 0.0, myV = 0.0, hXi = 0.0, hYi = 0.0, eccX = 0.0, eccY = 0.0;
+        ASSERT_EQ(c->applicaEccMinima(&mxV, &myV, hXi, hYi, eccX, eccY), 1);
+        EXPECT_NEAR(mxV, mxPeggiore, 1e-9 * mSpostato);
+    }
+}
+
 }  // namespace
