@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "foundations/gui/BoxMessaggi.h"
+#include "tests/support/gui/GestoreFinestre.h"
 
 class BoxReale::Impl {
   public:
@@ -48,6 +49,14 @@ std::vector<BoxReale::Visto> BoxReale::cattura(const std::function<void()>& azio
         }
         if (m == risposto.data()) return;
         risposto = m;
+        // Under a window manager the box's frame and place are those the
+        // user sees once the manager has framed it: read before, a box just
+        // mapped can stand for a moment at the frame's corner, off the screen.
+        if (gestoreFinestrePresente()) {
+            sonda.stop();
+            (void)attendiCornice(*m);
+            sonda.start();
+        }
         Visto v;
         v.titolo = m->windowTitle();
         v.testo = m->text();
