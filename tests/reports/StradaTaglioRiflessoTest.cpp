@@ -40,7 +40,7 @@ namespace {
 // 26, where V* = 39 471 kg holds (fcd = 143.83 kg/cm2: 42 071 kg); on d =
 // 23, 258.75 fcd = 37 217 kg, which V* = 39 417 kg exceeds. The stirrups are
 // designed, so the strut alone gives the verdict.
-class StradaTaglioSpecchiato : public ::testing::Test, protected RelazioneLetta {
+class StradaTaglioRiflesso : public ::testing::Test, protected RelazioneLetta {
   protected:
     void SetUp() override { metodo = metodoCalcolo; }
     void TearDown() override { metodoCalcolo = metodo; }
@@ -88,7 +88,7 @@ class StradaTaglioSpecchiato : public ::testing::Test, protected RelazioneLetta 
     RisulSez2 ris;
 };
 
-TEST_F(StradaTaglioSpecchiato, AMirroredBeamGetsTheSameShearCheck) {
+TEST_F(StradaTaglioRiflesso, AMirroredBeamGetsTheSameShearCheck) {
     struct Letto {
         double d, bw, vResCls;
         int esito;
