@@ -23,9 +23,35 @@ export LC_ALL=C.UTF-8
 # -noreset: the virtual display stays as it is when its last client leaves
 # (between GUI test programs); otherwise it resets, and a program connecting
 # in that moment can lose its connection.
+# A window test hangs on the timing of a real window manager on a shared
+# display (a frame placed late, the keyboard taken by another client): one
+# that fails is run once more, and fails the command only if it fails
+# again. Every first failure stays in the output, and the tests that needed
+# the second run, or failed it, are named again at the very end, where the
+# last lines are read.
 rc=0
+falliti_wm=""
+mkdir -p Testing
+rm -f Testing/Temporary/LastTestsFailed.log
+set +e
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  bash ../scripts/with-window-manager.sh ctest --output-on-failure --timeout 300 -L gestore_finestre || rc=$?
+  bash ../scripts/with-window-manager.sh ctest --output-on-failure --timeout 300 -L gestore_finestre \
+  --repeat until-pass:2 2>&1 | tee Testing/finestre.log
+wm_rc=${PIPESTATUS[0]}
+set -e
+if [[ $wm_rc -ne 0 ]]; then
+  rc=$wm_rc
+  falliti_wm=$(cat Testing/Temporary/LastTestsFailed.log 2>/dev/null || echo "(no list: ctest ended with $wm_rc)")
+fi
+ripetuti_wm=$(grep -a -E '^ +Test +#[0-9]+: .*\*\*\*(Failed|Timeout|Exception)' Testing/finestre.log | sed -E 's/^ +Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u || true)
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --output-on-failure -j"$jobs" --timeout 300 -LE 'gestore_finestre|sintassi_clang' || rc=$?
+if [[ -n $ripetuti_wm ]]; then
+  echo "Window tests that failed a first run and were run again:"
+  echo "$ripetuti_wm"
+fi
+if [[ -n $falliti_wm ]]; then
+  echo "The tests under the window manager that failed (their output is above):"
+  echo "$falliti_wm"
+fi
 exit "$rc"

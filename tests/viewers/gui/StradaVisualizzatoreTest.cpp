@@ -222,10 +222,21 @@ TEST_F(StradaVisualizzatoreAngolo, AxisSystemShowsTheNumbersOfTheSystemChosen) {
 // The pointer moved onto p of w as a user moves it: the screen's pointer
 // itself (the view takes its readout away when the pointer leaves it, and a
 // window manager may have put the window anywhere), then the move the widget
-// sees, and the events it brings handled.
+// sees, and the events it brings handled. A pointer already standing there
+// (left by an earlier run on the same display) is first moved a pixel
+// aside: Qt hands on no move that leaves the pointer where it was, and the
+// view would read nothing.
 void puntatoreSu(QWidget* w, QPoint p) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
-    QCursor::setPos(w->mapToGlobal(p));
+    const QPoint globale = w->mapToGlobal(p);
+    if (QCursor::pos() == globale) {
+        const QPoint accanto = globale + QPoint(1, 0);
+        QCursor::setPos(accanto);
+        ASSERT_TRUE(QTest::qWaitFor([accanto] { return QCursor::pos() == accanto; }, 2000));
+        QTest::mouseMove(w, p + QPoint(1, 0));
+        QApplication::processEvents();
+    }
+    QCursor::setPos(globale);
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->underMouse(); }, 2000));
     QTest::mouseMove(w, p);
     QApplication::processEvents();
