@@ -28,6 +28,13 @@ struct BarreTorsione {
     // distances the first along the contour, and the last.
     int latoDistanza = -1;
     int latoDistanzaUltimo = -1;
+    // Every distance equal to the largest: the side that holds its middle
+    // and the abscissa of that middle (cm), along the contour.
+    struct DistanzaMassima {
+        int lato;
+        double x;
+    };
+    std::vector<DistanzaMassima> distanzeMassime;
     // Corners of the contour (0-based) where no bar stands: the corners that
     // jut out, none on a round outline.
     std::vector<int> verticiSenzaBarra;

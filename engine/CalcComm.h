@@ -184,6 +184,13 @@ class CalcComm : public ParametriCalcComm {
     LineaBarre lineaBarreTorsione(double minima) const;
 
   protected:
+    // Where two choices of a design mirror each other about a vertical line
+    // and tie, the side of the drawing the loads pick: the sign of the
+    // ultimate combinations' My summed (of their Tx when that is none, of
+    // their Mt when that is none too), +1 the right-hand choice. The same
+    // job drawn mirrored has each of them the other way round, and picks the
+    // mirrored choice. 0 when all three are none.
+    int versoOrizzontaleDeiCarichi() const;
     // A calculation's working copy (see CalcSl's): the same job, read through
     // the same pointers.
     CalcComm(const CalcComm&) = default;

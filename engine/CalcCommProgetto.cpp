@@ -136,7 +136,7 @@ constexpr int kPassiSpecchio = 12;
 
 }  // namespace
 
-bool progetto::senzaAzioniSullAsse(const DatiSoll* s, bool asseY, bool conTaglio, double teta, double centro) {
+bool progetto::senzaAzioniSullAsse(const DatiSoll* s, bool asseY, double teta, double centro) {
     if (s == nullptr) return true;
     const double c = std::cos(teta), sn = std::sin(teta);
     // A vector of the set's axes in the outline's.
@@ -146,20 +146,17 @@ bool progetto::senzaAzioniSullAsse(const DatiSoll* s, bool asseY, bool conTaglio
         const auto k = static_cast<std::size_t>(i);
         const double scala = std::max({1.0, std::fabs(s->n[k]), std::fabs(s->mx[k]), std::fabs(s->my[k])});
         const PuntoSez m = nelContorno(s->mx[k], s->my[k]);
-        const bool taglio = conTaglio && k < s->tx.size() && k < s->ty.size();
-        const PuntoSez t = taglio ? nelContorno(s->tx[k], s->ty[k]) : PuntoSez{0.0, 0.0};
         // The axial force moved to the line: my + n x, mx - n y (as the
         // engine moves it to the centroid).
         const double momento = asseY ? m.y + s->n[k] * centro : m.x - s->n[k] * centro;
-        const double fuori = std::max(std::fabs(momento), std::fabs(asseY ? t.x : t.y));
-        if (fuori > kAzioneTrascurabile * scala) return false;
+        if (std::fabs(momento) > kAzioneTrascurabile * scala) return false;
     }
     return true;
 }
 
 bool CalcComm::carichiSimmetrici(bool asseY, double centro) const {
     // Without a combination the loads say nothing of a symmetry.
-    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, true, 0.0, centro);
+    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, 0.0, centro);
 }
 
 std::vector<std::vector<int>> CalcComm::specchiLavoro() const {
@@ -272,6 +269,22 @@ int CalcComm::rendiSpeculare() {
         if (!uniformaSpecchi(specchi) && fermi) return 1;
     }
     return 1;
+}
+
+int CalcComm::versoOrizzontaleDeiCarichi() const {
+    if (sollSlu == nullptr) return 0;
+    const DatiSoll& s = *sollSlu;
+    const auto n = static_cast<std::size_t>(std::max(s.numComb, 0));
+    for (const std::vector<double>* v : {&s.my, &s.tx, &s.mt}) {
+        // The mirror turns each load, and their sum, exactly.
+        double somma = 0.0, scala = 0.0;
+        for (std::size_t k = 0; k < n && k < v->size(); ++k) {
+            somma += (*v)[k];
+            scala = std::max(scala, std::fabs((*v)[k]));
+        }
+        if (std::fabs(somma) > kAzioneTrascurabile * std::max(1.0, scala)) return somma > 0.0 ? 1 : -1;
+    }
+    return 0;
 }
 
 bool CalcComm::simmetriaAttiva() const {
@@ -532,9 +545,13 @@ int CalcComm::aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float 
     if (2.0 * aR + 0.1 <= a || (numDiametri > 0 && diamReggiStaffe == diametri[0])) {
         a += areaQuanto * f;
     } else {
+        // The side's corners start from the least diameter of the list,
+        // never below a bar another side grew there: laying every side in
+        // turn, a side that set its corners back undid what the sides before
+        // it laid, and which corners ended larger hung on the sides' order.
         const double a0 = numDiametri > 0 ? area(diametri[0]) : 0.0;
-        areaArmLato2[static_cast<std::size_t>(k - 1)] = a0;
-        areaArmLato2[static_cast<std::size_t>(fineLato(k))] = a0;
+        for (const auto c : {static_cast<std::size_t>(k - 1), static_cast<std::size_t>(fineLato(k))})
+            areaArmLato2[c] = std::max(areaArmLato2[c], a0);
         a = std::max(2.0 * a0, a + areaQuanto * f);
     }
     int r = progettaLato(k);
@@ -751,6 +768,7 @@ int CalcComm::verifInterasseBarre(int& motivo) {
     double area = 0.0;
     return progArmLongTor(true, tipoAnalisi != 0 ? kInterasseMaxSismico : kInterasseMax, motivo, lato, area);
 }
+
 
 // Stirrup and pin legs that the direction angolo (radians) crosses, by the
 // reinforcement rules and the seismic tie spacing of the run.

@@ -13,6 +13,8 @@ namespace {
 
 // A point farther than this (cm) from a line is off it; overlaps within it tie.
 constexpr double kSullaRetta = 1e-6;
+// Two middles of equal distances this near (cm) across the drawing are one place.
+constexpr double kDistanzaScelta = 1e-6;
 
 }  // namespace
 
@@ -70,13 +72,24 @@ int CalcComm::verifArmLongTorsione(double areaRichiesta, int& motivo) {
         motivo = 1;
         return 0;
     }
+    // Of equal largest distances (two mirror faces of a symmetric outline),
+    // the one on the side of the drawing the loads pick, so that the job
+    // drawn mirrored grows the mirrored face; without loads that pick one,
+    // the first along the contour, or the last.
+    const auto scelto = [&b, verso = versoOrizzontaleDeiCarichi()](int predefinito) {
+        if (verso == 0 || b.distanzeMassime.size() < 2) return predefinito;
+        const BarreTorsione::DistanzaMassima* m = &b.distanzeMassime.front();
+        for (const BarreTorsione::DistanzaMassima& d : b.distanzeMassime)
+            if (verso * d.x > verso * m->x + kDistanzaScelta) m = &d;
+        return m->lato;
+    };
     if (b.distanzaEccessiva()) {
         motivo = 2;
-        return latoSezioneDiTorsione(b.latoDistanza);
+        return latoSezioneDiTorsione(scelto(b.latoDistanza));
     }
     if (b.area < areaRichiesta) {
         motivo = 1;
-        return latoSezioneDiTorsione(b.latoDistanzaUltimo);
+        return latoSezioneDiTorsione(scelto(b.latoDistanzaUltimo));
     }
     return 0;
 }
