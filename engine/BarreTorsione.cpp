@@ -114,7 +114,7 @@ BarreTorsione esaminaBarreTorsione(std::span<const PuntoSez> contorno, double ri
         }
         if (g >= esito.distanza - kDistanzeUguali) {
             esito.latoDistanzaUltimo = lato;
-            esito.distanzeMassime.push_back({lato, n == 1 ? b1.x : (b1.x + b2.x) / 2.0});
+            esito.distanzeMassime.push_back({lato, n == 1 ? b1 : PuntoSez{(b1.x + b2.x) / 2.0, (b1.y + b2.y) / 2.0}});
         }
     }
     if (!conVertici) return esito;

@@ -29,10 +29,11 @@ struct BarreTorsione {
     int latoDistanza = -1;
     int latoDistanzaUltimo = -1;
     // Every distance equal to the largest: the side that holds its middle
-    // and the abscissa of that middle (cm), along the contour.
+    // and that middle (the point halfway between its two bars), along the
+    // contour.
     struct DistanzaMassima {
         int lato;
-        double x;
+        PuntoSez mezzo;
     };
     std::vector<DistanzaMassima> distanzeMassime;
     // Corners of the contour (0-based) where no bar stands: the corners that

@@ -128,6 +128,8 @@ namespace {
 constexpr double kTolleranzaSpecchio = 1e-6;
 // A load this small against the largest of the combination is none.
 constexpr double kAzioneTrascurabile = 1e-9;
+// Two places this near (cm) along the loads' direction are as far along.
+constexpr double kPostoScelto = 1e-6;
 // Two areas of the side tables this near (cm²) are one.
 constexpr double kTolleranzaUguali = 1e-12;
 // Passes of layout that a symmetric job's sides get to settle their corners:
@@ -271,20 +273,45 @@ int CalcComm::rendiSpeculare() {
     return 1;
 }
 
-int CalcComm::versoOrizzontaleDeiCarichi() const {
-    if (sollSlu == nullptr) return 0;
+PuntoSez CalcComm::direzioneDeiCarichi() const {
+    if (sollSlu == nullptr) return {0.0, 0.0};
     const DatiSoll& s = *sollSlu;
     const auto n = static_cast<std::size_t>(std::max(s.numComb, 0));
-    for (const std::vector<double>* v : {&s.my, &s.tx, &s.mt}) {
-        // The mirror turns each load, and their sum, exactly.
-        double somma = 0.0, scala = 0.0;
-        for (std::size_t k = 0; k < n && k < v->size(); ++k) {
-            somma += (*v)[k];
-            scala = std::max(scala, std::fabs((*v)[k]));
+    // Summed in the set's axes, turned back to the drawing's. A sum turned
+    // or mirrored is the sum of the loads turned or mirrored, exactly.
+    const double c = std::cos(angoloDeiCarichi()), sn = std::sin(angoloDeiCarichi());
+    const auto nelDisegno = [c, sn](double a, double b) { return PuntoSez{a * c - b * sn, a * sn + b * c}; };
+    const auto somma = [&](const std::vector<double>& a, const std::vector<double>& b, double segnoA) {
+        double sa = 0.0, sb = 0.0, scala = 0.0;
+        for (std::size_t k = 0; k < n && k < a.size() && k < b.size(); ++k) {
+            sa += segnoA * a[k];
+            sb += b[k];
+            scala = std::max({scala, std::fabs(a[k]), std::fabs(b[k])});
         }
-        if (std::fabs(somma) > kAzioneTrascurabile * std::max(1.0, scala)) return somma > 0.0 ? 1 : -1;
-    }
-    return 0;
+        if (!(std::hypot(sa, sb) > kAzioneTrascurabile * std::max(1.0, scala))) return PuntoSez{0.0, 0.0};
+        return nelDisegno(sa, sb);
+    };
+    // (-My, Mx): the moment vector turned by a right angle, which turns and
+    // mirrors with the drawing as a place does.
+    const PuntoSez m = somma(s.my, s.mx, -1.0);
+    if (m.x != 0.0 || m.y != 0.0) return m;
+    return somma(s.tx, s.ty, 1.0);
+}
+
+int CalcComm::sceltaDeiCarichi(const std::vector<PuntoSez>& posti, int predefinito) const {
+    const PuntoSez d = direzioneDeiCarichi();
+    const double l = std::hypot(d.x, d.y);
+    if (!(l > 0.0) || posti.size() < 2) return predefinito;
+    const auto lungo = [&](PuntoSez p) { return (p.x * d.x + p.y * d.y) / l; };
+    int scelto = 0;
+    for (std::size_t i = 1; i < posti.size(); ++i)
+        if (lungo(posti[i]) > lungo(posti[static_cast<std::size_t>(scelto)])) scelto = static_cast<int>(i);
+    // Two places as far along: the loads pick neither.
+    for (std::size_t i = 0; i < posti.size(); ++i)
+        if (static_cast<int>(i) != scelto &&
+            lungo(posti[i]) > lungo(posti[static_cast<std::size_t>(scelto)]) - kPostoScelto)
+            return predefinito;
+    return scelto;
 }
 
 bool CalcComm::simmetriaAttiva() const {

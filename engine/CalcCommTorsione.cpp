@@ -13,8 +13,6 @@ namespace {
 
 // A point farther than this (cm) from a line is off it; overlaps within it tie.
 constexpr double kSullaRetta = 1e-6;
-// Two middles of equal distances this near (cm) across the drawing are one place.
-constexpr double kDistanzaScelta = 1e-6;
 
 }  // namespace
 
@@ -73,15 +71,15 @@ int CalcComm::verifArmLongTorsione(double areaRichiesta, int& motivo) {
         return 0;
     }
     // Of equal largest distances (two mirror faces of a symmetric outline),
-    // the one on the side of the drawing the loads pick, so that the job
-    // drawn mirrored grows the mirrored face; without loads that pick one,
-    // the first along the contour, or the last.
-    const auto scelto = [&b, verso = versoOrizzontaleDeiCarichi()](int predefinito) {
-        if (verso == 0 || b.distanzeMassime.size() < 2) return predefinito;
-        const BarreTorsione::DistanzaMassima* m = &b.distanzeMassime.front();
-        for (const BarreTorsione::DistanzaMassima& d : b.distanzeMassime)
-            if (verso * d.x > verso * m->x + kDistanzaScelta) m = &d;
-        return m->lato;
+    // the one the loads pick, so that the job drawn mirrored or turned grows
+    // the mirrored or turned face; without loads that pick one, the first
+    // along the contour, or the last.
+    const auto scelto = [this, &b](int predefinito) {
+        if (b.distanzeMassime.size() < 2) return predefinito;
+        std::vector<PuntoSez> posti;
+        for (const BarreTorsione::DistanzaMassima& d : b.distanzeMassime) posti.push_back(d.mezzo);
+        const int i = sceltaDeiCarichi(posti, -1);
+        return i < 0 ? predefinito : b.distanzeMassime[static_cast<std::size_t>(i)].lato;
     };
     if (b.distanzaEccessiva()) {
         motivo = 2;

@@ -118,7 +118,10 @@ constexpr std::size_t kSemiPerRegola = 8;
 // their corner bars by their end, one shrinking a top corner the top face
 // had grown (2796, 1371, 2085, 3405), and a side short of two holders that
 // set its corners back to the least diameter, undoing the sides laid before
-// it (696).
+// it (696); a tee column whose shift of the moment diagram, on the axis
+// without moment, tied on both sides and kept + in principal axes that run
+// the other way when the tee is turned: the turned design laid the larger
+// bars at the other flange end (1693).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
@@ -126,7 +129,7 @@ constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     1123, 2122, 2509, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
     100210, 100243, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
     200023, 200044, 200053, 200081, 200231, 200345, 200366, 200381, 200383, 200532, 507, 1266,
-    100971, 2796, 1371, 2085, 3405, 696};
+    100971, 2796, 1371, 2085, 3405, 696, 1693};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
