@@ -110,8 +110,12 @@ BarreTorsione esaminaBarreTorsione(std::span<const PuntoSez> contorno, double ri
             esito.barra1 = k1;
             esito.barra2 = k2;
             esito.latoDistanza = lato;
+            esito.distanzeMassime.clear();
         }
-        if (g >= esito.distanza - kDistanzeUguali) esito.latoDistanzaUltimo = lato;
+        if (g >= esito.distanza - kDistanzeUguali) {
+            esito.latoDistanzaUltimo = lato;
+            esito.distanzeMassime.push_back({lato, n == 1 ? b1 : PuntoSez{(b1.x + b2.x) / 2.0, (b1.y + b2.y) / 2.0}});
+        }
     }
     if (!conVertici) return esito;
     for (int j = 0; j < m; ++j) {

@@ -28,6 +28,14 @@ struct BarreTorsione {
     // distances the first along the contour, and the last.
     int latoDistanza = -1;
     int latoDistanzaUltimo = -1;
+    // Every distance equal to the largest: the side that holds its middle
+    // and that middle (the point halfway between its two bars), along the
+    // contour.
+    struct DistanzaMassima {
+        int lato;
+        PuntoSez mezzo;
+    };
+    std::vector<DistanzaMassima> distanzeMassime;
     // Corners of the contour (0-based) where no bar stands: the corners that
     // jut out, none on a round outline.
     std::vector<int> verticiSenzaBarra;

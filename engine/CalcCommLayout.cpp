@@ -176,7 +176,10 @@ int CalcComm::progettaLato(int k) {
         // A corner without a bar (the re-entrant corner of a flange) neither
         // sets the diameter the corners take nor counts in the side's steel:
         // a side and its mirror, run the other way, are laid alike.
-        const double dRiferimento = conFine ? d2 : d1;
+        // Of two corner bars the larger: a side and its mirror, run the
+        // other way, read the same one, and a trial between the two never
+        // shrinks the larger, which the next side laid for its own steel.
+        const double dRiferimento = conInizio && conFine ? std::max(d1, d2) : conFine ? d2 : d1;
         if (diamReggiStaffe == 0.0 || (j >= 2 && d > dRiferimento + kTolleranzaDiametro)) n1 = n2 = d;
         // A corner bar grows only where it keeps the least clear distance
         // from the corner bars next to it (the two of a flange's thin end).
@@ -914,16 +917,26 @@ void CalcComm::ridistribuisciRiga(int l, const std::vector<int>& latoBarra, int 
         return nuova;
     };
     std::vector<int> quanti = spartizione(luci, liberi);
-    // In a symmetric job a row whose bars that stay mirror each other about
-    // its middle takes its free bars as a mirror too, where their count and
-    // the clear distance allow it: one at a time, a tie between two mirrored
-    // gaps went to the first of them.
-    bool speculare = simmetrico;
+    // A row whose bars that stay mirror each other about its middle takes
+    // its free bars as a mirror too, where their count and the clear
+    // distance allow it: one at a time, a tie between two mirrored gaps went
+    // to the first of them along the side, and the same job drawn mirrored
+    // got the bars the other way round. In a symmetric job the mirror is
+    // taken whenever it keeps the clear distance; in any other job when its
+    // closest bars stand no closer than those of the spread one at a time.
+    bool speculare = true;
     for (std::size_t g = 0; g < fermi.size() && speculare; ++g)
         speculare = std::fabs(riga[fermi[g]].t + riga[fermi[fermi.size() - 1 - g]].t - riga[fermi.front()].t -
                               riga[fermi.back()].t) < kScartoSpeculare;
+    const auto passoMinimo = [&luci](const std::vector<int>& q) {
+        double passo = 1e300;
+        for (std::size_t g = 0; g < luci.size(); ++g) passo = std::min(passo, luci[g] / (q[g] + 1));
+        return passo;
+    };
     if (speculare && !std::equal(quanti.begin(), quanti.end(), quanti.rbegin()))
-        if (const std::vector<int> q = spartizioneSpeculare(luci, liberi); !q.empty() && distanti(spargi(q))) quanti = q;
+        if (const std::vector<int> q = spartizioneSpeculare(luci, liberi);
+            !q.empty() && (simmetrico || passoMinimo(q) >= passoMinimo(quanti) - kScartoSpeculare) && distanti(spargi(q)))
+            quanti = q;
     const std::vector<Membro> nuova = spargi(quanti);
     if (!distanti(nuova)) return;
     const PuntoSez u = per(meno(a1, a0), 1.0 / lunghezza);

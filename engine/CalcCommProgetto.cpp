@@ -128,6 +128,8 @@ namespace {
 constexpr double kTolleranzaSpecchio = 1e-6;
 // A load this small against the largest of the combination is none.
 constexpr double kAzioneTrascurabile = 1e-9;
+// Two places this near (cm) along the loads' direction are as far along.
+constexpr double kPostoScelto = 1e-6;
 // Two areas of the side tables this near (cm²) are one.
 constexpr double kTolleranzaUguali = 1e-12;
 // Passes of layout that a symmetric job's sides get to settle their corners:
@@ -136,7 +138,7 @@ constexpr int kPassiSpecchio = 12;
 
 }  // namespace
 
-bool progetto::senzaAzioniSullAsse(const DatiSoll* s, bool asseY, bool conTaglio, double teta, double centro) {
+bool progetto::senzaAzioniSullAsse(const DatiSoll* s, bool asseY, double teta, double centro) {
     if (s == nullptr) return true;
     const double c = std::cos(teta), sn = std::sin(teta);
     // A vector of the set's axes in the outline's.
@@ -146,20 +148,17 @@ bool progetto::senzaAzioniSullAsse(const DatiSoll* s, bool asseY, bool conTaglio
         const auto k = static_cast<std::size_t>(i);
         const double scala = std::max({1.0, std::fabs(s->n[k]), std::fabs(s->mx[k]), std::fabs(s->my[k])});
         const PuntoSez m = nelContorno(s->mx[k], s->my[k]);
-        const bool taglio = conTaglio && k < s->tx.size() && k < s->ty.size();
-        const PuntoSez t = taglio ? nelContorno(s->tx[k], s->ty[k]) : PuntoSez{0.0, 0.0};
         // The axial force moved to the line: my + n x, mx - n y (as the
         // engine moves it to the centroid).
         const double momento = asseY ? m.y + s->n[k] * centro : m.x - s->n[k] * centro;
-        const double fuori = std::max(std::fabs(momento), std::fabs(asseY ? t.x : t.y));
-        if (fuori > kAzioneTrascurabile * scala) return false;
+        if (std::fabs(momento) > kAzioneTrascurabile * scala) return false;
     }
     return true;
 }
 
 bool CalcComm::carichiSimmetrici(bool asseY, double centro) const {
     // Without a combination the loads say nothing of a symmetry.
-    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, true, 0.0, centro);
+    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, 0.0, centro);
 }
 
 std::vector<std::vector<int>> CalcComm::specchiLavoro() const {
@@ -272,6 +271,47 @@ int CalcComm::rendiSpeculare() {
         if (!uniformaSpecchi(specchi) && fermi) return 1;
     }
     return 1;
+}
+
+PuntoSez CalcComm::direzioneDeiCarichi() const {
+    if (sollSlu == nullptr) return {0.0, 0.0};
+    const DatiSoll& s = *sollSlu;
+    const auto n = static_cast<std::size_t>(std::max(s.numComb, 0));
+    // Summed in the set's axes, turned back to the drawing's. A sum turned
+    // or mirrored is the sum of the loads turned or mirrored, exactly.
+    const double c = std::cos(angoloDeiCarichi()), sn = std::sin(angoloDeiCarichi());
+    const auto nelDisegno = [c, sn](double a, double b) { return PuntoSez{a * c - b * sn, a * sn + b * c}; };
+    const auto somma = [&](const std::vector<double>& a, const std::vector<double>& b, double segnoA) {
+        double sa = 0.0, sb = 0.0, scala = 0.0;
+        for (std::size_t k = 0; k < n && k < a.size() && k < b.size(); ++k) {
+            sa += segnoA * a[k];
+            sb += b[k];
+            scala = std::max({scala, std::fabs(a[k]), std::fabs(b[k])});
+        }
+        if (!(std::hypot(sa, sb) > kAzioneTrascurabile * std::max(1.0, scala))) return PuntoSez{0.0, 0.0};
+        return nelDisegno(sa, sb);
+    };
+    // (-My, Mx): the moment vector turned by a right angle, which turns and
+    // mirrors with the drawing as a place does.
+    const PuntoSez m = somma(s.my, s.mx, -1.0);
+    if (m.x != 0.0 || m.y != 0.0) return m;
+    return somma(s.tx, s.ty, 1.0);
+}
+
+int CalcComm::sceltaDeiCarichi(const std::vector<PuntoSez>& posti, int predefinito) const {
+    const PuntoSez d = direzioneDeiCarichi();
+    const double l = std::hypot(d.x, d.y);
+    if (!(l > 0.0) || posti.size() < 2) return predefinito;
+    const auto lungo = [&](PuntoSez p) { return (p.x * d.x + p.y * d.y) / l; };
+    int scelto = 0;
+    for (std::size_t i = 1; i < posti.size(); ++i)
+        if (lungo(posti[i]) > lungo(posti[static_cast<std::size_t>(scelto)])) scelto = static_cast<int>(i);
+    // Two places as far along: the loads pick neither.
+    for (std::size_t i = 0; i < posti.size(); ++i)
+        if (static_cast<int>(i) != scelto &&
+            lungo(posti[i]) > lungo(posti[static_cast<std::size_t>(scelto)]) - kPostoScelto)
+            return predefinito;
+    return scelto;
 }
 
 bool CalcComm::simmetriaAttiva() const {
@@ -532,9 +572,13 @@ int CalcComm::aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float 
     if (2.0 * aR + 0.1 <= a || (numDiametri > 0 && diamReggiStaffe == diametri[0])) {
         a += areaQuanto * f;
     } else {
+        // The side's corners start from the least diameter of the list,
+        // never below a bar another side grew there: laying every side in
+        // turn, a side that set its corners back undid what the sides before
+        // it laid, and which corners ended larger hung on the sides' order.
         const double a0 = numDiametri > 0 ? area(diametri[0]) : 0.0;
-        areaArmLato2[static_cast<std::size_t>(k - 1)] = a0;
-        areaArmLato2[static_cast<std::size_t>(fineLato(k))] = a0;
+        for (const auto c : {static_cast<std::size_t>(k - 1), static_cast<std::size_t>(fineLato(k))})
+            areaArmLato2[c] = std::max(areaArmLato2[c], a0);
         a = std::max(2.0 * a0, a + areaQuanto * f);
     }
     int r = progettaLato(k);
@@ -751,6 +795,7 @@ int CalcComm::verifInterasseBarre(int& motivo) {
     double area = 0.0;
     return progArmLongTor(true, tipoAnalisi != 0 ? kInterasseMaxSismico : kInterasseMax, motivo, lato, area);
 }
+
 
 // Stirrup and pin legs that the direction angolo (radians) crosses, by the
 // reinforcement rules and the seismic tie spacing of the run.

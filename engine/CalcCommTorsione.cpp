@@ -70,13 +70,24 @@ int CalcComm::verifArmLongTorsione(double areaRichiesta, int& motivo) {
         motivo = 1;
         return 0;
     }
+    // Of equal largest distances (two mirror faces of a symmetric outline),
+    // the one the loads pick, so that the job drawn mirrored or turned grows
+    // the mirrored or turned face; without loads that pick one, the first
+    // along the contour, or the last.
+    const auto scelto = [this, &b](int predefinito) {
+        if (b.distanzeMassime.size() < 2) return predefinito;
+        std::vector<PuntoSez> posti;
+        for (const BarreTorsione::DistanzaMassima& d : b.distanzeMassime) posti.push_back(d.mezzo);
+        const int i = sceltaDeiCarichi(posti, -1);
+        return i < 0 ? predefinito : b.distanzeMassime[static_cast<std::size_t>(i)].lato;
+    };
     if (b.distanzaEccessiva()) {
         motivo = 2;
-        return latoSezioneDiTorsione(b.latoDistanza);
+        return latoSezioneDiTorsione(scelto(b.latoDistanza));
     }
     if (b.area < areaRichiesta) {
         motivo = 1;
-        return latoSezioneDiTorsione(b.latoDistanzaUltimo);
+        return latoSezioneDiTorsione(scelto(b.latoDistanzaUltimo));
     }
     return 0;
 }

@@ -718,6 +718,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // had no moment: the one of the lower factor (versiEccComb).
     VersoEccMinima versoEccMinima(int i) const;
     void scegliVersoEccMinima(int i);
+    // The ultimate set is held in the principal axes (trasferisciCarichi).
+    double angoloDeiCarichi() const override { return formaSez != nullptr ? formaSez->alfaPrinc : 0.0; }
     AssiSenzaMomento assiEccDaZero(int i);
     void spostaDiagramma(double txT, double tyT, double& mx, double& my, double& hx, double& hy,
                          VersoEccMinima verso = {});

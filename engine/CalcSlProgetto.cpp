@@ -410,8 +410,8 @@ bool CalcSl::carichiSimmetrici(bool asseY, double centro) const {
     // on its line, and to the principal axes (trasferisciCarichi). The
     // serviceability sets carry no shear.
     const double teta = formaSez != nullptr ? formaSez->alfaPrinc : 0.0;
-    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, true, teta, 0.0) &&
-           progetto::senzaAzioniSullAsse(sollRare, asseY, false, 0.0, centro) &&
-           progetto::senzaAzioniSullAsse(sollFreq, asseY, false, 0.0, centro) &&
-           progetto::senzaAzioniSullAsse(sollQPerm, asseY, false, 0.0, centro);
+    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, teta, 0.0) &&
+           progetto::senzaAzioniSullAsse(sollRare, asseY, 0.0, centro) &&
+           progetto::senzaAzioniSullAsse(sollFreq, asseY, 0.0, centro) &&
+           progetto::senzaAzioniSullAsse(sollQPerm, asseY, 0.0, centro);
 }

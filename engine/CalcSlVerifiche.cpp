@@ -494,21 +494,42 @@ void CalcSl::scegliVersoEccMinima(int i) {
         const double f = copia.cercaResistenza(i, theta, trovato);
         return trovato != 0 ? f : -std::numeric_limits<double>::infinity();
     };
-    VersoEccMinima migliore{};
-    double peggiore = fattore(migliore);
+    std::vector<VersoEccMinima> versi{VersoEccMinima{}};
+    std::vector<double> fattori{fattore(versi.front())};
+    double peggiore = fattori.front();
     for (const double vx : {1.0, -1.0}) {
         for (const double vy : {1.0, -1.0}) {
             const VersoEccMinima v{vx, vy};
             const bool rovesciato = vx < 0.0 || vy < 0.0;
             if (!rovesciato || (vx < 0.0 && !assi.x) || (vy < 0.0 && !assi.y)) continue;
-            const double f = fattore(v);
-            if (f < peggiore - kScartoVerso * std::fabs(peggiore)) {
-                peggiore = f;
-                migliore = v;
-            }
+            versi.push_back(v);
+            fattori.push_back(fattore(v));
+            peggiore = std::min(peggiore, fattori.back());
         }
     }
-    versiEccComb[k] = migliore;
+    // The sides within the search's rounding of the lowest factor tie (a
+    // section symmetric about the axis gives both one factor). Of those the
+    // loads pick one (sceltaDeiCarichi, by the moment each side adds, turned
+    // as direzioneDeiCarichi turns the loads' own), so that the job drawn
+    // mirrored or turned takes the mirrored or turned side, whatever way its
+    // principal axes run; the rule's own side where the loads pick none.
+    std::vector<std::size_t> pari;
+    std::vector<PuntoSez> posti;
+    const double c = std::cos(angoloDeiCarichi()), sn = std::sin(angoloDeiCarichi());
+    // A side whose search found no resisting state (-inf) ties only with another such.
+    const double soglia = std::isfinite(peggiore) ? peggiore + kScartoVerso * std::fabs(peggiore) : peggiore;
+    for (std::size_t j = 0; j < versi.size(); ++j) {
+        if (!(fattori[j] <= soglia)) continue;
+        // The moment the side adds, (v.x, v.y) on the raised axes, turned to
+        // the drawing and by a right angle: (-My, Mx).
+        const double ax = assi.x ? versi[j].x : 0.0, ay = assi.y ? versi[j].y : 0.0;
+        const PuntoSez m{ax * c - ay * sn, ax * sn + ay * c};
+        pari.push_back(j);
+        posti.push_back({-m.y, m.x});
+    }
+    const bool propriaPari = !pari.empty() && pari.front() == 0;
+    const int scelto = sceltaDeiCarichi(posti, propriaPari ? 0 : -1);
+    versiEccComb[k] = scelto >= 0 ? versi[pari[static_cast<std::size_t>(scelto)]] : versi[pari.empty() ? 0 : pari.front()];
 }
 
 bool CalcSl::statoDelTaglioCercato(int i) const {

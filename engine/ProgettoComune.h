@@ -27,13 +27,14 @@ inline bool codiceNTC(int norma) {
     return norma == kNormaNTC2008 || norma == kNormaNTC2018;
 }
 
-// Every combination of the set holds no moment about the axis given and,
-// with conTaglio, no shear across it (asseY: no My and no Tx; otherwise no
-// Mx and no Ty), in the axes of the outline and about the line x = centro
-// (asseY) or y = centro: the set's moments, about the origin, and its shears
-// are given in axes turned by teta (radians) from the outline's, its axial
-// force in the engine's sign. A load 1e-9 of the combination's largest is
-// none. A missing set holds none.
-bool senzaAzioniSullAsse(const DatiSoll* s, bool asseY, bool conTaglio, double teta, double centro);
+// Every combination of the set holds no moment about the axis given (asseY:
+// no My; otherwise no Mx), in the axes of the outline and about the line
+// x = centro (asseY) or y = centro: the set's moments, about the origin, are
+// given in axes turned by teta (radians) from the outline's, its axial force
+// in the engine's sign. Shears and torques do not count: they are checked
+// by their size alone, and a mirror that turns them the other way gives the
+// same checks. A load 1e-9 of the combination's largest is none. A missing
+// set holds none.
+bool senzaAzioniSullAsse(const DatiSoll* s, bool asseY, double teta, double centro);
 
 }  // namespace progetto

@@ -1,3 +1,4 @@
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -981,6 +982,69 @@ TEST_F(ProgettoBarre, CornerBarsGrownByTheMirrorSideStandAtTheirCover) {
         ASSERT_EQ(c->assFerri(), 1);
         copriferroRispettato(*c);
     }
+}
+
+// The two long sides of a 30 x 50 rectangle run the other way round the
+// outline (one from its bottom corner up, the other from its top corner
+// down), their top corner bars 20 mm (as the top face's layout leaves them),
+// their bottom ones 12 mm, and the same steel, which the 12 mm bars do not
+// lay in one bar between the corners: a trial of 14 mm bars reads the
+// corner bars. Both sides read the larger one and keep them: each side lays
+// the same bars as its mirror, and no side shrinks a corner bar another side
+// grew. Read by its end alone, the side running down took the 12 mm bottom
+// corner for its own and laid its trial's 14 mm bars in both its corners,
+// the top one shrunk from 20 mm.
+TEST_F(ProgettoBarre, SidesRunEitherWayReadTheLargerCornerAndShrinkNone) {
+    job.rettangolo(30, 50);
+    auto c = costruisci();
+    const auto& v = job.forma.vertici;
+    std::array<double, 4> prima{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        c->latoConFerri[i] = 1;
+        prima[i] = area(v[i].y > 0.0 ? 20 : 12);
+        c->areaArmLato2[i] = prima[i];
+    }
+    // Sides 1 and 3 (vertex 0 to 1, 2 to 3) are the long ones, run opposite ways.
+    ASSERT_NEAR(v[0].x, v[1].x, 1e-9);
+    ASSERT_NEAR(v[2].x, v[3].x, 1e-9);
+    ASSERT_LT((v[1].y - v[0].y) * (v[3].y - v[2].y), 0.0);
+    const double acciaio = area(12) + area(20) + 2 * area(14);
+    c->areaArmLato[0] = c->areaArmLato[2] = acciaio;
+    ASSERT_EQ(c->progettaLato(1), 1);
+    ASSERT_EQ(c->progettaLato(3), 1);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_GE(c->areaArmLato2[i], prima[i] - 1e-12) << "corner " << i << " at y " << v[i].y;
+    // Corner by corner, bottom and top, and the bars between them.
+    const auto inBasso = [&v](std::size_t a, std::size_t b) { return v[a].y < v[b].y ? a : b; };
+    EXPECT_NEAR(c->areaArmLato2[inBasso(0, 1)], c->areaArmLato2[inBasso(2, 3)], 1e-12);
+    EXPECT_NEAR(c->areaArmLato2[0 + 1 - inBasso(0, 1)], c->areaArmLato2[2 + 3 - inBasso(2, 3)], 1e-12);
+    ASSERT_EQ(barreLato(*c, 1), barreLato(*c, 3));
+    for (int m = 0; m < barreLato(*c, 1); ++m)
+        EXPECT_NEAR(c->tabLato2[0][static_cast<std::size_t>(m)], c->tabLato2[2][static_cast<std::size_t>(m)], 1e-12);
+}
+
+// A quantum on a side whose steel is short of two stirrup holders (10 mm
+// holders, bars of 12 to 20 mm) starts the side's corners from the list's
+// least diameter, 12 mm. A corner bar another side grew to 20 mm stays 20
+// mm: set back, it undid that side's steel, and laying every side in turn
+// (a quantum on each) left larger corners where the sides laid last put
+// them, the mirrored drawing of a job getting other corner bars.
+TEST_F(ProgettoBarre, ASideStartingFromTheLeastDiameterKeepsACornerAnotherSideGrew) {
+    job.rettangolo(30, 50);
+    auto c = costruisci();
+    c->diamReggiStaffe = 10.0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        c->latoConFerri[i] = 1;
+        c->areaArmLato2[i] = area(10);
+        c->areaArmLato[i] = 2 * area(10);
+    }
+    // Side 4 runs from corner 3 to corner 0; corner 3 was grown by side 3.
+    c->areaArmLato2[3] = area(20);
+    c->areaQuanto = area(12);
+    ASSERT_LT(c->areaArmLato[3], 2 * area(10) + 0.1);
+    ASSERT_EQ(c->aggiungiFerriLato(4, false, true, 1.0f), 1);
+    EXPECT_GE(c->areaArmLato2[3], area(20) - 1e-12);
+    EXPECT_GE(c->areaArmLato2[0], area(12) - 1e-12);
 }
 
 // Tie-holder positions add a holder bar only when no bar is nearer than the

@@ -154,8 +154,9 @@ EsitoCalcolo calcola(FinestraProva& w, RisponditoreRassegna& r, int metodo, bool
     e.carichiSimmetrici = true;
     for (const DatiSoll* d : {w.sollSlu.get(), w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()})
         for (std::size_t i = 0; i < static_cast<std::size_t>(d->numComb); ++i)
-            e.carichiSimmetrici = e.carichiSimmetrici && std::fabs(d->my[i]) < kCaricoNullo &&
-                                  std::fabs(d->tx[i]) < kCaricoNullo && std::fabs(d->mt[i]) < kCaricoNullo;
+            // A shear from side to side and a torque are checked by their
+            // size alone: mirrored, the job is the same.
+            e.carichiSimmetrici = e.carichiSimmetrici && std::fabs(d->my[i]) < kCaricoNullo;
     const DatiSoll& u = *w.sollSlu;
     for (std::size_t i = 0; i < static_cast<std::size_t>(u.numComb); ++i)
         e.slu.push_back({u.n[i], u.mx[i], u.my[i], u.tx[i], u.ty[i], u.mt[i]});

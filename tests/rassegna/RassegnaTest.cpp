@@ -107,14 +107,29 @@ constexpr std::size_t kSemiPerRegola = 8;
 // beams whose first sides gave the larger corner bars to one half (200231,
 // 200381), a hollow hexagon whose face laid first kept the corners and bar
 // of a larger trial (200345), an inverted tee whose bottom row, spread again
-// between its holders, put its odd bar on one side (200532).
+// between its holders, put its odd bar on one side (200532); designs whose
+// mirrored twin got the same bars, not mirrored ones: an inverted tee under a
+// moment about y whose bottom row, spread between its holders, gave the
+// first gap along the side the bar of a tie (507), a trapezoid whose only
+// loads off its axis were a shear from side to side and a torque, checked by
+// their size alone, designed with one bottom corner larger (1266), a
+// trapezoid column whose torsion steel went to the first of two faces with
+// equal gaps (100971); sides run opposite ways round the outline that read
+// their corner bars by their end, one shrinking a top corner the top face
+// had grown (2796, 1371, 2085, 3405), and a side short of two holders that
+// set its corners back to the least diameter, undoing the sides laid before
+// it (696); a tee column whose shift of the moment diagram, on the axis
+// without moment, tied on both sides and kept + in principal axes that run
+// the other way when the tee is turned: the turned design laid the larger
+// bars at the other flange end (1693).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
     877, 1105, 1183, 1552, 1643, 1714, 1807,
     1123, 2122, 2509, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
     100210, 100243, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
-    200023, 200044, 200053, 200081, 200231, 200345, 200366, 200381, 200383, 200532};
+    200023, 200044, 200053, 200081, 200231, 200345, 200366, 200381, 200383, 200532, 507, 1266,
+    100971, 2796, 1371, 2085, 3405, 696, 1693};
 
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;

@@ -391,16 +391,24 @@ TEST_F(StradaStaffe, TheDecreesTorsionSectionIsMeasuredOnTheBarsAsPlaced) {
     calcola(1, 1);
     ASSERT_EQ(ris.combTorsione, 1);
     ASSERT_GT(l.ferri->numFerri, 0);
-    double c = 1e9;  // the least distance of a bar centre from the faces
-    for (int i = 0; i < l.ferri->numFerri; ++i) {
-        const PuntoSez p = l.ferri->posizioni[std::size_t(i)];
-        c = std::min({c, 15 - std::fabs(p.x), 30 - std::fabs(p.y)});
-    }
+    // Each face goes in to the deepest of the bars along it: the bars within
+    // a centimetre of the face's nearest one (the designed bottom corners are
+    // 20 mm, 3.8 cm in, the other bars 12 mm, 3.4 cm in).
+    const auto rientro = [this](double (*dallaFaccia)(PuntoSez)) {
+        double vicina = 1e9, rientro = 0.0;
+        for (int i = 0; i < l.ferri->numFerri; ++i) vicina = std::min(vicina, dallaFaccia(l.ferri->posizioni[std::size_t(i)]));
+        for (int i = 0; i < l.ferri->numFerri; ++i)
+            if (const double d = dallaFaccia(l.ferri->posizioni[std::size_t(i)]); d < vicina + 1.0) rientro = std::max(rientro, d);
+        return rientro;
+    };
+    const double sinistra = rientro([](PuntoSez p) { return 15 + p.x; }), destra = rientro([](PuntoSez p) { return 15 - p.x; });
+    const double sotto = rientro([](PuntoSez p) { return 30 + p.y; }), sopra = rientro([](PuntoSez p) { return 30 - p.y; });
     // Not where the user's bars were: the torsion is not that of the bars replaced.
-    ASSERT_GT(std::fabs(c - 5), 0.5);
-    EXPECT_NEAR(ris.deTors, 30 - 2 * c, 1e-9);
-    EXPECT_NEAR(ris.areaTors, (30 - 2 * c) * (60 - 2 * c), 1e-6);
-    EXPECT_NEAR(ris.perimTors, 2 * (30 - 2 * c) + 2 * (60 - 2 * c), 1e-6);
+    for (const double d : {sinistra, destra, sotto, sopra}) ASSERT_GT(std::fabs(d - 5), 0.5);
+    const double b = 30 - sinistra - destra, h = 60 - sotto - sopra;
+    EXPECT_NEAR(ris.deTors, std::min(b, h), 1e-9);
+    EXPECT_NEAR(ris.areaTors, b * h, 1e-6);
+    EXPECT_NEAR(ris.perimTors, 2 * b + 2 * h, 1e-6);
 }
 
 // The decree's line of the bars where they stand at different depths: a 30 x
