@@ -407,9 +407,8 @@ int CalcSl::progettaArmatura() {
 
 bool CalcSl::carichiSimmetrici(bool asseY, double centro) const {
     // The ultimate set moved to the centroid, which a symmetric outline holds
-    // on its line, and to the principal axes (trasferisciCarichi). The
-    // serviceability sets carry no shear.
-    const double teta = formaSez != nullptr ? formaSez->alfaPrinc : 0.0;
+    // on its line, and to the principal axes (trasferisciCarichi).
+    const double teta = angoloDeiCarichi();
     return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, teta, 0.0) &&
            progetto::senzaAzioniSullAsse(sollRare, asseY, 0.0, centro) &&
            progetto::senzaAzioniSullAsse(sollFreq, asseY, 0.0, centro) &&
