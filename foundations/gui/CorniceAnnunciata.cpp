@@ -26,7 +26,7 @@ Risposta<T> risposta(T* r) {
 xcb_atom_t atomo(xcb_connection_t* c, const char* nome) {
     const auto r = risposta(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr));
-    return r ? r->atom : XCB_ATOM_NONE;
+    return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 // The window a property of type WINDOW names, none without it.

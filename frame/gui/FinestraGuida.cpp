@@ -36,7 +36,7 @@ FinestraGuida::FinestraGuida(QWidget* owner) : QWidget(owner, Qt::Window) {
     l->addWidget(Browser);
     resize(kLarghezza, kAltezza);
     // Closed from the keyboard as a reader expects: Esc, or Ctrl+W.
-    for (const QKeySequence tasto : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    for (const QKeySequence& tasto : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         auto* chiudi = new QShortcut(tasto, this);
         chiudi->setContext(Qt::WindowShortcut);
         connect(chiudi, &QShortcut::activated, this, &QWidget::close);

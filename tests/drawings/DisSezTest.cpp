@@ -556,7 +556,7 @@ TEST_F(Sezione, StirrupSeriesWithAStep) {
                               false, nx, lx, ny, ly);
         EXPECT_EQ(nx, c.nxOut) << c.nx << " " << c.ny;
         EXPECT_EQ(ny, c.nyOut) << c.nx << " " << c.ny;
-        if (c.nyOut > 0) EXPECT_GT(ly, 0.0);
+        if (c.nyOut > 0) { EXPECT_GT(ly, 0.0); }
     }
 }
 

@@ -209,15 +209,17 @@ TEST_P(StradaStaffeAttornoBarre, BendsHoldTheBarsAndNoLineCrossesOne) {
     const auto dentro = [&](const Barra& s, const DL_ArcData& a) {
         return distanza(s.c, {a.cx, a.cy}) + s.r <= a.radius - ds / 2 + kTolleranza;
     };
-    if (!pieghe.empty())
+    if (!pieghe.empty()) {
         for (std::size_t i = 0; i + caso.barreNonAgliSpigoli < b.size(); ++i)
             EXPECT_TRUE(std::any_of(pieghe.begin(), pieghe.end(), [&](const DL_ArcData& a) { return dentro(b[i], a); }))
                 << "corner bar at (" << b[i].c.x << ", " << b[i].c.y << ") in no bend";
+    }
     // Where every bend holds a bar (stirrup corners and tie hooks), each does.
-    if (caso.ogniPiegaHaUnaBarra)
+    if (caso.ogniPiegaHaUnaBarra) {
         for (const DL_ArcData& a : pieghe)
             EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](const Barra& s) { return dentro(s, a); }))
                 << "bend centred at (" << a.cx << ", " << a.cy << ") R " << a.radius << " holds no bar";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forme, StradaStaffeAttornoBarre, ::testing::ValuesIn(kCasi),

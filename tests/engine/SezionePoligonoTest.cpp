@@ -308,10 +308,11 @@ TEST(SezionePoligono, SecondMomentsLaidOutWhenFirstNeededAreThoseLaidOutWithTheB
                         for (const auto& [x, y] :
                              {std::pair{a.n, r.n}, {a.mx, r.mx}, {a.my, r.my}, {dn, atteso.e}})
                             EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
-                        if (p.somme == Tutte)
+                        if (p.somme == Tutte) {
                             for (const auto& [x, y] : {std::pair{k.ex, atteso.ex}, {k.ey, atteso.ey},
                                                        {k.exx, atteso.exx}, {k.exy, atteso.exy}})
                                 EXPECT_TRUE(stessiBit(x, y)) << x << " != " << y;
+                        }
                     }
                 }
             }

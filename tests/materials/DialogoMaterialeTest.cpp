@@ -221,10 +221,10 @@ TEST_F(DialogoMaterialeTest, AcceptanceDecisionTable) {
         risponditore.rispostaPredefinita = Id::Yes;
         EXPECT_EQ(accettaMateriale(*c, m, caso.codice, caso.ntc), caso.chiude) << caso.codice << caso.gammaC;
         ASSERT_EQ(risponditore.mostrata(10423), caso.chiesta) << caso.codice << caso.gammaC;
-        if (caso.chiesta) EXPECT_NE(box(10423)->testo.find(caso.argomenti), std::string::npos) << box(10423)->testo;
+        if (caso.chiesta) { EXPECT_NE(box(10423)->testo.find(caso.argomenti), std::string::npos) << box(10423)->testo; }
         EXPECT_FALSE(risponditore.mostrata(11048));
-        if (caso.chiude) EXPECT_EQ(m.gammaC, caso.gammaC);
-        if (!caso.chiude && caso.gammaC != 1.5) EXPECT_NE(m.gammaC, caso.gammaC);
+        if (caso.chiude) { EXPECT_EQ(m.gammaC, caso.gammaC); }
+        if (!caso.chiude && caso.gammaC != 1.5) { EXPECT_NE(m.gammaC, caso.gammaC); }
     }
 }
 

@@ -638,7 +638,7 @@ TEST_F(MaterialeTest, TheBackButtonKeepsWhatTheUserAccepted) {
         int* passo;
         int nomeDescrizione(Materiale& mm, bool e, std::string& n) override { return base->nomeDescrizione(mm, e, n); }
         int dialogoMateriale(Materiale& mm, int c) override {
-            if ((*passo)++ == 1) EXPECT_DOUBLE_EQ(mm.fck, 123.0);  // the first round's entry is still there
+            if ((*passo)++ == 1) { EXPECT_DOUBLE_EQ(mm.fck, 123.0); }  // the first round's entry is still there
             return base->dialogoMateriale(mm, c);
         }
     } controllo;

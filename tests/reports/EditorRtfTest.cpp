@@ -392,7 +392,9 @@ TEST_F(EditorSuRelazione, OpenAndSave) {
         EXPECT_EQ(r.boxes.size(), c.errore ? 1u : 0u);
         if (c.errore == 0) continue;
         EXPECT_TRUE(r.mostrata(c.errore));
-        if (!r.boxes.empty()) EXPECT_NE(r.boxes[0].testo.find(t.file(c.file)), std::string::npos) << r.boxes[0].testo;
+        if (!r.boxes.empty()) {
+            EXPECT_NE(r.boxes[0].testo.find(t.file(c.file)), std::string::npos) << r.boxes[0].testo;
+        }
     }
     std::filesystem::remove(t.file("enorme.rtf"));
     e.scelte = {{t.file("a.txt"), 3}};

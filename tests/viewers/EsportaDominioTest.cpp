@@ -310,7 +310,7 @@ TEST_F(EsportaDominioTest, TextTablesGolden) {
     // No bare line feed anywhere.
     for (const std::string* s : {&nMx, &nMy, &d3})
         for (std::size_t i = 0; i < s->size(); ++i)
-            if ((*s)[i] == '\n') ASSERT_TRUE(i > 0 && (*s)[i - 1] == '\r');
+            if ((*s)[i] == '\n') { ASSERT_TRUE(i > 0 && (*s)[i - 1] == '\r'); }
     // Without per-combination data the Mx-My table is created empty.
     ASSERT_TRUE(fs::exists(t.percorso() + "Dominio_MxMy.txt"));
     EXPECT_EQ(fs::file_size(t.percorso() + "Dominio_MxMy.txt"), 0u);

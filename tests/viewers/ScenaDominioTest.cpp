@@ -452,7 +452,7 @@ TEST_F(ScenaDominioTest, SceneBuiltOnThreadsIsTheSceneBuiltOnOne) {
             std::count_if(uno.elementi.begin(), uno.elementi.end(), [&](const ElementoScena& e) {
                 return e.tipo == PrimitivaScena::Linea && e.colore == v.coloreCurveNCost;
             });
-        if (c.tipo == 1 && c.tutte) EXPECT_GT(lineeCurve, 200000);  // pieces enough for every thread
+        if (c.tipo == 1 && c.tutte) { EXPECT_GT(lineeCurve, 200000); }  // pieces enough for every thread
         if (c.tipo == 1 && !c.eccentricita) {
             const int ultima = c.tutte ? 2999 : c.corrente;
             EXPECT_EQ(std::count_if(uno.elementi.begin(), uno.elementi.end(),

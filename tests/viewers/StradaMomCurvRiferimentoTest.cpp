@@ -105,8 +105,9 @@ TEST_P(StradaMomCurvRiferimento, TheDiagramGivesTheSectionsMomentsAboutTheJobsPo
     // Every point's M is its own moment in the plane of bending (x, the
     // plane of Mx: phi = pi) about the centroid, which is where the job's
     // moments are given when they are centroidal or the outline is centred.
-    if (k.sollNote == 3 || (k.dx == 0 && k.dy == 0))
+    if (k.sollNote == 3 || (k.dx == 0 && k.dy == 0)) {
         for (const PuntoMomCurv& q : c.punti) EXPECT_NEAR(q.m, -q.mx, 1e-6 * std::fabs(q.mx) + 1e-6);
+    }
     // The ultimate moment shown, and the verification's R/S from the axis point.
     const PuntoMomCurv& u = c.punti.back();
     EXPECT_EQ(p.mxR, formattaC("%.2f", u.m * 1e-5));

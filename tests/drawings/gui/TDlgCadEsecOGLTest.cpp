@@ -456,7 +456,7 @@ TEST_F(DisegnoEsecutivo, ChangingTheFontFitsTheDrawingAgain) {
         for (const auto& b : r.boxes) ADD_FAILURE() << b.chiave << " " << b.testo;
         r.boxes.clear();
         EXPECT_EQ(l.datiCad->tipoFont, c.tipoFontDopo);
-        if (c.tipoFontDopo == 1) EXPECT_NE(l.datiCad->nomeFont, fontPrima);
+        if (c.tipoFontDopo == 1) { EXPECT_NE(l.datiCad->nomeFont, fontPrima); }
         const QRect dentro = QRect(QPoint(0, 0), pannello).adjusted(1, 1, -1, -1);
         const auto testo = [&pannello](const QRect& v) {
             return std::to_string(v.x()) + "," + std::to_string(v.y()) + " " + std::to_string(v.width()) + "x" +

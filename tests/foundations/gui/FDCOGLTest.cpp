@@ -581,7 +581,7 @@ TEST(FDCOGL, TextsAtOncePlacedWhereTheDevicePutsATextAlone) {
         EXPECT_GT(pixelNonNeri(unoAUno), 2000);
         EXPECT_EQ(quadro(true), unoAUno);
         if (fermo.isNull()) fermo = unoAUno;
-        if (caso.spostato || caso.piano) EXPECT_NE(unoAUno, fermo) << "the device's state was not changed";
+        if (caso.spostato || caso.piano) { EXPECT_NE(unoAUno, fermo) << "the device's state was not changed"; }
     }
 }
 

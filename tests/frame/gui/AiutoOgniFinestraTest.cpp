@@ -153,9 +153,10 @@ class Prova {
         EXPECT_EQ(pagina.fileName().toStdString(), "contesto_" + std::to_string(r.contesto) + ".htm");
         EXPECT_EQ(pagina.fragment().toStdString(), r.sezione);
         EXPECT_FALSE(g->Browser->document()->isEmpty());
-        if (!r.sezione.empty())
+        if (!r.sezione.empty()) {
             EXPECT_NE(g->Browser->toHtml().indexOf(QString::fromStdString(r.sezione)), -1)
                 << "the page has no such section";
+        }
         EXPECT_EQ(proprietarioDi(g), f->window()) << "not in front of the window";
         ASSERT_NE(g->windowHandle(), nullptr);
         EXPECT_EQ(g->windowHandle()->transientParent(), f->window()->windowHandle());
@@ -202,7 +203,9 @@ class Prova {
             if (passo < r.percorso.size()) {
                 const auto c = comando(f, r.percorso[passo]);
                 EXPECT_TRUE(c) << r.percorso[passo].toStdString();
-                if (c) EXPECT_TRUE(esplora(r, c, passo + 1)) << "nothing opened from " << r.percorso[passo].toStdString();
+                if (c) {
+                    EXPECT_TRUE(esplora(r, c, passo + 1)) << "nothing opened from " << r.percorso[passo].toStdString();
+                }
             } else {
                 chiedi(f, r);
             }

@@ -332,12 +332,12 @@ std::vector<Dialogo> dialoghi() {
         diametroENumero("bars along a line", 21088, -100.0, 100.0, 0),
         {"spread bars",
          [](Lavoro& l, auto& t) -> QWidget* {
-             return tieni<TDlgInsFerrDiff>(t, nullptr, &l.q, DialoghiFerri::InsFerrDiff{4.0, 10.0, 16.0});
+             return tieni<TDlgInsFerrDiff>(t, nullptr, &l.q, DialoghiFerri::InsFerrDiff{4.0, 10.0, 16.0, {}});
          }},
         {"reorder the bars of a side",
          [](Lavoro& l, auto& t) -> QWidget* {
              return tieni<TDlgOrdFerLato>(t, nullptr, &l.q,
-                                          DialoghiFerri::OrdFerLato{4, 1, 4.0, 2.0, 5.0, 0});
+                                          DialoghiFerri::OrdFerLato{4, 1, 4.0, 2.0, 5.0, 0, {}});
          }},
         {"domain display settings",
          [](Lavoro& l, auto& t) -> QWidget* {
@@ -502,7 +502,7 @@ TEST(CampiNumerici, TheSectionEditorRefusesAnOutlineTheCalculationWouldRefuse) {
             impostaTipoForma(*l.q.formaSez, c.tipo);
             d.imposta(ContestoEditore{}, l.q.formaSez.get());
             d.show();
-            if (attiva) ASSERT_TRUE(attivaFinestra(d));
+            if (attiva) { ASSERT_TRUE(attivaFinestra(d)); }
             QApplication::processEvents();
             const auto digita = [&d](int k, const QString& testo) {
                 d.Edit[k]->setFocus();
@@ -695,17 +695,17 @@ TEST(TestiLiberi, TextTheCodePageCannotHoldIsRefusedNamingItsCharacters) {
         const std::string testo = utf8DaCp1252(l.r.boxes[0].testo);
         EXPECT_NE(testo.find("U+03B1 U+03B2 U+2264"), std::string::npos) << testo;
         EXPECT_EQ(testo.find("U+03B1 U+03B2 U+2264 U+03B1"), std::string::npos) << "a character named twice";
-        if (c.etichetta) EXPECT_NE(testo.find(c.etichetta), std::string::npos) << testo;
+        if (c.etichetta) { EXPECT_NE(testo.find(c.etichetta), std::string::npos) << testo; }
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->focusWidget(), campo);
-        if (c.tenuto) EXPECT_EQ(c.tenuto(l).find('?'), std::string::npos) << "a '?' reached the job";
+        if (c.tenuto) { EXPECT_EQ(c.tenuto(l).find('?'), std::string::npos) << "a '?' reached the job"; }
         l.r.boxes.clear();
         c.scrivi(campo, latino);
         ok->click();
         QApplication::processEvents();
         EXPECT_TRUE(l.r.boxes.empty());
         EXPECT_FALSE(d->isVisible());
-        if (c.tenuto) EXPECT_EQ(utf8DaCp1252(c.tenuto(l)), latino.toStdString());
+        if (c.tenuto) { EXPECT_EQ(utf8DaCp1252(c.tenuto(l)), latino.toStdString()); }
     }
 }
 

@@ -433,7 +433,7 @@ TEST_F(FinestreDavanti, HelpOfEveryDialogComesUpInFrontOfIt) {
         });
         const int contesto = d.contesto;
         copione.aggiungi("context", [] { return true; }, [&w = this->w, contesto] {
-            if (contesto != 0) EXPECT_EQ(w.registro.front(), "aiuto:" + std::to_string(contesto));
+            if (contesto != 0) { EXPECT_EQ(w.registro.front(), "aiuto:" + std::to_string(contesto)); }
         });
         aiutoDavanti(copione, w, dialogo, "F1", [](QWidget* d) { tasto(d, Qt::Key_F1); });
         copione.aggiungi("dialog closed", [dialogo] { return dialogo() != nullptr; },

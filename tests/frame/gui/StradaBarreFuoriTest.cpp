@@ -183,8 +183,8 @@ TEST(StradaBarreFuori, TheDesignOfANarrowedColumnRunsOnTheNewOutline) {
         char nome[64];
         std::snprintf(nome, sizeof nome, "n. %d (x = %.1f, y = %.1f)", k + 1, decimo(p.x), decimo(p.y));
         const bool nominata = testo.find(nome) != std::string::npos;
-        if (std::fabs(p.x) > 12.0) EXPECT_TRUE(nominata) << nome << " in " << testo;
-        if (std::fabs(p.x) < 8.0) EXPECT_FALSE(nominata) << nome << " in " << testo;
+        if (std::fabs(p.x) > 12.0) { EXPECT_TRUE(nominata) << nome << " in " << testo; }
+        if (std::fabs(p.x) < 8.0) { EXPECT_FALSE(nominata) << nome << " in " << testo; }
     }
     EXPECT_FALSE(s.r.mostrata(kChiaveVediRisultati));
     EXPECT_FALSE(fs::exists(s.w.cartellaLavoro + "risult.ris"));

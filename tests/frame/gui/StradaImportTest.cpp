@@ -288,7 +288,7 @@ TEST_F(ImportDos, ValuesNoWindowTakesAreNamedAndTakeTheirDefaults) {
     ASSERT_EQ(r.boxes.size(), 2u);
     EXPECT_EQ(r.boxes[0].chiave, 29503);
     const std::string& campi = r.boxes[0].testo;
-    for (const std::string parte : {progetto, std::string("Copriferro (0 - 50 cm)"), std::string("Diametro staffe (4 - 100 mm)"),
+    for (const std::string& parte : {progetto, std::string("Copriferro (0 - 50 cm)"), std::string("Diametro staffe (4 - 100 mm)"),
                                     "'" + w.datiMate->nomeMateriale + "': GammaC (1 - 3)"})
         EXPECT_NE(campi.find(parte), std::string::npos) << parte << "\n" << campi;
     EXPECT_EQ(r.boxes[1].chiave, 32266);

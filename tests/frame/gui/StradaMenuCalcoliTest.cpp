@@ -85,9 +85,10 @@ TEST(StradaMenuCalcoli, AltCThenMChangesTheMethod) {
     });
     sonda.start();
     QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
-    QTest::qWaitFor([&] { return metodoCalcolo == 0; }, 5000);
+    const bool cambiato = QTest::qWaitFor([&] { return metodoCalcolo == 0; }, 5000);
     sonda.stop();
     EXPECT_TRUE(aperto);
+    EXPECT_TRUE(cambiato);
     EXPECT_EQ(metodoCalcolo, 0);
     if (calcoli->isVisible()) calcoli->close();
 }

@@ -283,7 +283,7 @@ TEST_F(ImportDialogo, WhatIsNoNumberOrBeyondAnyLoadFileIsRefusedNamingLineAndBou
         const std::string testo = r.boxes.empty() ? std::string() : r.boxes[0].testo;
         EXPECT_TRUE(r.mostrata(c.chiave));
         EXPECT_NE(testo.find(c.atteso), std::string::npos) << testo;
-        if (c.chiave != kChiaveValoreNonValidoRiga) EXPECT_NE(testo.find(nome), std::string::npos) << testo;
+        if (c.chiave != kChiaveValoreNonValidoRiga) { EXPECT_NE(testo.find(nome), std::string::npos) << testo; }
         for (GrigliaStringhe* g : dlg->Griglia) EXPECT_TRUE(g->cella(1, 3).isEmpty());
         EXPECT_EQ(dlg->Griglia[0]->cella(1, 2), "200");
         dlg->ButtonOk->click();

@@ -225,8 +225,9 @@ TEST(TDlgDatiOpzioni, SaveAsDefaultsRefusesWhatOkRefuses) {
         else
             EXPECT_NE(p.r.boxes[0].testo.find(c.nomeCampo), std::string::npos) << p.r.boxes[0].testo;
         // The M/N ratio has no upper limit: the range says 1e+50, not fifty-one digits.
-        if (std::string(c.nome) == "below 10")
+        if (std::string(c.nome) == "below 10") {
             EXPECT_NE(p.r.boxes[0].testo.find("(10 \xF7 1e+50)"), std::string::npos) << p.r.boxes[0].testo;
+        }
         EXPECT_EQ(leggiByteFile(def), prima);
         dlg.ButtonCancel->click();
     }
