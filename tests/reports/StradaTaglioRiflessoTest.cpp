@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <numbers>
 #include <string>
+#include <vector>
 
-#include "engine/RisulSez2.h"
-#include "foundations/FormatoNumeri.h"
-#include "foundations/Globali.h"
-#include "foundations/Normativa.h"
-#include "frame/Calcoli.h"
-#include "frame/Quarvo2Base.h"
 #include "materials/Materiale.h"
-#include "model/DatiOpzioni.h"
-#include "model/DatiSoll.h"
-#include "model/Ferri.h"
-#include "tests/reports/TokenRtf.h"
-#include "tests/support/Combinazioni.h"
-#include "tests/support/LavoroTrave.h"
-#include "tests/support/TestEnv.h"
+#include "model/PuntoSez.h"
+#include "tests/reports/StradaSezione.h"
 
 // A job and its mirror image on the user's road: the job saved and opened
 // through the job reader, the calculation command, then risult.ris and
@@ -40,39 +29,14 @@ namespace {
 // 26, where V* = 39 471 kg holds (fcd = 143.83 kg/cm2: 42 071 kg); on d =
 // 23, 258.75 fcd = 37 217 kg, which V* = 39 417 kg exceeds. The stirrups are
 // designed, so the strut alone gives the verdict.
-class StradaTaglioRiflesso : public ::testing::Test, protected RelazioneLetta {
+class StradaTaglioRiflesso : public StradaSezione {
   protected:
-    void SetUp() override { metodo = metodoCalcolo; }
-    void TearDown() override { metodoCalcolo = metodo; }
-
     void calcola(double segno) {
-        r.rispostaPredefinita = Id::No;
-        Quarvo2Base w;
-        preparaLavoroTrave(w, t.percorso());
-        w.datiOpzioni->norma = kNormaNTC2018;
-        w.datiOpzioni->tipoAnalisi = 0;
-        w.datiOpzioni->elemCostr = 1;
-        const double area = std::numbers::pi * 16.0 * 16.0 / 400.0;
-        const PuntoSez barre[] = {{-8, -21}, {0, -21}, {11, -21}, {-8, 21}, {11, 21}};
-        Ferri& f = *w.ferri;
-        f.numFerri = 5;
-        for (std::size_t i = 0; i < 5; ++i) {
-            f.posizioni[i] = {segno * barre[i].x, barre[i].y};
-            f.aree[i] = area;
-        }
-        DatiSoll& s = *w.sollSlu;
-        s.numComb = 0;
-        aggiungiCombinazione(s, 0, 5000, 0, segno * 39000, 500);
-        w.segnaModificato();
-        ASSERT_TRUE(w.salvaLavoro());
-        ASSERT_EQ(riapriLavoro(w, l), 1);
-        metodoCalcolo = 1;
-        l.progettoBarre = 0;
-        l.progettoStaffe = 1;
-        l.partiRelazione.fill(1);
-        ASSERT_EQ(eseguiCalcolo(l), 1);
-        ASSERT_EQ(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
-        leggi(l.cartellaLavoro + "Relaz.rtf");
+        std::vector<Barra> barre;
+        for (const PuntoSez p : {PuntoSez{-8, -21}, {0, -21}, {11, -21}, {-8, 21}, {11, 21}})
+            barre.push_back({segno * p.x, p.y, 16.0});
+        prepara(30, 50, 1, barre, {{0, 5000, 0, segno * 39000, 500, 0}});
+        StradaSezione::calcola(0, 1);
     }
     // The text of the report from `da` up to the next "=>": a line's numbers.
     std::string dopo(const std::string& da) const {
@@ -80,12 +44,6 @@ class StradaTaglioRiflesso : public ::testing::Test, protected RelazioneLetta {
         if (p == std::string::npos) return {};
         return testo.substr(p, testo.find("=>", p) - p);
     }
-
-    int metodo = 0;
-    TestCartella t;
-    RisponditoreTest r;
-    Quarvo2Base l;
-    RisulSez2 ris;
 };
 
 TEST_F(StradaTaglioRiflesso, AMirroredBeamGetsTheSameShearCheck) {
