@@ -57,6 +57,18 @@ class CalcComm : public ParametriCalcComm {
     int primoSchema();
     int disposizioneIniziale();
     int aggiungiFerriLato(int lato, bool ricostruisci, bool coppia, float fattore);
+    // Where choices of a design tie (two faces or corners that mirror each
+    // other), the loads pick one: the one farthest along this direction of
+    // the drawing, the ultimate combinations' moment vectors summed and
+    // turned by a right angle, (-My, Mx), or without moments their shears
+    // summed, (Tx, Ty). The same job drawn mirrored or turned has it
+    // mirrored or turned with it, and picks the mirrored or turned choice.
+    // (0, 0) when neither gives one.
+    PuntoSez direzioneDeiCarichi() const;
+    // Of the places given, the index of the one farthest along
+    // direzioneDeiCarichi, when one stands farther than the others; else
+    // predefinito.
+    int sceltaDeiCarichi(const std::vector<PuntoSez>& posti, int predefinito) const;
     int aggiungiFerriTuttiLati();
     int applicaSimmetria(bool suX, bool suY, bool uguali, bool disponi);
     int uguagliaLati(int latoA, int latoB, bool disponi);
@@ -184,18 +196,6 @@ class CalcComm : public ParametriCalcComm {
     LineaBarre lineaBarreTorsione(double minima) const;
 
   protected:
-    // Where choices of a design tie (two faces or corners that mirror each
-    // other), the loads pick one: the one farthest along this direction of
-    // the drawing, the ultimate combinations' moment vectors summed and
-    // turned by a right angle, (-My, Mx), or without moments their shears
-    // summed, (Tx, Ty). The same job drawn mirrored or turned has it
-    // mirrored or turned with it, and picks the mirrored or turned choice.
-    // (0, 0) when neither gives one.
-    PuntoSez direzioneDeiCarichi() const;
-    // Of the places given, the index of the one farthest along
-    // direzioneDeiCarichi, when one stands farther than the others; else
-    // predefinito.
-    int sceltaDeiCarichi(const std::vector<PuntoSez>& posti, int predefinito) const;
     // The angle (radians) of the axes in which the ultimate set is held,
     // from the drawing's.
     virtual double angoloDeiCarichi() const { return 0.0; }

@@ -1047,6 +1047,45 @@ TEST_F(ProgettoBarre, ASideStartingFromTheLeastDiameterKeepsACornerAnotherSideGr
     EXPECT_GE(c->areaArmLato2[0], area(12) - 1e-12);
 }
 
+// Two places that mirror each other about the vertical line tie; the loads
+// pick one by their moment vectors summed and turned by a right angle,
+// (-My, Mx): (2000, 4000) kg cm summed from (5000, 2000) and (-1000, 0)
+// give (-2000, 4000), which points to the left-hand place. The job drawn
+// mirrored (My the other way) picks the right-hand one, the job turned by
+// 90 degrees (places and moments turned) the turned left-hand one. Moments
+// along the line of the mirror pick neither; without moments the shears
+// summed pick; one place alone is no choice.
+TEST_F(ProgettoBarre, TiesArePickedByTheLoadsAndTurnAndMirrorWithThem) {
+    job.rettangolo(30, 50);
+    auto c = costruisci();
+    DatiSoll& s = job.slu;
+    const auto carichi = [&s](std::initializer_list<std::array<double, 4>> comb) {
+        s.numComb = 0;
+        for (const auto& [mx, my, tx, ty] : comb) {
+            const auto i = static_cast<std::size_t>(s.numComb++);
+            s.n[i] = 0.0;
+            s.mx[i] = mx;
+            s.my[i] = my;
+            s.tx[i] = tx;
+            s.ty[i] = ty;
+            s.mt[i] = 0.0;
+        }
+    };
+    const std::vector<PuntoSez> orizzontali{{-10, 0}, {10, 0}}, verticali{{0, -10}, {0, 10}};
+    carichi({{5000, 2000, 0, 0}, {-1000, 0, 0, 0}});
+    EXPECT_EQ(c->sceltaDeiCarichi(orizzontali, -1), 0);
+    carichi({{5000, -2000, 0, 0}, {-1000, 0, 0, 0}});  // mirrored
+    EXPECT_EQ(c->sceltaDeiCarichi(orizzontali, -1), 1);
+    carichi({{-2000, 5000, 0, 0}, {0, -1000, 0, 0}});  // turned: (Mx, My) -> (-My, Mx)
+    EXPECT_EQ(c->sceltaDeiCarichi(verticali, -1), 0);
+    carichi({{5000, 0, 0, 300}, {-1000, 0, 0, 0}});  // along the line of the mirror
+    EXPECT_EQ(c->sceltaDeiCarichi(orizzontali, -1), -1);
+    carichi({{0, 0, 300, 0}});  // no moment: the shear points right
+    EXPECT_EQ(c->sceltaDeiCarichi(orizzontali, -1), 1);
+    carichi({{5000, 2000, 0, 0}});
+    EXPECT_EQ(c->sceltaDeiCarichi({{-10, 0}}, -1), -1);
+}
+
 // Tie-holder positions add a holder bar only when no bar is nearer than the
 // least distance of the rules.
 TEST_F(ProgettoBarre, TieHoldersKeepTheirDistance) {
