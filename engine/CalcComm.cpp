@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/RisulSez2.h"
+#include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "materials/Materiale.h"
@@ -80,6 +82,10 @@ CalcComm::CalcComm(const ParametriCalcComm& p)
     }
     impostaDiametri();
     geometriaSismica();
+}
+
+void CalcComm::lasciaSegnoRidimensiona() const {
+    if (!cartellaProgramma.empty()) creaFileVuoto((std::filesystem::path(cartellaProgramma) / "ridimens.ver").string());
 }
 
 void CalcComm::preparaTabelleLati() {

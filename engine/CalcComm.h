@@ -52,6 +52,9 @@ class CalcComm : public ParametriCalcComm {
     bool passoOltreLimite(double limite) const { return progettoStaffe == 0 && passoStaffe > limite + 1e-6; }
 
     // --- operations of the automatic bar design, built with it ---
+    // A design that found the section unfit leaves the empty marker
+    // "ridimens.ver" in the program folder (none when the run has none).
+    void lasciaSegnoRidimensiona() const;
     void numeroLegature();
     void armaturaMinima();
     int primoSchema();

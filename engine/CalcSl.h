@@ -468,7 +468,7 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Quanta in a row that change no bar of the job: the design cannot go on.
     static constexpr int kMaxAggiunteVane = 25;
     // 1 converged, 0 not converged (bars as the last layout), -1 the section
-    // must be resized ("ridimens.ver" left in the current folder).
+    // must be resized (the marker "ridimens.ver" left in the program folder).
     int progettaArmatura();
     // The rows of the load set a design loop verifies between verifications
     // of every combination (see CalcSlProgetto.cpp).

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <numbers>
 
-#include "foundations/FileBinario.h"
 #include "engine/CalcSl.h"
 #include "engine/ProgettoComune.h"
 #include "engine/RisulSez2.h"
@@ -35,7 +34,6 @@ constexpr int kDeboliSettore = 2;
 constexpr int kMaxFallimenti = 5;
 constexpr int kMaxCampo2 = 7;
 constexpr double kMinimaArmaturaTorsione = 0.1;
-const char* const kFileRidimensiona = "ridimens.ver";
 // The rules hold no available diameter.
 constexpr int kChiaveSenzaDiametri = 29620;
 // A design that would need more longitudinal steel than the code's largest
@@ -399,7 +397,7 @@ int CalcSl::progettaArmatura() {
                armaturaOltreMassima, armaturaMassima, 100.0 * armaturaMassima / r.areaCls);
     if (primoRiuscito && esito != 0 && r.fattSicurezza >= 1.0) verifInversioneTaglio();
     if (r.sezioneNonAdattaTaglioTorsione() || r.esitoSforzoSismico < 1) {
-        creaFileVuoto(kFileRidimensiona);
+        lasciaSegnoRidimensiona();
         return -1;
     }
     return esito;

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundations/FileBinario.h"
 #include "engine/CalcTa.h"
 #include "engine/RisulSez2.h"
 #include "engine/RoutinePunti.h"
@@ -25,7 +24,6 @@ constexpr double kAzioneMinima = 1.0;
 constexpr double kFattoreAcciaioProgetto = 1.1;
 constexpr double kAlMinimo = 0.1;
 // Marker left in the work folder when the section must be resized.
-const char* const kFileRidimensiona = "ridimens.ver";
 
 enum Strategia { kNessuna = 0, kLatoTeso = 1, kLatoCompresso = 2, kTuttiLati = 3, kLatoTesoMinima = 4, kTorsione = -1 };
 
@@ -243,6 +241,6 @@ int CalcTa::progettaArmatura() {
     const bool adatta = r.esitoTaglio >= -1 && r.esitoTorsione >= -1 && r.esitoArmTorsione >= -1 &&
                         r.esitoTaglioTorsione >= -1;
     if (adatta) return risultato;
-    creaFileVuoto(kFileRidimensiona);
+    lasciaSegnoRidimensiona();
     return -1;
 }

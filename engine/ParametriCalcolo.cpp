@@ -6,6 +6,7 @@ ParametriCalcComm parametriCalcComm(const LavoroCalcolo& l) {
     ParametriCalcComm p;
     p.fdc = l.fdc;
     p.cartellaRisultati = l.cartellaRisultati;
+    p.cartellaProgramma = l.cartellaProgramma;
     p.materiale = l.materiale;
     p.numFerri = &l.ferri->numFerri;
     p.posFerri = l.ferri->posizioni.data();

@@ -22,6 +22,10 @@ struct ParametriCalcComm : ValoriArma, ValoriOpzioni {
     // --- references ---
     FDC* fdc = nullptr;                   // main view; the design draws the bars on it
     std::string cartellaRisultati;     // work folder of the results; empty: none written
+    // Program folder, where a design that asks to resize the section leaves
+    // the empty marker "ridimens.ver"; empty: no marker. Never the folder the
+    // program was started from.
+    std::string cartellaProgramma;
     Materiale* materiale = nullptr;
     std::int32_t* numFerri = nullptr;  // the job's bar count, rewritten by a design
     PuntoSez* posFerri = nullptr;      // the job's bar centres (1000 slots)
@@ -53,6 +57,7 @@ struct ParametriCalcSl {
 struct LavoroCalcolo {
     FDC* fdc = nullptr;
     std::string cartellaRisultati;
+    std::string cartellaProgramma;  // see ParametriCalcComm
     RisulSez2* risultati = nullptr;
     Ferri* ferri = nullptr;
     Materiale* materiale = nullptr;

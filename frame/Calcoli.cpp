@@ -293,6 +293,7 @@ LavoroCalcolo lavoroDi(Quarvo2Base& w, RisulSez2& risultati) {
     LavoroCalcolo l;
     l.fdc = w.fdc;
     l.cartellaRisultati = w.cartellaLavoro;
+    l.cartellaProgramma = w.cartellaProgramma;
     l.risultati = &risultati;
     l.ferri = w.ferri.get();
     l.materiale = w.materialeLavoro();

@@ -10,7 +10,8 @@
 # folder whose files came or went included) is newer than the mark of the
 # last build and the build type asked (BUILD_TYPE, Release by default) is the
 # one the mark holds. Anything newer, another type, or a mark missing takes
-# the whole way.
+# the whole way: the program is built, and the PDF manual only where it is
+# missing or older than its sources.
 set -euo pipefail
 cartella="${BASH_SOURCE[0]%/*}"
 [ "$cartella" != "${BASH_SOURCE[0]}" ] || cartella=.
@@ -37,7 +38,15 @@ if ! aggiornato "$segno_pacchetti" || ! aggiornato "$segno_costruzione"; then
     # it ran is newer than them.
     mkdir -p build
     printf '%s\n' "$tipo" > build/.segno-nuovo
-    bash scripts/build.sh quarvo
+    # The PDF manual of the Help menu is printed again only when it is
+    # missing or its pages or the tool that prints them changed; a change of
+    # the program alone does not wait for it.
+    manuale=build/share/quarvo/man_qvo_pdf.pdf
+    obiettivi=(quarvo)
+    if [[ ! -f "$manuale" || -n "$(find resources/guida tools/ManualePdf.cpp -newer "$manuale" -print -quit 2>/dev/null)" ]]; then
+        obiettivi+=(quarvo_manuale_pdf)
+    fi
+    bash scripts/build.sh "${obiettivi[@]}"
     cp -p build/.segno-nuovo "$segno_pacchetti"
     mv build/.segno-nuovo "$segno_costruzione"
 fi

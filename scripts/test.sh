@@ -26,32 +26,27 @@ export LC_ALL=C.UTF-8
 # A window test hangs on the timing of a real window manager on a shared
 # display (a frame placed late, the keyboard taken by another client): one
 # that fails is run once more, and fails the command only if it fails
-# again. Every first failure stays in the output, and the tests that needed
-# the second run, or failed it, are named again at the very end, where the
+# again (scripts/ctest-ripetuti.sh). Every first failure stays in the
+# output and in Testing/finestre.log, and the tests that failed a first run,
+# and those that failed both, are named again at the very end, where the
 # last lines are read.
 rc=0
-falliti_wm=""
-mkdir -p Testing
-rm -f Testing/Temporary/LastTestsFailed.log
+rm -f Testing/finestre-riassunto.txt
 set +e
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  bash ../scripts/with-window-manager.sh ctest --output-on-failure --timeout 300 -L gestore_finestre \
-  --repeat until-pass:2 2>&1 | tee Testing/finestre.log
-wm_rc=${PIPESTATUS[0]}
+  bash ../scripts/with-window-manager.sh bash ../scripts/ctest-ripetuti.sh Testing/finestre.log \
+  --output-on-failure --timeout 300 -L gestore_finestre
+wm_rc=$?
 set -e
-if [[ $wm_rc -ne 0 ]]; then
-  rc=$wm_rc
-  falliti_wm=$(cat Testing/Temporary/LastTestsFailed.log 2>/dev/null || echo "(no list: ctest ended with $wm_rc)")
+if [[ $wm_rc -ne 0 ]]; then rc=$wm_rc; fi
+riassunto_wm=$(cat Testing/finestre-riassunto.txt 2>/dev/null || true)
+if [[ $wm_rc -ne 0 && -z $riassunto_wm ]]; then
+  riassunto_wm="The window tests' run ended with $wm_rc before ctest named any test (see Testing/finestre.log)."
 fi
-ripetuti_wm=$(grep -a -E '^ +Test +#[0-9]+: .*\*\*\*(Failed|Timeout|Exception)' Testing/finestre.log | sed -E 's/^ +Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u || true)
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --output-on-failure -j"$jobs" --timeout 300 -LE 'gestore_finestre|sintassi_clang' || rc=$?
-if [[ -n $ripetuti_wm ]]; then
-  echo "Window tests that failed a first run and were run again:"
-  echo "$ripetuti_wm"
-fi
-if [[ -n $falliti_wm ]]; then
-  echo "The tests under the window manager that failed (their output is above):"
-  echo "$falliti_wm"
+if [[ -n $riassunto_wm ]]; then
+  echo "Under the window manager:"
+  echo "$riassunto_wm"
 fi
 exit "$rc"

@@ -408,8 +408,11 @@ TEST_F(CicloProgetto, RowsBetweenVerificationsOfEveryCombination) {
 TEST_F(CicloProgetto, ADesignStoppedOnTheRowsEndsOnEveryCombination) {
     namespace fs = std::filesystem;
     const fs::path prima = fs::current_path();
-    fs::current_path(job.cartella.percorso());
-    fs::remove("ridimens.ver");
+    const fs::path avvio = fs::path(job.cartella.percorso()) / "avvio";
+    fs::create_directories(avvio);
+    fs::current_path(avvio);
+    const fs::path segno = fs::path(job.programma.cartellaProgramma) / "ridimens.ver";
+    fs::remove(segno);
     job.slu.numComb = 0;
     job.combinazioniSparse(100, -150000.0, 100000.0, 2000000.0, 800000.0);
     auto c = ciclo();
@@ -421,7 +424,8 @@ TEST_F(CicloProgetto, ADesignStoppedOnTheRowsEndsOnEveryCombination) {
     EXPECT_EQ(c->progettaArmatura(), -1);
     EXPECT_EQ(c->regolaProgetto, CalcSl::RegolaProgetto::TuttiILati);
     EXPECT_EQ(c->combinazioniViste, (std::vector<int>{6, 100, 6, 100}));
-    EXPECT_TRUE(fs::exists("ridimens.ver"));
+    EXPECT_TRUE(fs::exists(segno));
+    EXPECT_TRUE(fs::is_empty(avvio));
     fs::current_path(prima);
 }
 
@@ -458,11 +462,15 @@ TEST_F(CicloProgetto, NothingToDesign) {
 }
 
 // A design whose shear strut fails asks for a larger section: -1 whatever the
-// loop gave, and the empty marker "ridimens.ver" in the current folder.
+// loop gave, and the empty marker "ridimens.ver" in the program folder,
+// never in the folder the run was started from.
 TEST_F(CicloProgetto, ResizeLeavesTheMarker) {
     namespace fs = std::filesystem;
     const fs::path prima = fs::current_path();
-    fs::current_path(job.cartella.percorso());
+    const fs::path avvio = fs::path(job.cartella.percorso()) / "avvio";
+    fs::create_directories(avvio);
+    fs::current_path(avvio);
+    const fs::path segno = fs::path(job.programma.cartellaProgramma) / "ridimens.ver";
     struct Caso {
         const char* nome;
         Copione passo;
@@ -483,7 +491,7 @@ TEST_F(CicloProgetto, ResizeLeavesTheMarker) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        fs::remove("ridimens.ver");
+        fs::remove(segno);
         auto c = ciclo();
         c->copione = {k.passo};
         c->ritorni = k.ritorni;
@@ -491,8 +499,9 @@ TEST_F(CicloProgetto, ResizeLeavesTheMarker) {
         c->copione.push_back(k.passo);
         c->copione.push_back(k.passo);
         EXPECT_EQ(c->progettaArmatura(), k.atteso);
-        EXPECT_EQ(fs::exists("ridimens.ver"), k.atteso == -1);
-        if (k.atteso == -1) { EXPECT_EQ(fs::file_size("ridimens.ver"), 0u); }
+        EXPECT_EQ(fs::exists(segno), k.atteso == -1);
+        if (k.atteso == -1) { EXPECT_EQ(fs::file_size(segno), 0u); }
+        EXPECT_TRUE(fs::is_empty(avvio));
     }
     fs::current_path(prima);
 }

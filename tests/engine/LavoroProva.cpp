@@ -131,6 +131,7 @@ void LavoroProva::combinazioniSparse(int count, double nMin, double ampiezzaN, d
 LavoroCalcolo LavoroProva::lavoro() {
     LavoroCalcolo l;
     l.cartellaRisultati = programma.cartellaLavoro;
+    l.cartellaProgramma = programma.cartellaProgramma;
     l.risultati = &risultati;
     l.ferri = &ferri;
     l.materiale = &mat;

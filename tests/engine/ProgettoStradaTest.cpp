@@ -126,19 +126,24 @@ TEST_F(ProgettoStrada, DuctilityFailureIsFoundAndTheDesignRepairsIt) {
 // tau = 40 000 / (0.9 x 46 x 30) = 32.2 kg/cm2 above tau c1 = 18.3 kg/cm2
 // of its concrete): the design says the section must be resized
 // (20127) and that it was given up (32160), leaves the empty marker
-// "ridimens.ver" in the current folder, writes no results and puts back the
-// bars the job had (the eight of the beam), not the last ones it tried.
+// "ridimens.ver" in the program folder (never in the folder the program was
+// started from: a run from a checkout left one in it), writes no results and
+// puts back the bars the job had (the eight of the beam), not the last ones
+// it tried.
 TEST_F(ProgettoStrada, ASectionThatMustBeResized) {
     namespace fs = std::filesystem;
     const fs::path prima = fs::current_path();
-    fs::current_path(t.percorso());
+    const fs::path avvio = fs::path(t.percorso()) / "avvio";
+    fs::create_directories(avvio);
+    fs::current_path(avvio);
+    const fs::path segno = fs::path(w.cartellaProgramma) / "ridimens.ver";
     struct Caso {
         int norma, metodo;
         double ty;  // kg
     };
     for (const Caso c : {Caso{kNormaNTC2008, 1, 500000.0}, Caso{kNormaDM96, 0, 40000.0}}) {
         SCOPED_TRACE(c.metodo == 1 ? "limit states" : "allowable stresses");
-        fs::remove("ridimens.ver");
+        fs::remove(segno);
         metodoCalcolo = c.metodo;
         w.datiOpzioni->norma = c.norma;
         DatiSoll& s = *w.sollSlu;
@@ -158,8 +163,9 @@ TEST_F(ProgettoStrada, ASectionThatMustBeResized) {
         EXPECT_TRUE(r.mostrata(kChiaveInadattaTaglio));
         EXPECT_TRUE(r.mostrata(kChiaveProgettoAnnullato));
         EXPECT_FALSE(r.mostrata(kChiaveNonConverge));
-        EXPECT_TRUE(fs::exists("ridimens.ver"));
-        if (fs::exists("ridimens.ver")) { EXPECT_EQ(fs::file_size("ridimens.ver"), 0u); }
+        EXPECT_TRUE(fs::exists(segno));
+        if (fs::exists(segno)) { EXPECT_EQ(fs::file_size(segno), 0u); }
+        EXPECT_TRUE(fs::is_empty(avvio));
         RisulSez2 ris;
         EXPECT_NE(ris.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
         EXPECT_TRUE(stesseBarre(*l.ferri, *w.ferri));

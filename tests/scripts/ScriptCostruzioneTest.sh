@@ -41,6 +41,13 @@ controlla() {  # description, command...
 contiene() { [[ "$1" == *"$2"* ]]; }
 nonContiene() { [[ "$1" != *"$2"* ]]; }
 
+# A checkout whose PDF manual is printed already and older than nothing.
+mkdir -p "$tmp/build/share/quarvo" "$tmp/resources/guida/pagine" "$tmp/tools"
+echo "pagina" > "$tmp/resources/guida/pagine/p.md"
+echo "// strumento" > "$tmp/tools/ManualePdf.cpp"
+sleep 0.01
+manuale="$tmp/build/share/quarvo/man_qvo_pdf.pdf"
+echo "%PDF" > "$manuale"
 PATH="$tmp/bin:$PATH" bash "$tmp/scripts/run.sh" --prova > /dev/null
 costruzione=$(grep '^cmake --build' "$registro" || true)
 echo "run.sh: $costruzione"
@@ -114,6 +121,34 @@ controlla "run.sh builds again when the default type is asked after it" \
 rm -f "$tmp/build/.quarvo-costruito"
 controlla "run.sh builds when its mark is missing" grep -q '^cmake --build' <<< "$(percorsoRun)"
 
+# The PDF manual is printed again when it is missing or a page of it or its
+# tool changed, never for a change of the program alone.
+sleep 0.01
+touch "$tmp/engine/Prova.cpp"
+controlla "run.sh leaves the manual alone after a program source changed" \
+    bash -c "! grep -q quarvo_manuale_pdf <<< \"\$1\"" _ "$(percorsoRun)"
+rm -f "$manuale"
+touch "$tmp/engine/Prova.cpp"
+controlla "run.sh prints the manual when it is missing" \
+    grep -q '^cmake --build .*--target quarvo .*--target quarvo_manuale_pdf' <<< "$(percorsoRun)"
+echo "%PDF" > "$manuale"
+for sorgente_manuale in resources/guida/pagine/p.md tools/ManualePdf.cpp; do
+    sleep 0.01
+    touch "$tmp/$sorgente_manuale"
+    controlla "run.sh prints the manual again after $sorgente_manuale changed" \
+        grep -q '^cmake --build .*--target quarvo_manuale_pdf' <<< "$(percorsoRun)"
+    echo "%PDF" > "$manuale"
+done
+
+# In the real build the program does not wait for the manual: nothing the
+# program target needs is the PDF or the tool that prints it.
+costruzione_reale="${2:-}"
+if [[ -f "$costruzione_reale/build.ninja" ]]; then
+    ingressi=$(ninja -C "$costruzione_reale" -t inputs quarvo)
+    controlla "the program's build needs neither the manual nor its printer" \
+        bash -c "! grep -q 'man_qvo_pdf\|quarvo_manuale' <<< \"\$1\"" _ "$ingressi"
+fi
+
 rm -f "$registro"
 PATH="$tmp/bin:$PATH" bash "$tmp/scripts/test.sh" > /dev/null
 costruzione=$(grep '^cmake --build' "$registro" || true)
@@ -125,7 +160,7 @@ controlla "test.sh runs the tests" grep -q '^xvfb-run .* ctest .*-LE gestore_fin
 controlla "test.sh leaves clang's syntax check to CI" \
     grep -q '^xvfb-run .* ctest .*-LE [^ ]*sintassi_clang' "$registro"
 controlla "test.sh runs the window manager's tests under one" \
-    grep -q '^xvfb-run .*with-window-manager.sh ctest .*-L gestore_finestre' "$registro"
+    grep -q '^xvfb-run .*with-window-manager.sh bash .*ctest-ripetuti.sh .*-L gestore_finestre' "$registro"
 for p in libreoffice-writer-nogui libreoffice-calc-nogui python3-ezdxf librecad xvfb openbox x11-utils \
     fonts-liberation2; do
     controlla "test.sh installs $p" grep -q "^dpkg-query .* $p\$" "$registro"
