@@ -561,6 +561,10 @@ void tasto(TDlgVediDominio2& v, QEvent::Type tipo, Qt::Key k, bool ripetuto = fa
 struct Pitture {
     int tutte = 0, leggere = 0;
 };
+constexpr int kAttesaPrimoQuadroMs = 5000;
+// The frames an action draws. The first is waited for: on a loaded machine
+// the paint that an update asks for may come after the events of one pass,
+// and the count read then was none.
 Pitture pitture(TDlgVediDominio2& v, const std::function<void()>& azione) {
     Pitture n;
     const QMetaObject::Connection c = QObject::connect(v.OpenGLLumoPanel1, &TOpenGLLumoPanel::disegno, [&] {
@@ -568,9 +572,27 @@ Pitture pitture(TDlgVediDominio2& v, const std::function<void()>& azione) {
         n.leggere += v.vistaInMovimento() ? 1 : 0;
     });
     azione();
+    QTest::qWaitFor([&n] { return n.tutte > 0; }, kAttesaPrimoQuadroMs);
     QApplication::processEvents();
     QObject::disconnect(c);
     return n;
+}
+
+// The viewer ends a movement when nothing moved the view for
+// kAttesaFineMovimentoMs. On a loaded machine a frame asked while the view
+// moves may be drawn later than that, and the test read a view that had
+// stopped already: here the wait is longer than any frame, and the tests
+// wait for the view to stand still rather than for a time.
+constexpr int kFineMovimentoLentaMs = 3000;
+void rallentaFineMovimento(TDlgVediDominio2& v) {
+    int trovati = 0;
+    for (QTimer* t : v.findChildren<QTimer*>()) {
+        if (t->isSingleShot() && t->interval() == TDlgVediDominio2::kAttesaFineMovimentoMs) {
+            t->setInterval(kFineMovimentoLentaMs);
+            ++trovati;
+        }
+    }
+    ASSERT_EQ(trovati, 1);
 }
 
 // The turn of the view about N that its viewpoint file holds.
@@ -592,6 +614,7 @@ TEST_F(StradaVisualizzatore, AHeldKeyTurnsTheViewInLightFramesAndStopsOnTheFullO
     const std::string fileVista = w.cartellaLavoro + ImpostazioniDominio::kNomeVista + "OGL.vst";
     ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
         ASSERT_TRUE(attivaFinestra(v));
+        rallentaFineMovimento(v);
         const auto quadro = [&v] { return v.OpenGLLumoPanel1->grabFramebuffer(); };
         const QImage prima = quadro();
         const float giro = v.fdc->vista.rotazione[2];
@@ -634,6 +657,7 @@ TEST_F(StradaVisualizzatore, TheMouseMovesTheViewInLightFramesUntilItStops) {
     ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
         QWidget* pannello = v.OpenGLLumoPanel1;
         ASSERT_NE(pannello, nullptr);
+        rallentaFineMovimento(v);
         const QPoint c = pannello->rect().center();
         const auto mouse = [pannello](QEvent::Type tipo, QPoint q, Qt::MouseButton b, Qt::MouseButtons bs) {
             QMouseEvent e(tipo, QPointF(q), QPointF(pannello->mapToGlobal(q)), b, bs, {});
@@ -674,9 +698,7 @@ TEST_F(StradaVisualizzatore, TheMouseMovesTheViewInLightFramesUntilItStops) {
         // The wheel again: once it stands still, the full frame by itself.
         p = pitture(v, rotella);
         EXPECT_TRUE(v.vistaInMovimento());
-        p = pitture(v, [&v] {
-            for (int i = 0; i < 50 && v.vistaInMovimento(); ++i) QTest::qWait(TDlgVediDominio2::kAttesaFineMovimentoMs / 5);
-        });
+        p = pitture(v, [&v] { QTest::qWaitFor([&v] { return !v.vistaInMovimento(); }, 2 * kFineMovimentoLentaMs); });
         EXPECT_FALSE(v.vistaInMovimento());
         EXPECT_GE(p.tutte, 1);
         EXPECT_EQ(p.leggere, 0);
