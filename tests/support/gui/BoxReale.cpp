@@ -12,6 +12,11 @@
 
 #include "foundations/gui/BoxMessaggi.h"
 #include "tests/support/gui/GestoreFinestre.h"
+#include "tests/support/gui/SentinellaBox.h"
+
+namespace {
+constexpr int kAttesaModaleMs = 2000;
+}  // namespace
 
 class BoxReale::Impl {
   public:
@@ -49,6 +54,7 @@ std::vector<BoxReale::Visto> BoxReale::cattura(const std::function<void()>& azio
         }
         if (m == risposto.data()) return;
         risposto = m;
+        boxPresoDaUnTest(*m);
         // Under a window manager the box's frame and place are those the
         // user sees once the manager has framed it: read before, a box just
         // mapped can stand for a moment at the frame's corner, off the screen.
@@ -65,7 +71,9 @@ std::vector<BoxReale::Visto> BoxReale::cattura(const std::function<void()>& azio
         v.attivaPrima = prima.data();
         v.cornice = m->frameGeometry();
         if (QScreen* s = m->screen()) v.schermo = s->availableGeometry();
-        v.inPrimoPiano = QApplication::activeModalWidget() == m;
+        // A box found among the windows as it is shown may not be the modal
+        // one yet: that is waited for, not read at once.
+        v.inPrimoPiano = QTest::qWaitFor([m] { return QApplication::activeModalWidget() == m; }, kAttesaModaleMs);
         if (m->defaultButton() != nullptr) v.predefinito = m->defaultButton()->text();
         visti.push_back(v);
         const std::size_t indice = visti.size() - 1;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kAttesaPredefinitaMs = 2000;
 constexpr const char* kProprietaMostrata = "sentinellaBoxMostrata";
+constexpr const char* kProprietaPresa = "sentinellaBoxPresa";
 
 int attesa = kAttesaPredefinitaMs;
 quint64 mostrate = 0;
@@ -59,6 +60,7 @@ void sorveglia(QDialog* d) {
     // Bound to the box: a box destroyed before then is not looked at again.
     QTimer::singleShot(attesa, d, [d, n] {
         if (!d->isVisible() || !d->isModal() || d->property(kProprietaMostrata).toULongLong() != n) return;
+        if (d->property(kProprietaPresa).toULongLong() == n) return;
         ADD_FAILURE() << "a box no test answered came up and was closed: \""
                       << d->windowTitle().toStdString() << "\": " << testoMostrato(*d).toStdString();
         chiudi(*d);
@@ -85,6 +87,8 @@ void installaSentinellaBox() {
     sentinella = new Sentinella(qApp);
     qApp->installEventFilter(sentinella);
 }
+
+void boxPresoDaUnTest(QDialog& box) { box.setProperty(kProprietaPresa, box.property(kProprietaMostrata)); }
 
 int impostaAttesaSentinellaBox(int attesaMs) {
     const int prima = attesa;

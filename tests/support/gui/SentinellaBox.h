@@ -11,3 +11,9 @@ void installaSentinellaBox();
 // The time a box may stay open before it counts as unanswered; returns the
 // previous one. Tests answer their boxes from timers of a few milliseconds.
 int impostaAttesaSentinellaBox(int attesaMs);
+
+class QDialog;
+// A test has taken this box and answers it once it has read it: the
+// sentinel leaves it alone, however long the window manager takes to frame
+// it on a loaded machine.
+void boxPresoDaUnTest(QDialog& box);
