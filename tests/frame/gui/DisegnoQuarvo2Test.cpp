@@ -151,6 +151,14 @@ TEST(DisegnoQuarvo2, AutosaveSavesOnlyAModifiedJob) {
     RisponditoreTest r;
     FinestraProva w;
     w.avvia();
+    // The status bar is read for what the autosave says: the pointer an
+    // earlier test left over a tool button of the new window would show that
+    // button's hint there. It is moved off the window first, and the hint
+    // waited out.
+    const QPoint fuori = w.frameGeometry().bottomRight() + QPoint(20, 20);
+    QCursor::setPos(fuori);
+    ASSERT_TRUE(QTest::qWaitFor([&fuori] { return QCursor::pos() == fuori; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.StatusBar->testo(0).isEmpty(); }, 2000));
     // Untouched: nothing happens.
     w.TimerBackupTimer();
     EXPECT_TRUE(w.registro.empty());

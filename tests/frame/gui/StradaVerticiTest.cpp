@@ -27,6 +27,7 @@
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/GestoreFinestre.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +69,9 @@ struct Strada {
         w.premi("ToolbuttonDatiForma");
         QApplication::processEvents();
         ASSERT_TRUE(sezione.isVisible());
+        // Under a window manager the editor's place is read once it is
+        // framed: before, it can stand for a moment at the frame's corner.
+        ASSERT_TRUE(attendiCornice(sezione));
     }
     TDlgSelectPos2DNew& prompt() { return *w.inputInterattivo->DlgSelectPos2DNew; }
     // The user types a position in the prompt and presses Enter.
