@@ -41,7 +41,6 @@ namespace {
 constexpr int kCapacitaSoll = 5000;
 // The V's tie rows laid round no pair of bars of their own.
 constexpr int kChiaveLegatureVSenzaCoppia = 32467;
-constexpr std::int32_t kTrailerAzioni = 1;
 constexpr int kChiaveDatiNonInseriti = 20144;
 // "the results belong to the data as they were before the reader corrected them".
 constexpr int kChiaveRisultatiPrimaDellaCorrezione = 32444;
@@ -404,50 +403,6 @@ void Quarvo2Base::inputInSuccessione(int passo) {
         apriEditore(EditoreDati::MenuCalcoli);
         calcoloInSuccessione = 0;
     }
-}
-
-std::string Quarvo2Base::fileAzioni() const { return cartellaLavoro + "dati.az_"; }
-
-bool Quarvo2Base::salvaAzioni() {
-    const std::string percorso = fileAzioni();
-    FileBinario f;
-    // A snapshot cut short lacks its trailer and is refused when read back.
-    bool ok = f.apriScrittura(percorso, ScritturaFile::Diretta);
-    if (ok) {
-        f.scriviFloat32(versioneDati);
-        for (DatiSoll* s : insiemiSoll()) s->scrivi(f);
-        f.scriviInt32(kTrailerAzioni);
-        ok = f.chiudi();
-    }
-    if (!ok) segnalaFileNonScritto(percorso);
-    return ok;
-}
-
-int Quarvo2Base::ripristinaAzioni() {
-    const std::string percorso = fileAzioni();
-    FileBinario f;
-    // Far above four sets of 5000 combinations of six values: a larger file
-    // is no snapshot, refused from its size and named.
-    constexpr std::uintmax_t kMassimoAzioni = std::uintmax_t{4} << 20;
-    if (!f.apriLettura(percorso, kMassimoAzioni)) return 0;
-    f.richiediValoriFiniti();
-    float versione = 0;
-    if (!f.leggiFloat32(versione) || versione != versioneDati) {
-        f.chiudi();
-        std::remove(percorso.c_str());
-        return 0;
-    }
-    // Read into copies: a broken snapshot leaves the sets as they are.
-    std::vector<std::unique_ptr<DatiSoll>> letti;
-    for (DatiSoll* s : insiemiSoll()) {
-        letti.push_back(std::make_unique<DatiSoll>(this, s->conTaglio, s->conTorsione, s->capacita));
-        letti.back()->leggi(f);
-    }
-    std::int32_t trailer = 0;
-    if (!f.leggiInt32(trailer) || trailer != kTrailerAzioni) return 0;
-    const auto insiemi = insiemiSoll();
-    for (std::size_t i = 0; i < insiemi.size(); ++i) insiemi[i]->copia(*letti[i]);
-    return 1;
 }
 
 std::array<DatiSoll*, 4> Quarvo2Base::insiemiSoll() const {
