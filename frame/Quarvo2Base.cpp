@@ -14,6 +14,7 @@
 #include "foundations/FileTemporanei.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SovrascritturaFile.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
@@ -502,7 +503,9 @@ void Quarvo2Base::configDefault() { ConfigQuarvo(*this).impostaDefault(); }
 
 bool Quarvo2Base::leggiConfig() { return ConfigQuarvo(*this).leggi(fileConfig) == 1; }
 
-bool Quarvo2Base::scriviConfig() { return ConfigQuarvo(*this).scrivi(fileConfig); }
+bool Quarvo2Base::scriviConfig() {
+    return sovrascritturaConsentita(fileConfig, kMassimoFileConfig) && ConfigQuarvo(*this).scrivi(fileConfig);
+}
 
 void Quarvo2Base::applicaConfig() {
     impostaEtichetteUnita();
