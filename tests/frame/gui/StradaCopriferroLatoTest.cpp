@@ -62,6 +62,23 @@ std::string usaStrumento(FinestraProva& w, RisponditoreTest& r, QWidget* pulsant
     return testi;
 }
 
+// A new job of the outline `forma` gives, without bars, saved, closed and
+// opened again as the user does.
+void sezioneSalvataERiaperta(FinestraProva& w, const std::string& lavoro,
+                             const std::function<void(FormaSez&)>& forma) {
+    w.sezioneVera = false;
+    w.resize(900, 700);
+    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+    forma(*w.formaSez);
+    ASSERT_EQ(aggiornaForma(*w.formaSez, false), 1);
+    w.ferri->numFerri = 0;
+    w.segnaModificato();
+    w.premi("MnFileSave");
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.fileLavoro, lavoro);
+}
+
 }  // namespace
 
 TEST(StradaCopriferroLato, TheSideToolsRefuseACoverTheWallBehindDoesNotLeave) {
@@ -69,20 +86,11 @@ TEST(StradaCopriferroLato, TheSideToolsRefuseACoverTheWallBehindDoesNotLeave) {
     RisponditoreTest r;
     FinestraProva w;
     const std::string lavoro = t.file("Scatolare.qvo");
-    w.sezioneVera = false;
-    w.resize(900, 700);
-    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
-    FormaSez& f = *w.formaSez;
-    impostaTipoForma(f, TipoForma::RettangolareCava);
-    f.base = f.altezza = 60;
-    f.spessore = f.spessore2 = 9;
-    ASSERT_EQ(aggiornaForma(f, false), 1);
-    w.ferri->numFerri = 0;
-    w.segnaModificato();
-    w.premi("MnFileSave");
-    w.chiudiLavoro();
-    w.apriLavoro(&lavoro);
-    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_NO_FATAL_FAILURE(sezioneSalvataERiaperta(w, lavoro, [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::RettangolareCava);
+        f.base = f.altezza = 60;
+        f.spessore = f.spessore2 = 9;
+    }));
     ASSERT_EQ(w.formaSez->tipoForma, TipoForma::RettangolareCava);
     const int lato = latoSuperiore(*w.formaSez);
     ASSERT_GT(lato, 0);
@@ -159,21 +167,13 @@ TEST(StradaCopriferroLato, EveryToolGivesTheThinWebOfAnIAsItsOneReason) {
     RisponditoreTest r;
     FinestraProva w;
     const std::string lavoro = t.file("Trave_I.qvo");
-    w.sezioneVera = false;
-    w.resize(900, 700);
-    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
-    FormaSez& f = *w.formaSez;
-    impostaTipoForma(f, TipoForma::SezI);
-    f.base = 9;
-    f.altezza = 60;
-    f.baseSup = f.baseInf = 40;
-    f.spessore = f.spessore2 = 12;
-    ASSERT_EQ(aggiornaForma(f, false), 1);
-    w.ferri->numFerri = 0;
-    w.segnaModificato();
-    w.premi("MnFileSave");
-    w.chiudiLavoro();
-    w.apriLavoro(&lavoro);
+    ASSERT_NO_FATAL_FAILURE(sezioneSalvataERiaperta(w, lavoro, [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::SezI);
+        f.base = 9;
+        f.altezza = 60;
+        f.baseSup = f.baseInf = 40;
+        f.spessore = f.spessore2 = 12;
+    }));
     ASSERT_EQ(w.formaSez->tipoForma, TipoForma::SezI);
     // The web's left face: the side whose ends both lie at x = -4.5.
     int latoAnima = 0;
