@@ -16,6 +16,7 @@
 #include "foundations/FileBinario.h"
 #include "foundations/FileTemporanei.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SovrascritturaFile.h"
 #include "foundations/UtilFile.h"
 
 namespace {
@@ -116,7 +117,9 @@ std::vector<std::string> FileIni::righe() const {
 
 // The whole file goes to a temporary file of its own (two running programs
 // never share one) and replaces the ini only once written, synced and closed.
+// An ini refused for its size is written over only with the user's consent.
 bool FileIni::salva(const std::vector<std::string>& righe) const {
+    if (!sovrascritturaConsentita(percorsoFile, kMassimoFileIni)) return false;
     const auto barra = percorsoFile.find_last_of('/');
     if (barra != std::string::npos) creaPercorsoSilenzioso(percorsoFile.substr(0, barra));
     std::string testo;

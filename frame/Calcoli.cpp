@@ -151,8 +151,9 @@ bool passiProgettatiNonAmmessi(const Quarvo2Base& w, const RisulSez2& r) {
 }
 
 // The job's four load sets as the user entered them, put back when the run
-// ends whatever happened (return, failure or exception). The snapshot file is
-// still written for the other readers of the work folder.
+// ends whatever happened (return, failure or exception). They are kept here
+// alone: no file of the work folder holds them for the run, so nothing that
+// stands in the work folder can stop a run or change the loads it restores.
 class CopiaCarichi {
 public:
     explicit CopiaCarichi(Quarvo2Base& w) : insiemi(w.insiemiSoll()) {
@@ -361,8 +362,6 @@ int eseguiCalcolo(Quarvo2Base& w) {
     const std::vector<double> areePrima = w.ferri->aree;
     {
         CopiaCarichi copia(w);
-        // The loads are converted in place only when their snapshot was written.
-        if (!w.salvaAzioni()) return 1;
         preparaInsiemi(w, metodoCalcolo == 1);
 
         auto risultati = std::make_unique<RisulSez2>();
@@ -493,7 +492,6 @@ int eseguiCalcoloVisualizzatore(Quarvo2Base& w, const std::function<int(CalcSl&)
     bool scritti;
     {
         CopiaCarichi copia(w);
-        if (!w.salvaAzioni()) return -1;
         preparaInsiemi(w, false);
         RisulSez2 risultati;
         {

@@ -286,7 +286,7 @@ bool ConfigQuarvo::scrivi(const std::string& percorso) {
 
 int ConfigQuarvo::leggi(const std::string& percorso) {
     FileBinario f;
-    if (!f.apriLettura(percorso)) return 0;
+    if (!f.apriLettura(percorso, ProgGenBase::kMassimoFileConfig)) return 0;
     std::int32_t formato = 0;
     float dati = 0.0f;
     float config = 0.0f;

@@ -17,6 +17,7 @@
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
 #include "foundations/NonDisponibile.h"
+#include "foundations/SovrascritturaFile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/UtilFile.h"
 #include "frame/FileLavoro.h"
@@ -196,7 +197,9 @@ void ProgGenBase::avvio() {
     configDefault();
     if (!leggiConfig()) {
         configDefault();
-        configInSuccessione();
+        // A file refused for its size was named; the program runs on the
+        // defaults and asks for no settings: the file is someone's.
+        if (!fileOltreMisura(fileConfig, kMassimoFileConfig)) configInSuccessione();
     }
     scriviConfig();
     applicaConfig();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ public:
     // The job's data changed: results computed before no longer belong to it.
     virtual void risultatiSuperati() {}
     virtual void aggiornaTitolo();
+    // The configuration is a few kilobytes: a file beyond this is no
+    // configuration of the program's, refused from its size (30640), and
+    // written over only with the user's consent.
+    static constexpr std::uintmax_t kMassimoFileConfig = std::uintmax_t{64} << 10;
     virtual bool leggiConfig();
     bool scriviConfig() override;
     virtual void applicaConfig() {}

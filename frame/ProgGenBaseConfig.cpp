@@ -2,6 +2,7 @@
 #include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SovrascritturaFile.h"
 #include "frame/ProgGenBase.h"
 #include "reports/ImpostazioniRelazione.h"
 
@@ -31,6 +32,7 @@ void ProgGenBase::configDefault() {
 }
 
 bool ProgGenBase::scriviConfig() {
+    if (!sovrascritturaConsentita(fileConfig, kMassimoFileConfig)) return false;
     FileBinario f;
     bool ok = f.apriScrittura(fileConfig);
     if (ok) {
@@ -57,7 +59,7 @@ bool ProgGenBase::scriviConfig() {
 
 bool ProgGenBase::leggiConfig() {
     FileBinario f;
-    if (!f.apriLettura(fileConfig)) return false;
+    if (!f.apriLettura(fileConfig, kMassimoFileConfig)) return false;
     float v = 0;
     if (!f.leggiFloat32(v) || v != versioneConfig) return false;
     const std::int32_t versione = f.int32();

@@ -14,6 +14,7 @@
 #include "foundations/FileTemporanei.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SovrascritturaFile.h"
 #include "foundations/NonDisponibile.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr int kCapacitaSoll = 5000;
 // The V's tie rows laid round no pair of bars of their own.
 constexpr int kChiaveLegatureVSenzaCoppia = 32467;
-constexpr std::int32_t kTrailerAzioni = 1;
 constexpr int kChiaveDatiNonInseriti = 20144;
 // "the results belong to the data as they were before the reader corrected them".
 constexpr int kChiaveRisultatiPrimaDellaCorrezione = 32444;
@@ -406,50 +406,6 @@ void Quarvo2Base::inputInSuccessione(int passo) {
     }
 }
 
-std::string Quarvo2Base::fileAzioni() const { return cartellaLavoro + "dati.az_"; }
-
-bool Quarvo2Base::salvaAzioni() {
-    const std::string percorso = fileAzioni();
-    FileBinario f;
-    // A snapshot cut short lacks its trailer and is refused when read back.
-    bool ok = f.apriScrittura(percorso, ScritturaFile::Diretta);
-    if (ok) {
-        f.scriviFloat32(versioneDati);
-        for (DatiSoll* s : insiemiSoll()) s->scrivi(f);
-        f.scriviInt32(kTrailerAzioni);
-        ok = f.chiudi();
-    }
-    if (!ok) segnalaFileNonScritto(percorso);
-    return ok;
-}
-
-int Quarvo2Base::ripristinaAzioni() {
-    const std::string percorso = fileAzioni();
-    FileBinario f;
-    // Far above four sets of 5000 combinations of six values: a larger file
-    // is no snapshot, refused from its size and named.
-    constexpr std::uintmax_t kMassimoAzioni = std::uintmax_t{4} << 20;
-    if (!f.apriLettura(percorso, kMassimoAzioni)) return 0;
-    f.richiediValoriFiniti();
-    float versione = 0;
-    if (!f.leggiFloat32(versione) || versione != versioneDati) {
-        f.chiudi();
-        std::remove(percorso.c_str());
-        return 0;
-    }
-    // Read into copies: a broken snapshot leaves the sets as they are.
-    std::vector<std::unique_ptr<DatiSoll>> letti;
-    for (DatiSoll* s : insiemiSoll()) {
-        letti.push_back(std::make_unique<DatiSoll>(this, s->conTaglio, s->conTorsione, s->capacita));
-        letti.back()->leggi(f);
-    }
-    std::int32_t trailer = 0;
-    if (!f.leggiInt32(trailer) || trailer != kTrailerAzioni) return 0;
-    const auto insiemi = insiemiSoll();
-    for (std::size_t i = 0; i < insiemi.size(); ++i) insiemi[i]->copia(*letti[i]);
-    return 1;
-}
-
 std::array<DatiSoll*, 4> Quarvo2Base::insiemiSoll() const {
     return {sollSlu.get(), sollRare.get(), sollFreq.get(), sollQPerm.get()};
 }
@@ -547,7 +503,9 @@ void Quarvo2Base::configDefault() { ConfigQuarvo(*this).impostaDefault(); }
 
 bool Quarvo2Base::leggiConfig() { return ConfigQuarvo(*this).leggi(fileConfig) == 1; }
 
-bool Quarvo2Base::scriviConfig() { return ConfigQuarvo(*this).scrivi(fileConfig); }
+bool Quarvo2Base::scriviConfig() {
+    return sovrascritturaConsentita(fileConfig, kMassimoFileConfig) && ConfigQuarvo(*this).scrivi(fileConfig);
+}
 
 void Quarvo2Base::applicaConfig() {
     impostaEtichetteUnita();

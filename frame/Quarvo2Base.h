@@ -82,14 +82,6 @@ public:
     // Autosave timer interval in ms; 0 stops the timer.
     virtual void impostaTimerBackup(int /*intervalloMs*/) {}
 
-    // The four load sets written to the snapshot "dati.az_" of the work folder
-    // before a calculation converts them; false (after message 10317) when it
-    // could not be written: the calculation must not run then.
-    bool salvaAzioni();
-    // The load sets read back; 1 restored, 0 missing, of another version or
-    // without its trailer (the sets are then left as they are).
-    int ripristinaAzioni();
-
     void azzeraDati() override;
     // Start of work on a job: view, Library folder, materials archive, data reset.
     void inizializzaLavoro() override;
@@ -175,7 +167,6 @@ public:
     virtual void impostaVistaSezione() {}
 
 private:
-    std::string fileAzioni() const;
     // The records of the job data file in their order; 0 when one was
     // refused or the file ends inside one (said). senzaMateriale: the file
     // has no material choice, of an older layout.

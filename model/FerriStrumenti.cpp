@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "foundations/ColoriSchermo.h"
 #include "foundations/DiametriBarre.h"
@@ -437,15 +438,6 @@ void diciScartate(const SlotFerri& slot) {
     avviso(kChiaveBarreNonInserite, elenco.c_str());
 }
 
-// The clear cover of bar k, of its own diameter, from every face of the
-// outline, the holes' included, when it is less than the cover.
-std::optional<CopriferroBarra> oltreCopriferro(const Ferri& f, int k, double copriferro) {
-    const double raggio = kRaggioPerMm * diametroDaArea(f.aree[std::size_t(k)]);
-    const CopriferroBarra c = copriferroBarra(*f.forma, f.posizioni[std::size_t(k)], raggio);
-    if (c.netto >= copriferro - kTolleranzaCopriferro) return std::nullopt;
-    return c;
-}
-
 // A bar that does not keep the cover: its place, diameter (mm) and clear
 // cover from the nearest face.
 struct BarraOltreCopriferro {
@@ -454,8 +446,18 @@ struct BarraOltreCopriferro {
     CopriferroBarra c;
 };
 
-BarraOltreCopriferro barraOltre(const Ferri& f, int k, const CopriferroBarra& c) {
-    return {f.posizioni[std::size_t(k)], diametroDaArea(f.aree[std::size_t(k)]), c};
+// A bar of `diametro` (mm) at `centro` whose clear cover from some face of
+// the outline, the holes' included, is less than the cover.
+std::optional<BarraOltreCopriferro> oltreCopriferro(const Ferri& f, PuntoSez centro, double diametro,
+                                                    double copriferro) {
+    const CopriferroBarra c = copriferroBarra(*f.forma, centro, kRaggioPerMm * diametro);
+    if (c.netto >= copriferro - kTolleranzaCopriferro) return std::nullopt;
+    return BarraOltreCopriferro{centro, diametro, c};
+}
+
+// The same for bar k (0-based) of the list.
+std::optional<BarraOltreCopriferro> oltreCopriferro(const Ferri& f, int k, double copriferro) {
+    return oltreCopriferro(f, f.posizioni[std::size_t(k)], diametroDaArea(f.aree[std::size_t(k)]), copriferro);
 }
 
 // The refusal of a cover that a bar does not keep: its diameter, place,
@@ -466,17 +468,60 @@ void diciOltreCopriferro(int chiave, const BarraOltreCopriferro& b, double copri
            2.0 * (copriferro + kRaggioPerMm * b.diametro));
 }
 
-// The bars a layout tool laid, from index `prima` on, keep the cover from
-// every face of the outline, the holes' included: the cover line follows the
-// outer faces only, and where a part is thinner than twice the cover plus
-// the radius (a ring's wall, a C's web) its bars come too close to the face
-// behind. Otherwise the tool's bars are taken away again and the cover is
-// refused naming the first such bar, its cover and the face; false then.
-bool barreNelCopriferro(Ferri& f, int prima, double copriferro) {
-    for (int k = prima; k < f.numFerri; ++k) {
-        const std::optional<CopriferroBarra> c = oltreCopriferro(f, k, copriferro);
-        if (!c) continue;
-        diciOltreCopriferro(kChiaveBarraOltreCopriferro, barraOltre(f, k, *c), copriferro);
+// The first of the places a layout tool chose that does not keep the cover:
+// the bars it laid, from index `prima` on, then the other places given, for
+// bars of `diametro` (mm).
+std::optional<BarraOltreCopriferro> postoOltreCopriferro(const Ferri& f, int prima,
+                                                         std::span<const PuntoSez> altri, double diametro,
+                                                         double copriferro) {
+    for (int k = prima; k < f.numFerri; ++k)
+        if (auto b = oltreCopriferro(f, k, copriferro)) return b;
+    for (const PuntoSez& p : altri)
+        if (auto b = oltreCopriferro(f, p, diametro, copriferro)) return b;
+    return std::nullopt;
+}
+
+// The middles of the sides of the line of the bars' centres, at `distanza`
+// inside the outline (taken clockwise).
+std::vector<PuntoSez> mezziLineaCentri(const FormaSez& forma, double distanza) {
+    DatiFormaSez copia = forma;
+    rendiContornoOrario(copia);
+    const std::size_t n =
+        std::min<std::size_t>(std::size_t(std::max(forma.numVertici, 0)), copia.vertici.size());
+    const std::vector<PuntoSez> contorno(copia.vertici.begin(), copia.vertici.begin() + std::ptrdiff_t(n));
+    std::vector<PuntoSez> linea;
+    int m = 0;
+    std::vector<PuntoSez> mezzi;
+    if (calcCopriferro(forma.tipoForma, distanza, forma.numVertici, forma.numLati, contorno, m, linea) == 0)
+        return mezzi;
+    for (int j = 0; j < m && std::size_t(j + 1) < linea.size(); ++j)
+        mezzi.push_back({(linea[std::size_t(j)].x + linea[std::size_t(j + 1)].x) / 2.0,
+                         (linea[std::size_t(j)].y + linea[std::size_t(j + 1)].y) / 2.0});
+    return mezzi;
+}
+
+// Two of the vertex tool's places fell on each other: the line of the
+// centres crossed itself where a part (an I's web) is thinner than twice the
+// cover plus the radius. The places to measure then are along that line,
+// where the bars of one face would stand too close to the face behind.
+std::vector<PuntoSez> postiLineaIncrociata(const Ferri& f, const SlotFerri& slot, double copriferro,
+                                           double diametro) {
+    const bool sovrapposte = std::any_of(slot.scartate.begin(), slot.scartate.end(),
+                                         [](const BarraScartata& b) { return b.coppia.netta < 0.0; });
+    if (!sovrapposte || !f.forma) return {};
+    return mezziLineaCentri(*f.forma, copriferro + kRaggioPerMm * diametro);
+}
+
+// The places a layout tool chose (its bars and the other places given) keep
+// the cover from every face of the outline, the holes' included: the cover line follows the outer faces only,
+// and where a part is thinner than twice the cover plus the radius (a ring's
+// wall, a C's or an I's web) its bars come too close to the face behind.
+// Otherwise the tool's bars are taken away again and the cover is refused
+// naming the first such place, its cover and the face; false then.
+bool barreNelCopriferro(Ferri& f, int prima, double copriferro, std::span<const PuntoSez> altri = {},
+                        double diametro = 0.0) {
+    if (const std::optional<BarraOltreCopriferro> b = postoOltreCopriferro(f, prima, altri, diametro, copriferro)) {
+        diciOltreCopriferro(kChiaveBarraOltreCopriferro, *b, copriferro);
         for (int j = prima; j < f.numFerri; ++j) {
             f.posizioni[std::size_t(j)] = {};
             f.aree[std::size_t(j)] = 0.0;
@@ -498,7 +543,7 @@ std::optional<BarraOltreCopriferro> spostataOltreCopriferro(const Ferri& f, std:
         if (i < prima.size() && std::fabs(prima[i].x - f.posizioni[i].x) < kTolleranzaCopriferro &&
             std::fabs(prima[i].y - f.posizioni[i].y) < kTolleranzaCopriferro)
             continue;
-        if (const std::optional<CopriferroBarra> c = oltreCopriferro(f, k, copriferro)) return barraOltre(f, k, *c);
+        if (auto b = oltreCopriferro(f, k, copriferro)) return b;
     }
     return std::nullopt;
 }
@@ -649,7 +694,7 @@ void Ferri::inserisciVertici() {
     bool nelCopriferro = true;
     if (calcLineaCopriferro(c)) {
         numFerri += calcferver(d, numPuntiCopriferro, puntiCopriferro, numFerri, slot);
-        nelCopriferro = barreNelCopriferro(*this, prima, c);
+        nelCopriferro = barreNelCopriferro(*this, prima, c, postiLineaIncrociata(*this, slot, c, d), d);
         if (nelCopriferro && slot.superata) errore(kChiaveMassimoBarre);
     }
     ridisegna(proprietario);

@@ -1,5 +1,6 @@
 #include "viewers/ImpostazioniDominio.h"
 
+#include <bit>
 #include <cmath>
 
 #include "foundations/BaseFile.h"
@@ -40,11 +41,11 @@ void campiFile(ImpostazioniDominio& s, Op& op, std::int32_t versione) {
     op.int32(s.coloreCampi);
     op.int32(s.numMeridiani);
     op.int32(s.puntiPerCampo);
-    for (int i = 0; i < kCopieRipetute; ++i) op.int32(s.puntiPerCampo);
+    for (int i = 0; i < kCopieRipetute; ++i) op.copia(s.puntiPerCampo);
     op.float64(s.passoM);
     op.float64(s.passoN);
     op.float64(s.rapportoMN);
-    for (int i = 0; i < kCopieRipetute; ++i) op.float64(s.rapportoMN);
+    for (int i = 0; i < kCopieRipetute; ++i) op.copia(s.rapportoMN);
     op.byte(s.vediPunti);
     op.byte(s.vediCampi);
     op.byte(s.vediVerifiche);
@@ -71,11 +72,16 @@ struct Scrittore {
     void int32(Colore v) { f.scriviInt32(static_cast<std::int32_t>(v)); }
     void float64(double v) { f.scriviFloat64(v); }
     void byte(std::uint8_t v) { f.scriviByte(v); }
+    void copia(std::int32_t v) { int32(v); }
+    void copia(double v) { float64(v); }
 };
 
 // Reads straight into the members; a field past the end of the file keeps its value.
+// It notes what no file of the program holds: a copy that differs from the
+// field before it, a switch other than 0 and 1.
 struct Lettore {
     FileBinario& f;
+    bool estraneo = false;
     void int32(std::int32_t& v) {
         std::int32_t x;
         if (f.leggiInt32(x)) v = x;
@@ -90,7 +96,22 @@ struct Lettore {
     }
     void byte(std::uint8_t& v) {
         std::uint8_t x;
-        if (f.leggiByte(x)) v = x;
+        if (!f.leggiByte(x)) return;
+        estraneo = estraneo || x > 1;
+        v = x;
+    }
+    // The last copy read stays, as the file's readers always took it.
+    void copia(std::int32_t& v) {
+        std::int32_t x;
+        if (!f.leggiInt32(x)) return;
+        estraneo = estraneo || x != v;
+        v = x;
+    }
+    void copia(double& v) {
+        double x;
+        if (!f.leggiFloat64(x)) return;
+        estraneo = estraneo || std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(v);
+        v = x;
     }
 };
 
@@ -193,7 +214,11 @@ int ImpostazioniDominio::leggiImpostazioni() {
     Lettore l{f};
     campiFile(*this, l, versione);
     std::int16_t trailer = 0;
-    return f.leggiInt16(trailer) && trailer == kTrailerFile ? 1 : 0;
+    // A file the viewer did not write (its copies differ, a switch holds
+    // another byte: damaged, or made by something else) is no settings file,
+    // like one without its trailer: every setting takes its default, and no
+    // stray byte decides how much the viewer computes and draws.
+    return f.leggiInt16(trailer) && trailer == kTrailerFile && !l.estraneo ? 1 : 0;
 }
 
 bool ImpostazioniDominio::correggiValori() {

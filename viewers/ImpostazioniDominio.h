@@ -66,7 +66,9 @@ class ImpostazioniDominio {
     // Writes the file; false after error 10317 with the path.
     bool scriviImpostazioni() const;
     // Reads the file into the members: 1 when its trailer was read and is 12;
-    // 0 when missing (members untouched) or invalid (members keep what was read).
+    // 0 when missing (members untouched) or invalid (members keep what was
+    // read): no trailer, a repeated copy that differs from its field, a
+    // switch other than 0 and 1.
     int leggiImpostazioni();
     // Values a damaged file can hold that the viewer cannot use (counts
     // outside 1..1000, a ratio, steps or limits outside the dialog's ranges

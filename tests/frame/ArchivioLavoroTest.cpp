@@ -640,7 +640,7 @@ TEST_F(ArchivioLavoro, LinksInTheJobAreNeverFollowed) {
     for (const auto& [b, dati] : bersagli) EXPECT_EQ(leggiByteFile(b), dati) << b << " was written through a link";
     // What the program wrote is its own file now; nothing it wrote or
     // zipped holds the linked bytes.
-    for (const std::string f : {"dati.dau", "dati.az_", "dati.nbk", "risult.ris"}) {
+    for (const std::string f : {"dati.dau", "dati.nbk", "risult.ris"}) {
         EXPECT_FALSE(fs::is_symlink(w.cartellaLavoro + f)) << f;
         const Byte b = leggiByteFile(w.cartellaLavoro + f);
         EXPECT_EQ(std::string(b.begin(), b.end()).find("SSSS"), std::string::npos) << f;

@@ -106,10 +106,10 @@ TEST_F(Calcoli, NoticeIsShownDuringTheRunAndHiddenAfter) {
 }
 
 TEST_F(Calcoli, RefusedChecksChangeNothing) {
-    // No loads: 20145, nothing runs, no results file, no snapshot.
+    // No loads: 20145, nothing runs, no results file.
     EXPECT_EQ(eseguiCalcolo(w), 0);
     EXPECT_TRUE(r.mostrata(20145));
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "dati.az_"));
+    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
     EXPECT_TRUE(w.registro.empty());
 }
 
@@ -411,25 +411,25 @@ TEST_F(Calcoli, LoadsAreIdenticalAfterEveryPath) {
     ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_EQ(immagineCarichi(w, "dopo"), prima);
 
-    // A snapshot that cannot be written (a folder in its place): refused,
-    // reported with the true reason, loads untouched.
-    fs::remove(w.cartellaLavoro + "dati.az_");
-    fs::create_directories(w.cartellaLavoro + "dati.az_");
-    r.boxes.clear();
+    // A failed design: the loads as they were.
+    aggiungiCombinazione(*w.sollSlu, 5e7, 15000, 0);
+    const auto conRottura = immagineCarichi(w, "rottura");
+    w.progettoBarre = 1;
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_TRUE(r.mostrata(kChiaveNonFileAlPosto));
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
-    EXPECT_EQ(immagineCarichi(w, "dopo"), prima);
+    EXPECT_EQ(immagineCarichi(w, "dopo"), conRottura);
 }
 
 TEST_F(Calcoli, AFailedRunLeavesNoResultsOfAnEarlierOne) {
     aggiungiCombinazione(*w.sollSlu, 10000, 5000, 0);
     ASSERT_EQ(eseguiCalcolo(w), 1);
     ASSERT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
-    // A run that cannot even write its snapshot still invalidates the old results.
-    fs::remove(w.cartellaLavoro + "dati.az_");
-    fs::create_directories(w.cartellaLavoro + "dati.az_");
-    eseguiCalcolo(w);
+    // A run whose design fails still invalidates the old results: 50 000 t
+    // of compression that no reinforcement resists.
+    aggiungiCombinazione(*w.sollSlu, 5e7, 15000, 0);
+    metodoCalcolo = 1;
+    w.progettoBarre = 1;
+    ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
     EXPECT_FALSE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
 }

@@ -89,19 +89,14 @@ TEST_F(FileSmisurati, OversizeResultsAreRefusedByNameBeforeAnyRead) {
     }
 }
 
-// A 60 GB job record (author and notes) or load snapshot: refused by name
-// from its size, rather than read as an empty author or skipped without a
-// word; the job itself opens.
-TEST_F(FileSmisurati, AnOversizeJobRecordOrLoadSnapshotIsRefusedByName) {
-    ASSERT_TRUE(w.salvaAzioni());
+// A 60 GB job record (author and notes): refused by name from its size,
+// rather than read as an empty author or skipped without a word; the job
+// itself opens.
+TEST_F(FileSmisurati, AnOversizeJobRecordIsRefusedByName) {
     gonfia("dati.dau");
     Finestra l;
     ASSERT_EQ(riapriLavoro(w, l), 1);
     EXPECT_TRUE(detto(kChiaveTroppoGrande, "dati.dau"));
-    gonfia("dati.az_");
-    r.boxes.clear();
-    EXPECT_EQ(w.ripristinaAzioni(), 0);
-    EXPECT_TRUE(detto(kChiaveTroppoGrande, "dati.az_"));
 }
 
 // A 60 GB report in the work folder: the save's backup refuses it by name

@@ -1024,6 +1024,7 @@ TEST(FerriStrumenti, EveryBarTheLayoutToolsLayKeepsTheCoverFromEveryFaceHolesInc
         {"C", sezC, Diffuse, 3.85, 20, true, ""},
         {"C", sezC, Diffuse, 3.0, 16, false, ""},
         {"I", sezI, Diffuse, 3.85, 20, true, ""},
+        {"I", sezI, Vertici, 3.85, 20, true, ""},
         {"I", sezI, Vertici, 3.0, 16, false, ""},
         {"I", sezI, Diffuse, 3.0, 16, false, ""},
     };
@@ -1049,7 +1050,7 @@ TEST(FerriStrumenti, EveryBarTheLayoutToolsLayKeepsTheCoverFromEveryFaceHolesInc
             b.ferri->inserisciDiffusi();
         }
         if (c.rifiutato) {
-            EXPECT_EQ(b.ferri->numFerri, 0);
+            EXPECT_EQ(b.ferri->numFerri, 0) << (b.r.boxes.empty() ? std::string("nessun box") : b.r.boxes.back().testo);
             ASSERT_TRUE(b.r.mostrata(32526) || b.r.mostrata(32181));
             const std::string& testo = b.r.boxes.back().testo;
             EXPECT_NE(testo.find(c.faccia), std::string::npos) << testo;

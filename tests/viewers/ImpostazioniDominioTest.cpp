@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "foundations/FileBinario.h"
 #include "tests/support/ImpostaUnita.h"
@@ -195,6 +196,45 @@ TEST_F(ImpostazioniDominioTest, InvalidTrailerGivesTheDefaults) {
         EXPECT_EQ(l.numMeridiani, 100);
         EXPECT_EQ(bytes().size(), 146u);
         EXPECT_EQ(campo<std::int32_t>(bytes(), 44), 100);
+    }
+}
+
+// A file the viewer did not write: a repeated copy that differs from the
+// field before it, a switch holding a byte other than 0 and 1. It is read as
+// invalid, like one without its trailer: the viewer takes the defaults and
+// writes its own file. Before, the last copy and any byte but 0 were taken.
+TEST_F(ImpostazioniDominioTest, AFileTheViewerDidNotWriteGivesTheDefaults) {
+    s.impostazioniDefault();
+    s.numMeridiani = 50;
+    ASSERT_TRUE(s.scriviImpostazioni());
+    const auto valido = bytes();
+    const struct {
+        const char* nome;
+        std::function<void(std::vector<unsigned char>&)> guasta;
+    } casi[] = {
+        {"points per field, last copy 256", [](auto& b) { scriviCampo<std::int32_t>(b, 60, 256); }},
+        {"points per field, first copy 4", [](auto& b) { scriviCampo<std::int32_t>(b, 52, 4); }},
+        {"scale ratio, second copy 5.5", [](auto& b) { scriviCampo<double>(b, 96, 5.5); }},
+        {"points shown, 233", [](auto& b) { b[112] = 233; }},
+        {"eccentricity surface, 2", [](auto& b) { b[143] = 2; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto b = valido;
+        c.guasta(b);
+        scriviByteFile(s.fileImpostazioni, b);
+        ImpostazioniDominio l;
+        l.fileImpostazioni = s.fileImpostazioni;
+        EXPECT_EQ(l.leggiImpostazioni(), 0);
+        l.caricaImpostazioni();
+        ImpostazioniDominio predefinite;
+        predefinite.impostazioniDefault();
+        predefinite.fileImpostazioni = l.fileImpostazioni;
+        EXPECT_TRUE(l == predefinite);
+        EXPECT_EQ(campo<std::int32_t>(bytes(), 44), 100);
+        scriviByteFile(s.fileImpostazioni, valido);  // the file as the viewer wrote it reads back whole
+        EXPECT_EQ(l.leggiImpostazioni(), 1);
+        EXPECT_EQ(l.numMeridiani, 50);
     }
 }
 

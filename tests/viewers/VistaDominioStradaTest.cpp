@@ -196,6 +196,47 @@ TEST_F(VistaDominioStrada, RunnerFailureWarns) {
     EXPECT_TRUE(r.mostrata(VistaDominio::kChiaveImpossibile));
 }
 
+// Two settings files that fuzzing made: the copies of the points per field
+// and of the scale ratio differ from their fields, and switches hold bytes
+// such as 233. Taken as the viewer's own they asked a domain of 255
+// meridians with a value text at every point, or of 1537 points a meridian:
+// a scene 10 to 100 times the work of the defaults'. They are no file the
+// viewer wrote: it opens on the defaults, and computes and draws what the
+// defaults ask, point for point.
+TEST_F(VistaDominioStrada, ASettingsFileTheViewerDidNotWriteAsksNoMoreThanTheDefaults) {
+    const std::string file = l.cartellaProgramma + "Dati_cfg_dominio.qv2";
+    const auto lavoro = [&](const std::string& origine) {
+        fs::remove(file);
+        if (!origine.empty()) {
+            fs::copy_file(origine, file);
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        VistaDominio v(l.contestoVisualizzatori());
+        EXPECT_EQ(v.fileImpostazioni, file);
+        v.caricaImpostazioni();
+        v.allocaDominio();
+        EXPECT_EQ(v.costruisciDominio(), 1);
+        const ScenaDominio s = v.costruisciScena(true);
+        return std::array<std::size_t, 5>{static_cast<std::size_t>(v.numMeridiani),
+                                          static_cast<std::size_t>(v.puntiPerCampo), s.elementi.size(),
+                                          s.vertici.size(), s.testi.size()};
+    };
+    const auto predefinita = lavoro("");
+    for (const char* caso : {"impostazioni-estranee-1.qv2", "impostazioni-estranee-2.qv2"}) {
+        SCOPED_TRACE(caso);
+        r.boxes.clear();
+        EXPECT_EQ(lavoro(std::string(QUARVO_DATI_VIEWERS) + caso), predefinita);
+        EXPECT_TRUE(r.boxes.empty());
+        // Written again as the viewer's own.
+        ImpostazioniDominio letta, attesa;
+        attesa.impostazioniDefault();
+        letta.fileImpostazioni = file;
+        EXPECT_EQ(letta.leggiImpostazioni(), 1);
+        letta.fileImpostazioni.clear();
+        EXPECT_TRUE(letta == attesa);
+    }
+}
+
 // No ultimate combination: no per-combination checks, the domain and Nrd are there.
 TEST_F(VistaDominioStrada, JobWithoutCombinations) {
     l.sollSlu->numComb = 0;

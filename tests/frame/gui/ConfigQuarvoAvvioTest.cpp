@@ -19,6 +19,8 @@
 #include "frame/gui/TDlgOpziStamRel.h"
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/FDC.h"
+#include "foundations/FileIni.h"
+#include "foundations/Dialoghi.h"
 #include "foundations/Globali.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/PaintBox.h"
@@ -201,6 +203,79 @@ TEST(ConfigQuarvoAvvio, GridDialogRefusesWhatTheConfigurationCannotKeep) {
     EXPECT_TRUE(w.leggiConfig());
     EXPECT_DOUBLE_EQ(w.fdc->passoGriglia, 5.0);
     EXPECT_TRUE(r.boxes.empty());
+}
+
+// A settings file far larger than any the program writes (someone's 60 GB
+// file under the name of the ini or of the configuration, sparse) is refused
+// at start naming it and its size; the program runs on its defaults without
+// the first-start questions and asks before writing over the file. No keeps
+// it as it was through the start and the close; Yes writes the program's own.
+TEST(ConfigQuarvoAvvio, ASettingsFileRefusedForItsSizeIsWrittenOverOnlyWithConsent) {
+    constexpr std::uintmax_t kSessantaGiga = 60'000'000'000ull;
+    constexpr int kChiaveTroppoGrande = 30640;
+    constexpr int kChiaveSovrascrivi = 32781;
+    const std::string inizio = "[ALTRO]\r\nnon=del programma\r\n";
+    for (const char* nome : {"quarvo.ini", "Dati_cfg.qv2"})
+        for (const int risposta : {Id::No, Id::Yes}) {
+            SCOPED_TRACE(std::string(nome) + (risposta == Id::Yes ? " Yes" : " No"));
+            TestCartella t;
+            RisponditoreTest r;
+            ImpostazioniIniziali ripristino;
+            std::vector<std::string> chiesti;
+            const auto avvia = [&chiesti] {
+                TQuarvo2 w;
+                QTimer dialoghi;
+                QObject::connect(&dialoghi, &QTimer::timeout, [&chiesti] {
+                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                        chiesti.push_back(d->metaObject()->className());
+                        d->reject();
+                    }
+                });
+                dialoghi.start(10);
+                w.show();
+                QApplication::processEvents();
+                dialoghi.stop();
+                w.close();
+            };
+            // A first start writes both files.
+            avvia();
+            const std::string file = t.file(nome);
+            ASSERT_TRUE(fs::is_regular_file(file));
+            fs::remove(file);
+            std::ofstream(file, std::ios::binary) << inizio;
+            fs::resize_file(file, kSessantaGiga);
+
+            chiesti.clear();
+            r.boxes.clear();
+            r.rispostaPredefinita = risposta;
+            avvia();
+            EXPECT_TRUE(chiesti.empty()) << chiesti.front();
+            std::vector<std::string> rifiuti, domande;
+            for (const auto& b : r.boxes) {
+                if (b.chiave == kChiaveTroppoGrande) rifiuti.push_back(b.testo);
+                if (b.chiave == kChiaveSovrascrivi) domande.push_back(b.testo);
+            }
+            ASSERT_EQ(rifiuti.size(), 1u);
+            EXPECT_EQ(rifiuti[0], "Il file " + file + " \xE8 di 60000000000 byte, pi\xF9 di quanto ne possa occupare (" +
+                                      (std::string(nome) == "quarvo.ini" ? "1048576" : "65536") +
+                                      " byte): non \xE8 stato letto.");
+            ASSERT_EQ(domande.size(), 1u);
+            EXPECT_EQ(domande[0], "Il file " + file +
+                                      " non \xE8 stato letto: scrivendovi le impostazioni se ne perde tutto il "
+                                      "contenuto. Vuoi sovrascriverlo?");
+            if (risposta == Id::No) {
+                EXPECT_EQ(fs::file_size(file), kSessantaGiga);
+                std::ifstream in(file, std::ios::binary);
+                std::string primi(inizio.size(), '\0');
+                in.read(primi.data(), static_cast<std::streamsize>(primi.size()));
+                EXPECT_EQ(primi, inizio);
+            } else if (std::string(nome) == "quarvo.ini") {
+                EXPECT_LT(fs::file_size(file), 4096u);
+                EXPECT_FALSE(FileIni(file).leggiStringa("DIMWIN", "Winstato").empty());
+            } else {
+                EXPECT_EQ(fs::file_size(file), ConfigQuarvo::kDimensioneFile);
+            }
+        }
 }
 
 }  // namespace

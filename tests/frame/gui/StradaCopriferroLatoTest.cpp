@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,40 @@ void scrivi(QLineEdit* e, const std::string& testo) {
     UtenteFerri::digita(e, testo.c_str());
 }
 
+// A bar tool's button pressed with its dialog filled in as given and
+// confirmed: no bar may be laid; the texts of the boxes shown, one a line.
+template <class D>
+std::string usaStrumento(FinestraProva& w, RisponditoreTest& r, QWidget* pulsante,
+                         std::function<void(D&)> compila) {
+    r.boxes.clear();
+    UtenteFerri u(w);
+    u.rispondi<D>(compila);
+    QTest::mouseClick(pulsante, Qt::LeftButton);
+    EXPECT_TRUE(u.finito());
+    EXPECT_FALSE(u.scaduto);
+    EXPECT_EQ(w.ferri->numFerri, 0);
+    std::string testi;
+    for (const auto& b : r.boxes) testi += b.testo + "\n";
+    return testi;
+}
+
+// A new job of the outline `forma` gives, without bars, saved, closed and
+// opened again as the user does.
+void sezioneSalvataERiaperta(FinestraProva& w, const std::string& lavoro,
+                             const std::function<void(FormaSez&)>& forma) {
+    w.sezioneVera = false;
+    w.resize(900, 700);
+    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+    forma(*w.formaSez);
+    ASSERT_EQ(aggiornaForma(*w.formaSez, false), 1);
+    w.ferri->numFerri = 0;
+    w.segnaModificato();
+    w.premi("MnFileSave");
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    ASSERT_EQ(w.fileLavoro, lavoro);
+}
+
 }  // namespace
 
 TEST(StradaCopriferroLato, TheSideToolsRefuseACoverTheWallBehindDoesNotLeave) {
@@ -50,20 +86,11 @@ TEST(StradaCopriferroLato, TheSideToolsRefuseACoverTheWallBehindDoesNotLeave) {
     RisponditoreTest r;
     FinestraProva w;
     const std::string lavoro = t.file("Scatolare.qvo");
-    w.sezioneVera = false;
-    w.resize(900, 700);
-    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
-    FormaSez& f = *w.formaSez;
-    impostaTipoForma(f, TipoForma::RettangolareCava);
-    f.base = f.altezza = 60;
-    f.spessore = f.spessore2 = 9;
-    ASSERT_EQ(aggiornaForma(f, false), 1);
-    w.ferri->numFerri = 0;
-    w.segnaModificato();
-    w.premi("MnFileSave");
-    w.chiudiLavoro();
-    w.apriLavoro(&lavoro);
-    ASSERT_EQ(w.fileLavoro, lavoro);
+    ASSERT_NO_FATAL_FAILURE(sezioneSalvataERiaperta(w, lavoro, [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::RettangolareCava);
+        f.base = f.altezza = 60;
+        f.spessore = f.spessore2 = 9;
+    }));
     ASSERT_EQ(w.formaSez->tipoForma, TipoForma::RettangolareCava);
     const int lato = latoSuperiore(*w.formaSez);
     ASSERT_GT(lato, 0);
@@ -127,4 +154,67 @@ TEST(StradaCopriferroLato, TheSideToolsRefuseACoverTheWallBehindDoesNotLeave) {
         EXPECT_NEAR(w.ferri->posizioni[std::size_t(k)].x, laid[std::size_t(k)].x, 1e-6) << k;
         EXPECT_NEAR(w.ferri->posizioni[std::size_t(k)].y, laid[std::size_t(k)].y, 1e-6) << k;
     }
+}
+
+// On the road: an I 60 high with a 9 cm web and 40 x 12 flanges saved and
+// opened again; the vertex, spread and side tools each typed 20 mm bars at
+// 3.85 cm of cover. The web would need 2 x (3.85 + 1.0) = 9.7 cm: each tool
+// lays no bar and gives the one true reason, the same box. Before, the vertex
+// tool laid ten bars and refused two at the web for "-1.3 cm" of clear
+// distance, where the two other tools named the thin web.
+TEST(StradaCopriferroLato, EveryToolGivesTheThinWebOfAnIAsItsOneReason) {
+    TestCartella t;
+    RisponditoreTest r;
+    FinestraProva w;
+    const std::string lavoro = t.file("Trave_I.qvo");
+    ASSERT_NO_FATAL_FAILURE(sezioneSalvataERiaperta(w, lavoro, [](FormaSez& f) {
+        impostaTipoForma(f, TipoForma::SezI);
+        f.base = 9;
+        f.altezza = 60;
+        f.baseSup = f.baseInf = 40;
+        f.spessore = f.spessore2 = 12;
+    }));
+    ASSERT_EQ(w.formaSez->tipoForma, TipoForma::SezI);
+    // The web's left face: the side whose ends both lie at x = -4.5.
+    int latoAnima = 0;
+    for (int k = 1; k <= w.formaSez->numLati && latoAnima == 0; ++k)
+        if (std::abs(w.formaSez->vertici[std::size_t(k - 1)].x + 4.5) < 1e-9 &&
+            std::abs(w.formaSez->vertici[std::size_t(k)].x + 4.5) < 1e-9)
+            latoAnima = k;
+    ASSERT_GT(latoAnima, 0);
+
+    EditorFerriProva barre(w);
+    w.premi("MnDatiFerri");
+    QApplication::processEvents();
+    ASSERT_TRUE(barre.dlg.isVisible());
+    const std::string vertici = usaStrumento<TDlgDiamEdit>(w, r, barre.dlg.BitBtnVert, [](TDlgDiamEdit& d) {
+        scrivi(d.EditDiam, "20");
+        scrivi(d.EditNum, "3.85");
+    });
+    const std::string diffuse = usaStrumento<TDlgInsFerrDiff>(w, r, barre.dlg.BitBtnDiff, [](TDlgInsFerrDiff& d) {
+        scrivi(d.EditCopri, "3.85");
+        scrivi(d.EditNumFe, "2");
+        scrivi(d.EditDiam, "20");
+    });
+    const std::string lato = usaStrumento<TDlgInsFerLato>(w, r, barre.dlg.BitBtnInsLato, [&](TDlgInsFerLato& d) {
+        scrivi(d.Edit1, std::to_string(latoAnima));
+        scrivi(d.Edit2, "3.85");
+        d.ComboBoxDiam1->setCurrentText("20");
+        scrivi(d.Edit3, "20");
+        scrivi(d.Edit4, "3");
+        scrivi(d.Edit6, "0");
+    });
+    for (const std::string& testo : {vertici, diffuse, lato}) {
+        SCOPED_TRACE(testo);
+        EXPECT_EQ(testo.rfind("Copriferro non valido per barre \xD8" "20: con 3.85 cm una barra posta in", 0), 0u);
+        EXPECT_NE(testo.find("la parte della sezione l\xEC \xE8 pi\xF9 sottile di 9.7 cm"), std::string::npos);
+        EXPECT_NE(testo.find("Nessuna barra \xE8 stata inserita."), std::string::npos);
+        EXPECT_EQ(std::count(testo.begin(), testo.end(), '\n'), 1);  // one box
+        EXPECT_EQ(testo.find("netti"), std::string::npos);
+    }
+    QTest::mouseClick(barre.dlg.ButtonOk, Qt::LeftButton);
+    w.premi("MnFileSave");
+    w.chiudiLavoro();
+    w.apriLavoro(&lavoro);
+    EXPECT_EQ(w.ferri->numFerri, 0);
 }
