@@ -214,6 +214,7 @@ class OutSezRtfS : public OutputBase {
     // The closed stirrups the torsion check takes, their As/s of one leg
     // and their TRsd at the stored check.
     bool staffeTorsionePresenti() const;
+    bool staffeTorsioneNonProgettate() const;
     double staffeTorsioneUnBraccio() const;
     double resistenzaStaffeTorsione() const;
     // The torsion bars fall short of the area the torsion asks.
@@ -305,6 +306,7 @@ class OutSezRtfS : public OutputBase {
     virtual int passoStaffeNtc(FileRtf& f);
     virtual int passoStaffeAci(FileRtf& f);
     // Pieces of the shear block and of the serviceability and stirrup blocks.
+    void taglioNonVerificatoNtc(FileRtf& f);
     int taglioArmatoNtc(FileRtf& f);
     void taglioSismico(FileRtf& f);
     double angoloArmTaglio() const;

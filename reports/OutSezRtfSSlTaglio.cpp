@@ -41,6 +41,8 @@ constexpr double kTensioneDaVMin = 100;  // the stored vmin to its stress in kg/
 constexpr double kFckDuttilitaMPa = 50;
 constexpr int kSismaOrd3274 = 1;
 constexpr int kMsgSommaNonCalcolabile = 29700;
+// "Staffe: nessuna, il progetto delle staffe è stato abbandonato: ..."
+constexpr int kMsgStaffeTorsioneNonVerificate = 32686;
 // "TEd < %.0f%%â€¢TRcd: torsione trascurata per le armature, non per le bielle
 // compresse", and the same with the older codes' names
 constexpr int kMsgTorsioneTrascurataBielle = 32142;
@@ -333,6 +335,10 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
         if (!(r.vTaglioAltra > 0))
             f.scrivi(1, "VSdu  <  0.30\x95" "fcd\x95" "bw\x95" "d = %.2f %s  =>  VERIFICA POSITIVA",
                      forzaUtenteBase(r.vResCls), umForzaBase);
+        // The struts hold; the stirrups, which the pitch block checks, were
+        // never designed nor checked.
+        if (taglio::armaturaTaglioNonVerificata(r))
+            rigaArmaturaTaglioNonVerificata(f, r, formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro %d)", r.avS, r.combStaffe));
     } else if (!taglioArmatoNtc(f)) {
         return 0;
     }
@@ -366,6 +372,11 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.testoNormale();
         return 0;
     }
+    // A design given up laid no reinforcement to check.
+    if (taglio::armaturaTaglioNonVerificata(r)) {
+        taglioNonVerificatoNtc(f);
+        return 1;
+    }
     const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
     const double diam = datiArma ? datiArma->diamStaffe : 0;
     // Designed stirrups are checked at the pitch the job keeps; the line
@@ -385,15 +396,10 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     // than the strut's: its resistance is the one stored with it, at its own
     // depth and cot theta, and the closing line compares its own shear.
     const bool conStaffe = r.taglioArmaturaConfrontata();
-    // A design given up (the struts of the torsion, or of shear and torsion
-    // together, fail) laid no stirrups nor bent bars: the shear check gives
-    // the steel each of them needs, at the combination that asks the most.
-    const bool soloRichiesta = piegati && scelta.progettoStaffe == 1 && !(r.passoStaffe > 0.0) && r.combStaffe != 0;
-    const bool valoriStaffe = conStaffe || soloRichiesta;
-    const double dStaffe = valoriStaffe ? r.dStaffe : r.dTaglio;
-    const double cotStaffe = valoriStaffe ? r.cotTetaStaffe : r.cotTeta;
-    const bool stessaVerifica = !valoriStaffe || (r.combStaffe == r.combTaglio && r.vSdStaffe == r.vEd &&
-                                                  r.dStaffe == r.dTaglio && r.cotTetaStaffe == r.cotTeta);
+    const double dStaffe = conStaffe ? r.dStaffe : r.dTaglio;
+    const double cotStaffe = conStaffe ? r.cotTetaStaffe : r.cotTeta;
+    const bool stessaVerifica = !conStaffe || (r.combStaffe == r.combTaglio && r.vSdStaffe == r.vEd &&
+                                               r.dStaffe == r.dTaglio && r.cotTetaStaffe == r.cotTeta);
     // The shear resisted by steel per metre at an angle (kg).
     const auto resistenza = [&](double fy, double angolo, double as) {
         return taglio::resistenzaArmaturaTaglio(fy, dStaffe, std::sin(angolo * std::numbers::pi / 180.0),
@@ -402,16 +408,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     const char* rigaVEd = "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f";
     ArmaturaTaglio a;
     a.alfa = alfa;
-    if (soloRichiesta) {
-        a.alfa = datiArma->inclinStaffe;
-        a.beta = datiArma->inclinPiegati;
-        a.asw = staffe ? r.asStaffeTaglio : 0.0;
-        a.asb = r.asPiegatiTaglio;
-        f.scrivi(1, "Passi di staffe e piegati non progettati (bielle compresse non verificate a torsione o a taglio e torsione); armatura richiesta:");
-        if (staffe) f.scrivi(1, "Staffe a %.0f\xB0  => Asw/s progettata=%.2f cm\xB2/m", a.alfa, a.asw);
-        f.scrivi(1, "Piegati a %.0f\xB0  => Asb/s progettata=%.2f cm\xB2/m", a.beta, a.asb);
-        f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
-    } else if (piegati) {
+    if (piegati) {
         // Stirrups and bent bars, each by its own angle and steel, as the
         // calculation checks them: adopted by the design, or as given.
         a = armaturaTaglio();
@@ -482,7 +479,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     // The verdict is the calculation's: the least ratio of the reinforcement's
     // resistance to the shear over the combinations (the strut failed above);
     // the line compares the shear and the resistance of that same check.
-    const double vEdStaffe = valoriStaffe ? forzaUtenteBase(r.vSdStaffe) : vEd;
+    const double vEdStaffe = conStaffe ? forzaUtenteBase(r.vSdStaffe) : vEd;
     const bool insufficiente = r.taglioArmaturaInsufficiente();
     const char* rel = insufficiente ? ">" : "<=";
     // The struts of a split shear were checked with both components above:
@@ -502,6 +499,41 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.scrivi(1, "%sVERIFICA POSITIVA", riga.c_str());
     }
     return 1;
+}
+
+// Codes 2 and 3, shear reinforcement asked and never checked (a stirrup
+// design given up): the struts as checked, then the check of the
+// reinforcement said not performed, why, and the steel the shear asks of
+// stirrups and bent bars, named as not laid. No resistance is printed: one
+// computed from the steel asked equals the shear and checks nothing.
+void OutSezRtfS::taglioNonVerificatoNtc(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const double vEd = forzaUtenteBase(r.vEd), vRcd = forzaUtenteBase(r.vRcd);
+    f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f", vEd, umForzaBase, r.dTaglio,
+             r.bw, r.alfaC, r.cotTeta);
+    compressioneAnima(f);
+    if (traveCriticaAltaDuttilita())
+        f.scrivi(1, "posto cot(\xA5q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 \"A\"");
+    f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q))/(1+ cot(\xA5q)\xB2) = %.2f %s",
+             angoloArmTaglio(), vRcd, umForzaBase);
+    if (r.vTaglioAltra > 0 && r.vRcd > 0) {
+        f.scrivi(1, "Puntone compresso: governa la comb. n.ro %d", r.combTaglio);
+        bielleComuni(f, r.vRcd);
+    } else if (r.vRcd > 0) {
+        f.scrivi(1, "Puntone compresso: governa la comb. n.ro %d;  VEd/VRcd= %.2f/%.2f= %.3f", r.combTaglio, vEd, vRcd,
+                 r.vEd / r.vRcd);
+    }
+    const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
+    std::string richiesta;
+    if (piegati) {
+        if (staffe)
+            richiesta = formattaC("staffe a %.0f\xB0 Asw/s=%.2f cm\xB2/m, ", datiArma->inclinStaffe, r.asStaffeTaglio);
+        richiesta += formattaC("piegati a %.0f\xB0 Asb/s=%.2f cm\xB2/m (comb. n.ro %d)", datiArma->inclinPiegati,
+                               r.asPiegatiTaglio, r.combStaffe);
+    } else {
+        richiesta = formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro %d)", r.aswProg, r.combStaffe);
+    }
+    rigaArmaturaTaglioNonVerificata(f, r, richiesta);
 }
 
 // Largest and smallest shear of a seismic beam in its critical zone.
@@ -543,6 +575,14 @@ void OutSezRtfS::taglioSismico(FileRtf& f) {
 // reinforcement.
 bool OutSezRtfS::staffeTorsionePresenti() const {
     return datiArma && datiArma->insStaffe != 0 && datiArma->nonArmaTg == 0 && passoStaffeAdottato() > 0;
+}
+
+// A stirrup design that laid none (given up) while a torsion that the struts
+// hold asked stirrups: they were never checked against it.
+bool OutSezRtfS::staffeTorsioneNonProgettate() const {
+    const RisulSez2& r = *risultati;
+    return scelta.progettoStaffe == 1 && r.combTorsione != 0 && r.esitoTorsione >= kEsitoNegativo &&
+           datiArma && datiArma->nonArmaTg == 0 && !(r.passoStaffe > 0.0) && !staffeTorsionePresenti();
 }
 
 // Their As/s of one leg (cm2/m).
@@ -636,14 +676,18 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const double passo = passoStaffeAdottato();
     const bool staffe = staffeTorsionePresenti();
     const double asPresente = staffeTorsioneUnBraccio();
+    const bool nonProgettate = staffeTorsioneNonProgettate();
     if (staffe)
         f.scrivi(1, "%s 1\xA5" "f%.0f ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m",
                  progetto ? "Staffe adottate" : "Staffe inserite", diam, passo, asPresente);
+    else if (nonProgettate)
+        f.scrivi(1, "%s", msg(kMsgStaffeTorsioneNonVerificate).c_str());
     else
         f.scrivi(1, "Staffe: nessuna  (As/s)=0.00 cm\xB2/m");
     const double fyd = mat ? mat->fyd : 0;
     const double tRsd = resistenzaStaffeTorsione();
-    f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm", forzaUtenteBase(tRsd), umForzaBase);
+    if (!nonProgettate)
+        f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm", forzaUtenteBase(tRsd), umForzaBase);
     const double den = r.perimTors * cot;
     const double tRld = den != 0 ? r.areaTors * 2 * fyd * r.alPerimetrale / den : 0;
     f.scrivi(1, "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(\xA5q))=%.2f %scm", forzaUtenteBase(tRld), umForzaBase);
@@ -656,6 +700,12 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const bool staffeScarse = r.torsioneStaffeScarse();
     const bool barreScarse = r.alPerimetrale < r.alMin;
     const std::string disposizione = difettiBarreTorsione();
+    // Stirrups never laid: the struts and the bars are checked, the
+    // stirrups are not, and the block gives no verdict of the whole.
+    if (nonProgettate && !barreScarse && disposizione.empty()) {
+        f.scrivi(1, "Verifica: TEd < min(TRcd, TRld); staffe non verificate");
+        return 1;
+    }
     if (!staffeScarse && !barreScarse && disposizione.empty()) {
         f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA");
         return 1;
