@@ -121,7 +121,7 @@ void OutSezRtfS::applicaCondizioniBordi() {
 bool OutSezRtfS::tutteSl() const {
     const RisulSez2& r = *risultati;
     return r.esitoTensioni > 0 && r.esitoArmLong > 0 && r.esitoTaglio >= kSogliaTaglioSl &&
-           !r.taglioArmaturaInsufficiente() && !taglio::armaturaTaglioNonVerificata(r) && !staffeTorsioneNonProgettate() && r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl &&
+           !r.taglioArmaturaInsufficiente() && !taglio::armaturaTaglioNonVerificata(r) && r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl &&
            r.esitoTaglioTorsione >= kSogliaTaglioSl && r.esitoTranciamento > 0 &&
            (!r.conArmInfTaglio || r.esitoArmInfTaglio > 0) && r.esitoInterasse == 1 &&
            r.esitoDiamStaffe > 0 && r.esitoNMax > 0 && r.esitoNTrazione > 0 && r.esitoSforzoSismico > 0 &&

@@ -214,7 +214,6 @@ class OutSezRtfS : public OutputBase {
     // The closed stirrups the torsion check takes, their As/s of one leg
     // and their TRsd at the stored check.
     bool staffeTorsionePresenti() const;
-    bool staffeTorsioneNonProgettate() const;
     double staffeTorsioneUnBraccio() const;
     double resistenzaStaffeTorsione() const;
     // The torsion bars fall short of the area the torsion asks.

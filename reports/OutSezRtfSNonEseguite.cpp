@@ -123,7 +123,6 @@ void OutSezRtfS::elencaNonEseguite() {
     // Shear reinforcement the shear asked and no check compared with it (a
     // stirrup design given up): the struts were checked, the steel was not.
     if ((calcolati || americana) && taglio::armaturaTaglioNonVerificata(r)) aggiungiNonEseguita(kTaglio);
-    if (italiana && staffeTorsioneNonProgettate()) aggiungiNonEseguita(kTorsione);
     elencaNonEseguiteComb(calcolati || americana, italiana);
     if (norma <= kUltimaNormaSle) {
         bool eseguite[3] = {false, false, false};
@@ -277,9 +276,7 @@ void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
         if (chiave == kSleFessurazione && fessurazioneDettaNelBlocco) continue;
         const bool soloArmatura = chiave == kTaglio && taglio::armaturaTaglioNonVerificata(*risultati) &&
                                   risultati->combTaglio != 0;
-        const bool soloStaffe = chiave == kTorsione && staffeTorsioneNonProgettate();
-        rigaNonEseguita(f, aCapo, chiave,
-                        soloArmatura ? "armatura a taglio" : soloStaffe ? "staffe a torsione" : nullptr);
+        rigaNonEseguita(f, aCapo, chiave, soloArmatura ? "armatura a taglio" : nullptr);
         aCapo = 1;
     }
     for (const std::string& riga : testiNonEseguiteComb()) {

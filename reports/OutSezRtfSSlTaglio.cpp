@@ -41,8 +41,6 @@ constexpr double kTensioneDaVMin = 100;  // the stored vmin to its stress in kg/
 constexpr double kFckDuttilitaMPa = 50;
 constexpr int kSismaOrd3274 = 1;
 constexpr int kMsgSommaNonCalcolabile = 29700;
-// "Staffe: nessuna, il progetto delle staffe è stato abbandonato: ..."
-constexpr int kMsgStaffeTorsioneNonVerificate = 32686;
 // "TEd < %.0f%%â€¢TRcd: torsione trascurata per le armature, non per le bielle
 // compresse", and the same with the older codes' names
 constexpr int kMsgTorsioneTrascurataBielle = 32142;
@@ -531,7 +529,10 @@ void OutSezRtfS::taglioNonVerificatoNtc(FileRtf& f) {
         richiesta += formattaC("piegati a %.0f\xB0 Asb/s=%.2f cm\xB2/m (comb. n.ro %d)", datiArma->inclinPiegati,
                                r.asPiegatiTaglio, r.combStaffe);
     } else {
-        richiesta = formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro %d)", r.aswProg, r.combStaffe);
+        // A beam asks at least its least stirrup steel, 0.15 bw cm2/m.
+        const bool trave = datiOpzioni && datiOpzioni->elemCostr == kElementoTrave;
+        const double asw = trave ? std::max(r.aswProg, 0.15 * r.bwMinimoStaffe()) : r.aswProg;
+        richiesta = formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro %d)", asw, r.combStaffe);
     }
     rigaArmaturaTaglioNonVerificata(f, r, richiesta);
 }
@@ -575,14 +576,6 @@ void OutSezRtfS::taglioSismico(FileRtf& f) {
 // reinforcement.
 bool OutSezRtfS::staffeTorsionePresenti() const {
     return datiArma && datiArma->insStaffe != 0 && datiArma->nonArmaTg == 0 && passoStaffeAdottato() > 0;
-}
-
-// A stirrup design that laid none (given up) while a torsion that the struts
-// hold asked stirrups: they were never checked against it.
-bool OutSezRtfS::staffeTorsioneNonProgettate() const {
-    const RisulSez2& r = *risultati;
-    return scelta.progettoStaffe == 1 && r.combTorsione != 0 && r.esitoTorsione >= kEsitoNegativo &&
-           datiArma && datiArma->nonArmaTg == 0 && !(r.passoStaffe > 0.0) && !staffeTorsionePresenti();
 }
 
 // Their As/s of one leg (cm2/m).
@@ -676,18 +669,14 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const double passo = passoStaffeAdottato();
     const bool staffe = staffeTorsionePresenti();
     const double asPresente = staffeTorsioneUnBraccio();
-    const bool nonProgettate = staffeTorsioneNonProgettate();
     if (staffe)
         f.scrivi(1, "%s 1\xA5" "f%.0f ogni %.2f cm, un braccio: (As/s)=%.2f cm\xB2/m",
                  progetto ? "Staffe adottate" : "Staffe inserite", diam, passo, asPresente);
-    else if (nonProgettate)
-        f.scrivi(1, "%s", msg(kMsgStaffeTorsioneNonVerificate).c_str());
     else
         f.scrivi(1, "Staffe: nessuna  (As/s)=0.00 cm\xB2/m");
     const double fyd = mat ? mat->fyd : 0;
     const double tRsd = resistenzaStaffeTorsione();
-    if (!nonProgettate)
-        f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm", forzaUtenteBase(tRsd), umForzaBase);
+    f.scrivi(1, "TRsd=2\x95" "A\x95(As/s)\x95" "fyd_st\x95" "cot(\xA5q)=%.2f %scm", forzaUtenteBase(tRsd), umForzaBase);
     const double den = r.perimTors * cot;
     const double tRld = den != 0 ? r.areaTors * 2 * fyd * r.alPerimetrale / den : 0;
     f.scrivi(1, "TRld=2\x95" "A\x95" "AL\x95" "fyd/(um\x95" "cot(\xA5q))=%.2f %scm", forzaUtenteBase(tRld), umForzaBase);
@@ -700,12 +689,6 @@ int OutSezRtfS::verificaTorsione(FileRtf& f) {
     const bool staffeScarse = r.torsioneStaffeScarse();
     const bool barreScarse = r.alPerimetrale < r.alMin;
     const std::string disposizione = difettiBarreTorsione();
-    // Stirrups never laid: the struts and the bars are checked, the
-    // stirrups are not, and the block gives no verdict of the whole.
-    if (nonProgettate && !barreScarse && disposizione.empty()) {
-        f.scrivi(1, "Verifica: TEd < min(TRcd, TRld); staffe non verificate");
-        return 1;
-    }
     if (!staffeScarse && !barreScarse && disposizione.empty()) {
         f.scrivi(1, "Verifica: TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA");
         return 1;

@@ -429,7 +429,7 @@ void TDlgOutTens::verificheSl() {
              r.combTaglio != 0 && !o.nonEseguita(21142),
          21142, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl && r.combTorsione != 0 &&
-             tutteRaggiunte && !o.nonEseguita(21143),
+             tutteRaggiunte,
          21143, kVerde);
     tranciamentoVerificato();
     riga(pilastro && ntc && r.esitoInterasse == 1, 21185, kVerde);

@@ -2072,7 +2072,9 @@ TEST_F(StradaStaffe, AStirrupDesignGivenUpSaysItsShearReinforcementWasNotChecked
                                                          ris.asStaffeTaglio, ris.asPiegatiTaglio)))
                     << testo;
             } else {
-                EXPECT_TRUE(contiene(chiesta + formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro 1)", ris.aswProg))) << testo;
+                // At least the beam's least stirrup steel, 0.15 bw (NTC 2018 4.1.6.1.1).
+                const double asw = std::max(ris.aswProg, 0.15 * 30);
+                EXPECT_TRUE(contiene(chiesta + formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro 1)", asw))) << testo;
             }
             EXPECT_TRUE(contiene(nonEseguita)) << testo;
             EXPECT_FALSE(contiene("VRsd")) << testo;
@@ -2090,6 +2092,27 @@ TEST_F(StradaStaffe, AStirrupDesignGivenUpSaysItsShearReinforcementWasNotChecked
             leggi(l.cartellaLavoro + "Relaz.rtf");
         }
     }
+}
+
+// A stirrup design given up for the struts of shear and torsion together
+// (Ty = 40 t, Mt = 2.5 t m on the 30 x 50 beam: TEd / TRcd + VEd / VRcd
+// above 1, NTC 2018 [4.1.40]) while the torsion's own struts hold: the shear
+// block gives that reason; the torsion block takes the same steel, none
+// laid, and fails its stirrups (TRsd = 0 < TEd), never saying them satisfied.
+TEST_F(StradaStaffe, AStirrupDesignGivenUpForTheInteractionTakesNoStirrupsAnywhere) {
+    const ImpostaUnita si{kUnitaSI};
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{0, 8000, 0, 0, 40000, 2500}});
+    ASSERT_NO_FATAL_FAILURE(calcola(0, 1));
+    ASSERT_LT(ris.esitoTaglioTorsione, -1);  // shear and torsion together fail
+    ASSERT_NE(ris.esitoTorsione, -3);        // the torsion's own struts hold
+    EXPECT_FALSE(ris.passoStaffe > 0.0);
+    EXPECT_TRUE(contiene("il progetto delle staffe \xE8 stato abbandonato: le bielle compresse non verificano a "
+                         "taglio e torsione"))
+        << testo;
+    EXPECT_FALSE(contiene("VRsd")) << testo;
+    EXPECT_TRUE(contiene("Staffe: nessuna  (As/s)=0.00 cm\xB2/m")) << testo;
+    EXPECT_FALSE(contiene("TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA")) << testo;
+    EXPECT_TRUE(contiene(testoMessaggio(21383))) << testo;  // some checks failed
 }
 
 // The same beam verified with its stirrups given (8 mm at 25 cm): their
