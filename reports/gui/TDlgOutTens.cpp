@@ -424,9 +424,8 @@ void TDlgOutTens::verificheSl() {
         tutteRaggiunte && (r.conArmMinima != 0 || (ntc && r.esitoArmLong != kArmLongNonVerificata));
     riga(r.esitoArmLong > 0 && flessione && (r.trave == 0 || traveVerificata), 21155, kVerde);
     riga(bordi && r.dueBarreBordi != 0, o.chiaveBarreBordi(), kVerde);
-    // Never where its reinforcement was not checked (listed as not performed).
     riga(r.esitoTaglio >= kSogliaTaglioSl && !r.taglioArmaturaInsufficiente() && r.esitoTaglioSenzaArm != 0 &&
-             r.combTaglio != 0 && !o.nonEseguita(21142),
+             r.combTaglio != 0,
          21142, kVerde);
     riga(r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl && r.combTorsione != 0 &&
              tutteRaggiunte,
