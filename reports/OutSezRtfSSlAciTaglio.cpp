@@ -227,7 +227,8 @@ void OutSezRtfS::acciaioTaglioAci(FileRtf& f, bool s) {
             f.scrivi(1, "%s", leggiMessaggio(kMsgAvS, avS * kMm2MmPerCm2M, avS).c_str());
             // The stirrups of that steel were never designed nor checked.
             if (taglio::armaturaTaglioNonVerificata(r))
-                rigaArmaturaTaglioNonVerificata(f, r, formattaC("Av/s=%.2f cm\xB2/m (comb. n.ro %d)", avS, r.combStaffe));
+                rigaArmaturaTaglioNonVerificata(f, r, scelta.progettoStaffe == 1,
+                                                formattaC("Av/s=%.2f cm\xB2/m (comb. n.ro %d)", avS, r.combStaffe));
         }
     } else if (vu != 0) {
         const double meta = r.vResCls * (mat ? mat->phiTaglioTorsione : 0.0) * 0.5;

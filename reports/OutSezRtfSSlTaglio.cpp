@@ -336,7 +336,8 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
         // The struts hold; the stirrups, which the pitch block checks, were
         // never designed nor checked.
         if (taglio::armaturaTaglioNonVerificata(r))
-            rigaArmaturaTaglioNonVerificata(f, r, formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro %d)", r.avS, r.combStaffe));
+            rigaArmaturaTaglioNonVerificata(f, r, scelta.progettoStaffe == 1,
+                                            formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro %d)", r.avS, r.combStaffe));
     } else if (!taglioArmatoNtc(f)) {
         return 0;
     }
@@ -534,7 +535,7 @@ void OutSezRtfS::taglioNonVerificatoNtc(FileRtf& f) {
         const double asw = trave ? std::max(r.aswProg, 0.15 * r.bwMinimoStaffe()) : r.aswProg;
         richiesta = formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro %d)", asw, r.combStaffe);
     }
-    rigaArmaturaTaglioNonVerificata(f, r, richiesta);
+    rigaArmaturaTaglioNonVerificata(f, r, scelta.progettoStaffe == 1, richiesta);
 }
 
 // Largest and smallest shear of a seismic beam in its critical zone.

@@ -40,12 +40,17 @@ inline int motivoArmaturaTaglioNonVerificata(const RisulSez2& r) {
     return kMotivoPassoNonCalcolato;
 }
 
-// The shear block's line for it: the check not performed, why, and the
+// The shear block's line for it: the check not performed, why (a design
+// given up, or a verification whose pitch limits were not computed), and the
 // steel the shear asks, named as not laid.
-inline void rigaArmaturaTaglioNonVerificata(FileRtf& f, const RisulSez2& r, const std::string& richiesta) {
+inline void rigaArmaturaTaglioNonVerificata(FileRtf& f, const RisulSez2& r, bool progetto,
+                                            const std::string& richiesta) {
     constexpr int kMsgArmaturaTaglioNonVerificata = 32681;
+    constexpr int kMsgProgettoAbbandonato = 32687, kMsgPassoNonCalcolato = 32688;
+    const std::string cosa = testoMessaggio(progetto ? kMsgProgettoAbbandonato : kMsgPassoNonCalcolato);
     const std::string motivo = testoMessaggio(motivoArmaturaTaglioNonVerificata(r));
-    f.scrivi(1, "%s", leggiMessaggio(kMsgArmaturaTaglioNonVerificata, motivo.c_str(), richiesta.c_str()).c_str());
+    f.scrivi(1, "%s",
+             leggiMessaggio(kMsgArmaturaTaglioNonVerificata, cosa.c_str(), motivo.c_str(), richiesta.c_str()).c_str());
 }
 
 // The text of a message key that holds no format.

@@ -186,7 +186,8 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
          {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=2.5000|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q))/(1+ cot(q)\xB2) = 50000.00 Kg|0",
           "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
-          "Armatura a taglio: verifica non eseguita, perch\xE9 il calcolo non ha determinato il passo delle staffe; "
+          "Armatura a taglio: verifica non eseguita, perch\xE9 il progetto delle staffe \xE8 stato abbandonato: "
+          "nessun passo determinato dal calcolo; "
           "nessuna staffa \xE8 stata confrontata con il taglio. Armatura richiesta dal taglio, non disposta: "
           "Asw/s=4.50 cm\xB2/m (comb. n.ro 2).|0"}},
         {"codes 2, 3, verifying the given stirrups", 3,

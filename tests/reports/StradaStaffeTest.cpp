@@ -2115,18 +2115,31 @@ TEST_F(StradaStaffe, AStirrupDesignGivenUpForTheInteractionTakesNoStirrupsAnywhe
     EXPECT_TRUE(contiene(testoMessaggio(21383))) << testo;  // some checks failed
 }
 
-// The same beam verified with its stirrups given (8 mm at 25 cm): their
-// resistance is compared with the shear, and the block says so with the
-// pitch and the verdict; nothing is said not performed.
-TEST_F(StradaStaffe, GivenStirrupsOfAFailedTorsionAreStillCheckedForShear) {
+// The same beam verified with its stirrups given (8 mm at 25 cm). The
+// newer codes compare their resistance with the shear: the block gives the
+// pitch, VRsd and the verdict, nothing said not performed. The older code
+// checks the stirrups by their pitch against the largest one, which the
+// failed torsion struts leave uncomputed: its block says so, never that a
+// design was given up.
+TEST_F(StradaStaffe, GivenStirrupsOfAFailedTorsionAreCheckedOrSaidNotChecked) {
     const ImpostaUnita si{kUnitaSI};
     prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{0, 8000, 0, 0, 10000, 20000}});
-    calcola(0, 0);
+    ASSERT_NO_FATAL_FAILURE(calcola(0, 0));
     ASSERT_LT(ris.esitoTorsione, -1);
     EXPECT_TRUE(ris.taglioArmaturaConfrontata());
     EXPECT_TRUE(contiene("ogni 25.00 cm")) << testo;
     EXPECT_TRUE(contiene("VRsd=")) << testo;
     EXPECT_FALSE(contiene("Armatura a taglio: verifica non eseguita")) << testo;
+
+    norma = kNormaDM96;
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{0, 8000, 0, 0, 10000, 20000}});
+    r.risposte.push_back(Id::Yes);  // the older code's partial factor: the user goes on
+    ASSERT_NO_FATAL_FAILURE(calcola(0, 0));
+    ASSERT_LT(ris.esitoTorsione, -1);
+    EXPECT_TRUE(contiene("Armatura a taglio: verifica non eseguita, perch\xE9 il passo massimo delle staffe non "
+                         "\xE8 stato calcolato: le bielle compresse non verificano a torsione"))
+        << testo;
+    EXPECT_FALSE(contiene("abbandonato")) << testo;
 }
 
 // Bent bars take a share of the shear, never of the torsion: the closed
