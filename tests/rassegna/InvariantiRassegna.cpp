@@ -350,8 +350,9 @@ std::optional<StaffeStampate> staffeDellaRiga(const std::string& t) {
 }
 
 // The stirrups the shear, torsion and interaction blocks take are one steel,
-// the one the job holds after the run (the pitch a design adopted, the one
-// given otherwise); and a shear block whose reinforcement holds (its VRsd
+// the one the job holds after the run (the pitch a stirrup design adopted,
+// as its results keep it for the drawing and the schedule; the one given
+// otherwise); and a shear block whose reinforcement holds (its VRsd
 // line closing positive) took steel laid, stirrups or bent bars at a pitch,
 // never the steel the check itself asks; nor does it count stirrups the
 // torsion block says there are none of.
@@ -359,6 +360,9 @@ void unaSolaStaffa(const EsitoCalcolo& e, std::vector<Violazione>& v) {
     if (e.metodoCalcolo != 1) return;
     const RelazioneLetta l = leggiVerificheRelazione(e.relazione, true);
     const SezioneLetta& s = e.dopo;
+    // A stirrup design's pitch is the one its results keep (the drawing and
+    // the schedule take it); a verification's, the job's own.
+    const double passo = e.progettoStaffe ? e.ris.passoStaffeProgettato() : s.passoStaffe;
     constexpr double kPassoStampato = 0.005 + 1e-9;  // half the last printed digit
     bool posateTaglio = false, staffeTaglio = false, nessunaTorsione = false;
     std::string positivaTaglio;
@@ -374,13 +378,14 @@ void unaSolaStaffa(const EsitoCalcolo& e, std::vector<Violazione>& v) {
             const auto st = staffeDellaRiga(t);
             if (!st) continue;
             if (x == Verifica::Taglio) posateTaglio = staffeTaglio = true;
-            if (std::fabs(st->diametro - s.diamStaffe) > 0.5 || std::fabs(st->passo - s.passoStaffe) > kPassoStampato)
+            if (std::fabs(st->diametro - s.diamStaffe) > 0.5 || std::fabs(st->passo - passo) > kPassoStampato)
                 viola(v, "staffe dei blocchi diverse da quelle del lavoro",
-                      formattaC("%s  [lavoro: %.0f mm ogni %.2f cm]", t.c_str(), s.diamStaffe, s.passoStaffe));
+                      formattaC("%s  [lavoro: %.0f mm ogni %.2f cm]", t.c_str(), s.diamStaffe, passo));
         }
     }
     if (staffeTaglio && nessunaTorsione)
-        viola(v, "staffe nel taglio, nessuna nella torsione", formattaC("lavoro: %.0f mm ogni %.2f cm", s.diamStaffe, s.passoStaffe));
+        viola(v, "staffe nel taglio, nessuna nella torsione",
+              formattaC("lavoro: %.0f mm ogni %.2f cm", s.diamStaffe, passo));
     if (!positivaTaglio.empty() && !posateTaglio) viola(v, "taglio verificato su armatura non disposta", positivaTaglio);
 }
 
