@@ -49,6 +49,19 @@ bool chiedeStaffePiuFitte(const Risultati& r, int bracci, double acciaio) {
     return r.combStaffe == 0 || r.avS / legheStaffe(r.nBracci) <= acciaio / legheStaffe(bracci);
 }
 
+// The shear asked reinforcement and its struts held, yet no stirrups were
+// checked against it: the stirrup design laid none (it gives up when the
+// struts of the torsion, or of shear and torsion together, fail) and no
+// resistance of given reinforcement was compared. The results record says
+// it with the fields it always had: a pitch of 0 (no stirrup check) and the
+// resistance ratio still at its reset value (nothing compared).
+template <typename Risultati>
+bool armaturaTaglioNonVerificata(const Risultati& r) {
+    constexpr int kTaglioFallito = -1;  // shear outcomes below this failed
+    return r.combStaffe != 0 && r.esitoTaglio >= kTaglioFallito && !r.taglioArmaturaConfrontata() &&
+           !(r.passoStaffe > 0.0);
+}
+
 // Sides within this angle (radians) are parallel.
 inline constexpr double kAngoloParallelo = 1e-6;
 // Share of the outer perimeter that the sides along the axes must make.

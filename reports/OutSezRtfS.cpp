@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/RisulSez2.h"
+#include "engine/TaglioComune.h"
 #include "foundations/Cp1252.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
@@ -120,7 +121,7 @@ void OutSezRtfS::applicaCondizioniBordi() {
 bool OutSezRtfS::tutteSl() const {
     const RisulSez2& r = *risultati;
     return r.esitoTensioni > 0 && r.esitoArmLong > 0 && r.esitoTaglio >= kSogliaTaglioSl &&
-           !r.taglioArmaturaInsufficiente() && r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl &&
+           !r.taglioArmaturaInsufficiente() && !taglio::armaturaTaglioNonVerificata(r) && r.esitoTorsione >= kSogliaTaglioSl && r.esitoArmTorsione >= kSogliaTaglioSl &&
            r.esitoTaglioTorsione >= kSogliaTaglioSl && r.esitoTranciamento > 0 &&
            (!r.conArmInfTaglio || r.esitoArmInfTaglio > 0) && r.esitoInterasse == 1 &&
            r.esitoDiamStaffe > 0 && r.esitoNMax > 0 && r.esitoNTrazione > 0 && r.esitoSforzoSismico > 0 &&

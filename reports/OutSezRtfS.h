@@ -305,6 +305,7 @@ class OutSezRtfS : public OutputBase {
     virtual int passoStaffeNtc(FileRtf& f);
     virtual int passoStaffeAci(FileRtf& f);
     // Pieces of the shear block and of the serviceability and stirrup blocks.
+    void taglioNonVerificatoNtc(FileRtf& f);
     int taglioArmatoNtc(FileRtf& f);
     void taglioSismico(FileRtf& f);
     double angoloArmTaglio() const;

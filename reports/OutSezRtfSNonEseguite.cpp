@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/RisulSez2.h"
+#include "engine/TaglioComune.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
@@ -119,6 +120,9 @@ void OutSezRtfS::elencaNonEseguite() {
         if ((taglioMancante && torsione) || (torsioneMancante && taglio))
             aggiungiNonEseguita(kTaglioTorsione);
     }
+    // Shear reinforcement the shear asked and no check compared with it (a
+    // stirrup design given up): the struts were checked, the steel was not.
+    if ((calcolati || americana) && taglio::armaturaTaglioNonVerificata(r)) aggiungiNonEseguita(kTaglio);
     elencaNonEseguiteComb(calcolati || americana, italiana);
     if (norma <= kUltimaNormaSle) {
         bool eseguite[3] = {false, false, false};
@@ -270,7 +274,9 @@ void OutSezRtfS::righeNonEseguite(FileRtf& f, bool soloSlu) {
             continue;
         // The crack block already said which kind it could not evaluate.
         if (chiave == kSleFessurazione && fessurazioneDettaNelBlocco) continue;
-        rigaNonEseguita(f, aCapo, chiave);
+        const bool soloArmatura = chiave == kTaglio && taglio::armaturaTaglioNonVerificata(*risultati) &&
+                                  risultati->combTaglio != 0;
+        rigaNonEseguita(f, aCapo, chiave, soloArmatura ? "armatura a taglio" : nullptr);
         aCapo = 1;
     }
     for (const std::string& riga : testiNonEseguiteComb()) {

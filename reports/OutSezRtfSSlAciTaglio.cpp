@@ -3,6 +3,7 @@
 
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
+#include "engine/TaglioComune.h"
 #include "foundations/DiametriBarre.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Matem.h"
@@ -224,6 +225,10 @@ void OutSezRtfS::acciaioTaglioAci(FileRtf& f, bool s) {
                      forzaUtente(vsMax), uf, msg(kMsgPositiva).c_str());
             if (!bielleComuniAci(f, s)) return;
             f.scrivi(1, "%s", leggiMessaggio(kMsgAvS, avS * kMm2MmPerCm2M, avS).c_str());
+            // The stirrups of that steel were never designed nor checked.
+            if (taglio::armaturaTaglioNonVerificata(r))
+                rigaArmaturaTaglioNonVerificata(f, r, scelta.progettoStaffe == 1,
+                                                formattaC("Av/s=%.2f cm\xB2/m (comb. n.ro %d)", avS, r.combStaffe));
         }
     } else if (vu != 0) {
         const double meta = r.vResCls * (mat ? mat->phiTaglioTorsione : 0.0) * 0.5;

@@ -333,6 +333,11 @@ int OutSezRtfS::verificaTaglio(FileRtf& f) {
         if (!(r.vTaglioAltra > 0))
             f.scrivi(1, "VSdu  <  0.30\x95" "fcd\x95" "bw\x95" "d = %.2f %s  =>  VERIFICA POSITIVA",
                      forzaUtenteBase(r.vResCls), umForzaBase);
+        // The struts hold; the stirrups, which the pitch block checks, were
+        // never designed nor checked.
+        if (taglio::armaturaTaglioNonVerificata(r))
+            rigaArmaturaTaglioNonVerificata(f, r, scelta.progettoStaffe == 1,
+                                            formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro %d)", r.avS, r.combStaffe));
     } else if (!taglioArmatoNtc(f)) {
         return 0;
     }
@@ -366,6 +371,11 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.testoNormale();
         return 0;
     }
+    // A design given up laid no reinforcement to check.
+    if (taglio::armaturaTaglioNonVerificata(r)) {
+        taglioNonVerificatoNtc(f);
+        return 1;
+    }
     const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
     const double diam = datiArma ? datiArma->diamStaffe : 0;
     // Designed stirrups are checked at the pitch the job keeps; the line
@@ -385,15 +395,10 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     // than the strut's: its resistance is the one stored with it, at its own
     // depth and cot theta, and the closing line compares its own shear.
     const bool conStaffe = r.taglioArmaturaConfrontata();
-    // A design given up (the struts of the torsion, or of shear and torsion
-    // together, fail) laid no stirrups nor bent bars: the shear check gives
-    // the steel each of them needs, at the combination that asks the most.
-    const bool soloRichiesta = piegati && scelta.progettoStaffe == 1 && !(r.passoStaffe > 0.0) && r.combStaffe != 0;
-    const bool valoriStaffe = conStaffe || soloRichiesta;
-    const double dStaffe = valoriStaffe ? r.dStaffe : r.dTaglio;
-    const double cotStaffe = valoriStaffe ? r.cotTetaStaffe : r.cotTeta;
-    const bool stessaVerifica = !valoriStaffe || (r.combStaffe == r.combTaglio && r.vSdStaffe == r.vEd &&
-                                                  r.dStaffe == r.dTaglio && r.cotTetaStaffe == r.cotTeta);
+    const double dStaffe = conStaffe ? r.dStaffe : r.dTaglio;
+    const double cotStaffe = conStaffe ? r.cotTetaStaffe : r.cotTeta;
+    const bool stessaVerifica = !conStaffe || (r.combStaffe == r.combTaglio && r.vSdStaffe == r.vEd &&
+                                               r.dStaffe == r.dTaglio && r.cotTetaStaffe == r.cotTeta);
     // The shear resisted by steel per metre at an angle (kg).
     const auto resistenza = [&](double fy, double angolo, double as) {
         return taglio::resistenzaArmaturaTaglio(fy, dStaffe, std::sin(angolo * std::numbers::pi / 180.0),
@@ -402,16 +407,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     const char* rigaVEd = "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f";
     ArmaturaTaglio a;
     a.alfa = alfa;
-    if (soloRichiesta) {
-        a.alfa = datiArma->inclinStaffe;
-        a.beta = datiArma->inclinPiegati;
-        a.asw = staffe ? r.asStaffeTaglio : 0.0;
-        a.asb = r.asPiegatiTaglio;
-        f.scrivi(1, "Passi di staffe e piegati non progettati (bielle compresse non verificate a torsione o a taglio e torsione); armatura richiesta:");
-        if (staffe) f.scrivi(1, "Staffe a %.0f\xB0  => Asw/s progettata=%.2f cm\xB2/m", a.alfa, a.asw);
-        f.scrivi(1, "Piegati a %.0f\xB0  => Asb/s progettata=%.2f cm\xB2/m", a.beta, a.asb);
-        f.scrivi(1, rigaVEd, vEd, umForzaBase, r.dTaglio, r.bw, r.alfaC, r.cotTeta);
-    } else if (piegati) {
+    if (piegati) {
         // Stirrups and bent bars, each by its own angle and steel, as the
         // calculation checks them: adopted by the design, or as given.
         a = armaturaTaglio();
@@ -482,7 +478,7 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
     // The verdict is the calculation's: the least ratio of the reinforcement's
     // resistance to the shear over the combinations (the strut failed above);
     // the line compares the shear and the resistance of that same check.
-    const double vEdStaffe = valoriStaffe ? forzaUtenteBase(r.vSdStaffe) : vEd;
+    const double vEdStaffe = conStaffe ? forzaUtenteBase(r.vSdStaffe) : vEd;
     const bool insufficiente = r.taglioArmaturaInsufficiente();
     const char* rel = insufficiente ? ">" : "<=";
     // The struts of a split shear were checked with both components above:
@@ -502,6 +498,44 @@ int OutSezRtfS::taglioArmatoNtc(FileRtf& f) {
         f.scrivi(1, "%sVERIFICA POSITIVA", riga.c_str());
     }
     return 1;
+}
+
+// Codes 2 and 3, shear reinforcement asked and never checked (a stirrup
+// design given up): the struts as checked, then the check of the
+// reinforcement said not performed, why, and the steel the shear asks of
+// stirrups and bent bars, named as not laid. No resistance is printed: one
+// computed from the steel asked equals the shear and checks nothing.
+void OutSezRtfS::taglioNonVerificatoNtc(FileRtf& f) {
+    const RisulSez2& r = *risultati;
+    const double vEd = forzaUtenteBase(r.vEd), vRcd = forzaUtenteBase(r.vRcd);
+    f.scrivi(1, "VEd=%.2f %s; d=%.2f cm; bw=%.2f cm, \xA5" "ac=%.4f, cot(\xA5q)=%.4f", vEd, umForzaBase, r.dTaglio,
+             r.bw, r.alfaC, r.cotTeta);
+    compressioneAnima(f);
+    if (traveCriticaAltaDuttilita())
+        f.scrivi(1, "posto cot(\xA5q)=1 in quanto in zona critica di trave in elevazione e classe di duttilit\xE0 \"A\"");
+    f.scrivi(1, "VRcd= 0.9\x95" "bw\x95" "d\x95\xA5" "ac\x95" "fcd\x95" "0.5\x95(cot(%.0f\xB0)+cot(\xA5q))/(1+ cot(\xA5q)\xB2) = %.2f %s",
+             angoloArmTaglio(), vRcd, umForzaBase);
+    if (r.vTaglioAltra > 0 && r.vRcd > 0) {
+        f.scrivi(1, "Puntone compresso: governa la comb. n.ro %d", r.combTaglio);
+        bielleComuni(f, r.vRcd);
+    } else if (r.vRcd > 0) {
+        f.scrivi(1, "Puntone compresso: governa la comb. n.ro %d;  VEd/VRcd= %.2f/%.2f= %.3f", r.combTaglio, vEd, vRcd,
+                 r.vEd / r.vRcd);
+    }
+    const bool staffe = datiArma && datiArma->insStaffe != 0, piegati = datiArma && datiArma->insPiegati != 0;
+    std::string richiesta;
+    if (piegati) {
+        if (staffe)
+            richiesta = formattaC("staffe a %.0f\xB0 Asw/s=%.2f cm\xB2/m, ", datiArma->inclinStaffe, r.asStaffeTaglio);
+        richiesta += formattaC("piegati a %.0f\xB0 Asb/s=%.2f cm\xB2/m (comb. n.ro %d)", datiArma->inclinPiegati,
+                               r.asPiegatiTaglio, r.combStaffe);
+    } else {
+        // A beam asks at least its least stirrup steel, 0.15 bw cm2/m.
+        const bool trave = datiOpzioni && datiOpzioni->elemCostr == kElementoTrave;
+        const double asw = trave ? std::max(r.aswProg, 0.15 * r.bwMinimoStaffe()) : r.aswProg;
+        richiesta = formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro %d)", asw, r.combStaffe);
+    }
+    rigaArmaturaTaglioNonVerificata(f, r, scelta.progettoStaffe == 1, richiesta);
 }
 
 // Largest and smallest shear of a seismic beam in its critical zone.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/RisulSez2.h"
 #include "foundations/Messaggi.h"
 #include "foundations/Unita.h"
 #include "reports/FileRtf.h"
@@ -25,6 +26,31 @@ inline constexpr int kMsgTaglioSulleBielle = 32022;
 inline std::string notaTaglioSulleBielle(const char* nome) {
     return std::string(nome) + ": " + testoMessaggio(kMsgTaglioSulleBielle) +
            " V*=V+V2\x95(bw\x95" "d)/(bw2\x95" "d2)";
+}
+
+// Why no stirrups were checked against the shear (taglio::
+// armaturaTaglioNonVerificata): the struts that made the stirrup design
+// give up, or the stirrups short of the torsion.
+inline int motivoArmaturaTaglioNonVerificata(const RisulSez2& r) {
+    constexpr int kMotivoTorsione = 32682, kMotivoTaglioTorsione = 32683, kMotivoStaffeScarse = 32684,
+                  kMotivoPassoNonCalcolato = 32685;
+    if (r.esitoTorsione < -1 && r.esitoTorsione != RisulSez2::kTorsioneStaffeScarse) return kMotivoTorsione;
+    if (r.esitoTaglioTorsione < -1) return kMotivoTaglioTorsione;
+    if (r.esitoTorsione == RisulSez2::kTorsioneStaffeScarse) return kMotivoStaffeScarse;
+    return kMotivoPassoNonCalcolato;
+}
+
+// The shear block's line for it: the check not performed, why (a design
+// given up, or a verification whose pitch limits were not computed), and the
+// steel the shear asks, named as not laid.
+inline void rigaArmaturaTaglioNonVerificata(FileRtf& f, const RisulSez2& r, bool progetto,
+                                            const std::string& richiesta) {
+    constexpr int kMsgArmaturaTaglioNonVerificata = 32681;
+    constexpr int kMsgProgettoAbbandonato = 32687, kMsgPassoNonCalcolato = 32688;
+    const std::string cosa = testoMessaggio(progetto ? kMsgProgettoAbbandonato : kMsgPassoNonCalcolato);
+    const std::string motivo = testoMessaggio(motivoArmaturaTaglioNonVerificata(r));
+    f.scrivi(1, "%s",
+             leggiMessaggio(kMsgArmaturaTaglioNonVerificata, cosa.c_str(), motivo.c_str(), richiesta.c_str()).c_str());
 }
 
 // The text of a message key that holds no format.

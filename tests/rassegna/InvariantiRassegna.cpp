@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <numbers>
+#include <regex>
 #include <sstream>
 
+#include "engine/TaglioComune.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/TabellaStringhe.h"
 #include "frame/Calcoli.h"
@@ -146,7 +148,8 @@ int esitoRecord(const RisulSez2& r, Verifica v, bool statiLimite) {
         case Verifica::Eccentricita:
             return r.conVerificaEcc == 0 ? -1 : (r.eccentricitaOk == 1 ? 1 : 0);
         case Verifica::Taglio:
-            if (r.combTaglio == 0) return -1;
+            // Reinforcement asked and never checked: the record keeps no verdict of it.
+            if (r.combTaglio == 0 || (statiLimite && taglio::armaturaTaglioNonVerificata(r))) return -1;
             return statiLimite ? (r.esitoTaglio >= -2 && !r.taglioArmaturaInsufficiente() && r.esitoTaglioSenzaArm != 0
                                       ? 1
                                       : 0)
@@ -328,6 +331,62 @@ void confronti(const EsitoCalcolo& e, std::vector<Violazione>& v) {
                           nomeEsito(accanto) + "]");
         }
     }
+}
+
+// --- One stirrup steel ----------------------------------------------------
+
+// The stirrups a report line gives as laid, the shear block's "Staffe a 90°
+// 1f8 a 2 br. ogni 25.00 cm" and the torsion block's "Staffe adottate 1f8
+// ogni 25.00 cm": diameter (mm) and pitch (cm).
+struct StaffeStampate {
+    double diametro = 0, passo = 0;
+};
+
+std::optional<StaffeStampate> staffeDellaRiga(const std::string& t) {
+    static const std::regex posate(R"(Staffe (a [0-9]+\S*|adottate|inserite)\s+1\D{1,3}([0-9]+)( a [0-9]+ br\.)? ogni ([0-9.]+) cm)");
+    std::smatch m;
+    if (!std::regex_search(t, m, posate)) return std::nullopt;
+    return StaffeStampate{std::stod(m[2]), std::stod(m[4])};
+}
+
+// The stirrups the shear, torsion and interaction blocks take are one steel,
+// the one the job holds after the run (the pitch a stirrup design adopted,
+// as its results keep it for the drawing and the schedule; the one given
+// otherwise); and a shear block whose reinforcement holds (its VRsd
+// line closing positive) took steel laid, stirrups or bent bars at a pitch,
+// never the steel the check itself asks; nor does it count stirrups the
+// torsion block says there are none of.
+void unaSolaStaffa(const EsitoCalcolo& e, std::vector<Violazione>& v) {
+    if (e.metodoCalcolo != 1) return;
+    const RelazioneLetta l = leggiVerificheRelazione(e.relazione, true);
+    const SezioneLetta& s = e.dopo;
+    // A stirrup design's pitch is the one its results keep (the drawing and
+    // the schedule take it); a verification's, the job's own.
+    const double passo = e.progettoStaffe ? e.ris.passoStaffeProgettato() : s.passoStaffe;
+    constexpr double kPassoStampato = 0.005 + 1e-9;  // half the last printed digit
+    bool posateTaglio = false, staffeTaglio = false, nessunaTorsione = false;
+    std::string positivaTaglio;
+    for (const Verifica x : {Verifica::Taglio, Verifica::Torsione, Verifica::TaglioTorsione}) {
+        for (std::size_t i : l.righe[static_cast<std::size_t>(x)]) {
+            const std::string& t = testo(e, i);
+            if (x == Verifica::Torsione && t.find("Staffe: nessuna") != std::string::npos) nessunaTorsione = true;
+            if (x == Verifica::Taglio && t.find("VRsd") != std::string::npos &&
+                esitoRiga(e.relazione[i]) == Esito::Positivo)
+                positivaTaglio = t;
+            if (x == Verifica::Taglio && t.find("Piegati a ") != std::string::npos && t.find(" ogni ") != std::string::npos)
+                posateTaglio = true;
+            const auto st = staffeDellaRiga(t);
+            if (!st) continue;
+            if (x == Verifica::Taglio) posateTaglio = staffeTaglio = true;
+            if (std::fabs(st->diametro - s.diamStaffe) > 0.5 || std::fabs(st->passo - passo) > kPassoStampato)
+                viola(v, "staffe dei blocchi diverse da quelle del lavoro",
+                      formattaC("%s  [lavoro: %.0f mm ogni %.2f cm]", t.c_str(), s.diamStaffe, passo));
+        }
+    }
+    if (staffeTaglio && nessunaTorsione)
+        viola(v, "staffe nel taglio, nessuna nella torsione",
+              formattaC("lavoro: %.0f mm ogni %.2f cm", s.diamStaffe, passo));
+    if (!positivaTaglio.empty() && !posateTaglio) viola(v, "taglio verificato su armatura non disposta", positivaTaglio);
 }
 
 // --- The bars a check counts ----------------------------------------------
@@ -567,6 +626,7 @@ void verificaInvarianti(const EsitoCalcolo& e, std::vector<Violazione>& v) {
     bandiera(e, v);
     unVerdettoPerVerifica(e, v);
     confronti(e, v);
+    unaSolaStaffa(e, v);
     barreDellaTorsione(e, v);
     acciaioTeso(e, v);
     minimoPerCombinazione(e, v);

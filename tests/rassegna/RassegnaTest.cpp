@@ -73,7 +73,9 @@ constexpr std::size_t kSemiPerRegola = 8;
 // steel's stress while the sweep read the report's line for the concrete's
 // alone (200013, 200044); stirrups and bent bars of a design given up for
 // the torsion's struts printed at a pitch of 0 cm, their resistance 0 said to
-// hold the shear (100210, 100426, 101155); V sections symmetric in outline
+// hold the shear, then the VRsd of the steel the check asks, equal to VEd,
+// said to hold beside a torsion block without stirrups (100210, 100426,
+// 101155); V sections symmetric in outline
 // and loads whose designs laid a bar on one side and not its mirror
 // (200006, 200081); a hollow column designed at constant M/N whose torsion
 // and interaction, at the edge of the struts, failed the verification at

@@ -174,19 +174,22 @@ TEST_F(OutSezRtfSSlBlocchiTest, ShearBlockByCodeReinforcementAndDesign) {
           "VRcd(q=45\xB0)= 0.90\x95" "d\x95" "bw\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90.00\xB0)+cot(45\xB0))/(1+ cot(45\xB0)\xB2) = 9000.00 Kg.|0",
           "Verifica cls d'anima per q=45\xB0 : VEd > VRcd  *** SEZIONE NON ADATTA ***|4",
           "Per nessun valore di q ammesso la sezione potr\xE0 verificare    *** VERIFICA NEGATIVA ***|4"}},
-        {"codes 2, 3, designing a beam: at least 0.15 bw", 3,
+        // A design that adopted no stirrups checked none: the block says so
+        // and asks at least 0.15 bw of a beam, never a VRsd of that steel.
+        {"codes 2, 3, designing a beam that laid no stirrups: at least 0.15 bw asked", 3,
          [](RisulSez2& r, Quarvo2Base& q) {
              q.progettoStaffe = 1;
              r.aswProg = 2.0, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000, r.combStaffe = 2, r.bwStaffe = 30;
              r.rappResTaglio = 1e6;  // no stirrups adopted: none compared
          },
          1,
-         {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=2.5000, Asw/s progettata=4.50 cm\xB2/m|0",
+         {"VEd=12000.00 Kg; d=45.00 cm; bw=30.00 cm, ac=1.0000, cot(q)=2.5000|0",
           "VRcd= 0.9\x95" "bw\x95" "d\x95" "ac\x95" "fcd\x95" "0.5\x95(cot(90\xB0)+cot(q))/(1+ cot(q)\xB2) = 50000.00 Kg|0",
-          // 0.9 x 45 x 0.045 x 3913 x 2.5
-          "VRsd= 0.9\x95" "d\x95(Asw/s)\x95" "fyd_st\x95( cot(90\xB0) + cot(q))\x95sin(90\xB0) = 17828.61 Kg|0",
           "Puntone compresso: governa la comb. n.ro 2;  VEd/VRcd= 12000.00/50000.00= 0.240|0",
-          "VEd <= min(VRsd, VRcd);   12000.00 <= min(17828.61, 50000.00)    =>  VERIFICA POSITIVA|0"}},
+          "Armatura a taglio: verifica non eseguita, perch\xE9 il progetto delle staffe \xE8 stato abbandonato: "
+          "nessun passo determinato dal calcolo; "
+          "nessuna staffa \xE8 stata confrontata con il taglio. Armatura richiesta dal taglio, non disposta: "
+          "Asw/s=4.50 cm\xB2/m (comb. n.ro 2).|0"}},
         {"codes 2, 3, verifying the given stirrups", 3,
          [](RisulSez2& r, Quarvo2Base&) {
              r.vEd = 45000, r.alfaC = 1, r.cotTeta = 2.5, r.vRcd = 50000;

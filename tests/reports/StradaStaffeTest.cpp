@@ -23,6 +23,7 @@
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
+#include "reports/OutSezRtfS.h"
 #include "tests/reports/StradaSezione.h"
 #include "tests/reports/TokenRtf.h"
 #include "tests/support/BarreUguali.h"
@@ -1997,48 +1998,148 @@ TEST_F(StradaStaffe, TheBeamPitchLimitTakesTheShallowestShearCheck) {
     EXPECT_TRUE(contiene("s= Hutile/4=26.00/4=6.50 cm")) << testo;
 }
 
-// Stirrups and bent bars designed on a 30 x 50 beam whose torsion struts
-// fail (Mt = 20 t m against TRcd(45) of about 5.7 t m, NTC 2018 [4.1.40])
-// while the shear struts hold (Ty = 10 t): the design lays no pitch, so the
-// shear block gives the steel the check asks of each, 70 % of the shear to
-// the stirrups and 30 % to the bent bars at 45 degrees, and the resistance
-// of that steel, VRsd = 0.9 d (Asw/s) fyd_st cot(theta) + 0.9 d (Asb/s) fyd
-// (1 + cot(theta)) sin 45 ([4.1.27], the two shares together the whole
-// shear); never an adopted pitch of 0 cm and a resistance of 0 said to hold.
-TEST_F(StradaStaffe, BentBarsOfADesignGivenUpAreTheSteelTheCheckAsks) {
+// A stirrup design given up: a 30 x 50 beam whose torsion struts fail (Mt =
+// 20 t m against TRcd(45) of about 5.7 t m, NTC 2018 [4.1.40]; the other
+// codes' struts fail as well) while the shear struts hold (Ty = 10 t). The
+// design lays no stirrups, so no resistance of shear reinforcement was
+// compared with the shear: the shear block says its reinforcement check was
+// not performed and why, and gives the steel the shear asks as not laid;
+// never a VRsd computed from that steel, which equals VEd by construction,
+// said to hold. The record keeps it (no pitch, nothing compared), the list
+// of checks not performed names it, the closing verdict is negative, and
+// the job opened again reports the same. Each code family, stirrups alone
+// and with bent bars.
+TEST_F(StradaStaffe, AStirrupDesignGivenUpSaysItsShearReinforcementWasNotChecked) {
     const ImpostaUnita si{kUnitaSI};
-    ritocco = [](Quarvo2Base& w) {
-        w.datiArma->insStaffe = 1;
-        w.datiArma->insPiegati = 1;
-        w.datiArma->inclinPiegati = 45;
-        w.datiArma->percStaffe = 70;
-        w.datiArma->percPiegati = 30;
+    struct Caso {
+        int norma;
+        bool piegati;
     };
-    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{0, 8000, 0, 0, 10000, 20000}});
-    calcola(0, 1);
-    ASSERT_EQ(ris.combStaffe, 1);
-    ASSERT_GT(ris.esitoTaglio, -2);
-    ASSERT_LT(ris.esitoTorsione, -1);  // the torsion struts fail
+    const Caso casi[] = {{kNormaNTC2018, false}, {kNormaNTC2018, true}, {kNormaNTC2008, false}, {kNormaDM96, false},
+                         {kNormaACI318_08, false}};
+    const std::string nonEseguita = leggiMessaggio(21188, (std::string(testoMessaggio(21142)) + " (armatura a taglio)").c_str());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << "norma " << c.norma << (c.piegati ? " con piegati" : ""));
+        norma = c.norma;
+        ritocco = [&c](Quarvo2Base& w) {
+            w.datiArma->insStaffe = 1;
+            w.datiArma->insPiegati = c.piegati ? 1 : 0;
+            w.datiArma->inclinPiegati = 45;
+            w.datiArma->percStaffe = c.piegati ? 70 : 100;
+            w.datiArma->percPiegati = c.piegati ? 30 : 0;
+        };
+        prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{0, 8000, 0, 0, 10000, 20000}});
+        if (c.norma > kSogliaNormeAmericane) {
+            // The American codes belong to the other edition: set on the opened job.
+            l.datiOpzioni->norma = c.norma;
+            materialeAci(*l.materialeLavoro());
+        }
+        // The older code's partial factor differs from the material's: the run asks, the user goes on.
+        if (c.norma == kNormaDM96) r.risposte.push_back(Id::Yes);
+        ASSERT_NO_FATAL_FAILURE(calcola(0, 1));
+        ASSERT_NE(ris.combStaffe, 0);
+        ASSERT_GT(ris.esitoTaglio, -2);    // the shear struts hold
+        ASSERT_LT(ris.esitoTorsione, -1);  // the torsion struts fail
+        // risult.ris: no stirrup check, no resistance compared.
+        EXPECT_FALSE(ris.passoStaffe > 0.0);
+        EXPECT_FALSE(ris.taglioArmaturaConfrontata());
+        if (c.piegati) {
+            // The shares asked: 70 % of the shear to the stirrups, 30 % to
+            // the bent bars at 45 degrees, VRsd = 0.9 d (A/s) fy (cot a +
+            // cot theta) sin a (NTC 2018 [4.1.27]).
+            const Materiale& m = *l.materialeLavoro();
+            const double cot = ris.cotTetaStaffe, d = ris.dStaffe;
+            EXPECT_NEAR(0.9 * d * ris.asStaffeTaglio / 100 * m.fyds * cot, 0.7 * ris.vSdStaffe, 1e-6 * ris.vSdStaffe);
+            EXPECT_NEAR(0.9 * d * ris.asPiegatiTaglio / 100 * m.fyd * (1 + cot) * std::sqrt(0.5), 0.3 * ris.vSdStaffe,
+                        1e-6 * ris.vSdStaffe);
+        }
+        for (int volta = 0; volta < 2; ++volta) {
+            SCOPED_TRACE(volta == 0 ? "dopo il calcolo" : "lavoro riaperto");
+            EXPECT_TRUE(contiene("Armatura a taglio: verifica non eseguita, perch\xE9 il progetto delle staffe "
+                                 "\xE8 stato abbandonato: le bielle compresse non verificano a torsione"))
+                << testo;
+            // The steel the run stored as asked, named as not laid: the older
+            // code's Asw/s, the newer codes' of the stirrups and of the bent
+            // bars, the American Av/s.
+            const std::string chiesta = "Armatura richiesta dal taglio, non disposta: ";
+            if (c.norma == kNormaDM96) {
+                EXPECT_TRUE(contiene(chiesta + formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro 1)", ris.avS))) << testo;
+            } else if (c.norma == kNormaACI318_08) {
+                EXPECT_TRUE(contiene(chiesta + "Av/s=")) << testo;
+            } else if (c.piegati) {
+                EXPECT_TRUE(contiene(chiesta + formattaC("staffe a 90\xB0 Asw/s=%.2f cm\xB2/m, piegati a 45\xB0 "
+                                                         "Asb/s=%.2f cm\xB2/m (comb. n.ro 1)",
+                                                         ris.asStaffeTaglio, ris.asPiegatiTaglio)))
+                    << testo;
+            } else {
+                // At least the beam's least stirrup steel, 0.15 bw (NTC 2018 4.1.6.1.1).
+                const double asw = std::max(ris.aswProg, 0.15 * 30);
+                EXPECT_TRUE(contiene(chiesta + formattaC("Asw/s=%.2f cm\xB2/m (comb. n.ro 1)", asw))) << testo;
+            }
+            EXPECT_TRUE(contiene(nonEseguita)) << testo;
+            EXPECT_FALSE(contiene("VRsd")) << testo;
+            EXPECT_FALSE(contiene("ogni 0.00 cm")) << testo;
+            EXPECT_FALSE(contiene(testoMessaggio(21382))) << testo;  // every check satisfied
+            EXPECT_FALSE(contiene(testoMessaggio(21190))) << testo;  // none failed, some not performed
+            EXPECT_TRUE(contiene(testoMessaggio(21383))) << testo;   // some checks failed
+            // The American code, set on the opened job only, is not the saved job's.
+            if (volta == 1 || c.norma > kSogliaNormeAmericane) break;
+            // Opened again from the file, the stored results give the same report.
+            Quarvo2Base riaperto;
+            ASSERT_EQ(riapriLavoro(l, riaperto), 1);
+            riaperto.partiRelazione.fill(1);
+            ASSERT_EQ(riaperto.outSez->outRelazione(0), 1);
+            leggi(l.cartellaLavoro + "Relaz.rtf");
+        }
+    }
+}
+
+// A stirrup design given up for the struts of shear and torsion together
+// (Ty = 40 t, Mt = 2.5 t m on the 30 x 50 beam: TEd / TRcd + VEd / VRcd
+// above 1, NTC 2018 [4.1.40]) while the torsion's own struts hold: the shear
+// block gives that reason; the torsion block takes the same steel, none
+// laid, and fails its stirrups (TRsd = 0 < TEd), never saying them satisfied.
+TEST_F(StradaStaffe, AStirrupDesignGivenUpForTheInteractionTakesNoStirrupsAnywhere) {
+    const ImpostaUnita si{kUnitaSI};
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{0, 8000, 0, 0, 40000, 2500}});
+    ASSERT_NO_FATAL_FAILURE(calcola(0, 1));
+    ASSERT_LT(ris.esitoTaglioTorsione, -1);  // shear and torsion together fail
+    ASSERT_NE(ris.esitoTorsione, -3);        // the torsion's own struts hold
     EXPECT_FALSE(ris.passoStaffe > 0.0);
-    EXPECT_FALSE(contiene("ogni 0.00 cm")) << testo;
-    EXPECT_TRUE(contiene(formattaC("Staffe a 90\xB0  => Asw/s progettata=%.2f cm\xB2/m", ris.asStaffeTaglio))) << testo;
-    EXPECT_TRUE(contiene(formattaC("Piegati a 45\xB0  => Asb/s progettata=%.2f cm\xB2/m", ris.asPiegatiTaglio))) << testo;
-    const Materiale& m = *l.materialeLavoro();
-    const double cot = ris.cotTetaStaffe, d = ris.dStaffe;
-    const double vStaffe = 0.9 * d * ris.asStaffeTaglio / 100 * m.fyds * cot;                           // kg
-    const double vPiegati = 0.9 * d * ris.asPiegatiTaglio / 100 * m.fyd * (1 + cot) * std::sqrt(0.5);  // kg
-    EXPECT_NEAR(vStaffe, 0.7 * ris.vSdStaffe, 1e-6 * ris.vSdStaffe);
-    EXPECT_NEAR(vPiegati, 0.3 * ris.vSdStaffe, 1e-6 * ris.vSdStaffe);
-    EXPECT_TRUE(contiene(formattaC("= %.2f + %.2f = %.2f N", forzaUtenteBase(vStaffe), forzaUtenteBase(vPiegati),
-                                   forzaUtenteBase(vStaffe + vPiegati))))
+    EXPECT_TRUE(contiene("il progetto delle staffe \xE8 stato abbandonato: le bielle compresse non verificano a "
+                         "taglio e torsione"))
         << testo;
-    // The closing line holds on the numbers it prints.
-    std::smatch m1;
-    const std::regex chiusa(R"(VEd <= min\(VRsd, VRcd\);\s+([0-9.]+) <= min\(([0-9.]+), ([0-9.]+)\)\s+=>  VERIFICA POSITIVA)");
-    ASSERT_TRUE(std::regex_search(testo, m1, chiusa)) << testo;
-    const double vEd = std::stod(m1[1]), vRsd = std::stod(m1[2]), vRcd = std::stod(m1[3]);
-    EXPECT_LE(vEd, std::min(vRsd, vRcd) + 0.005);
-    EXPECT_NEAR(vRsd, forzaUtenteBase(ris.vSdStaffe), 0.01);
+    EXPECT_FALSE(contiene("VRsd")) << testo;
+    EXPECT_TRUE(contiene("Staffe: nessuna  (As/s)=0.00 cm\xB2/m")) << testo;
+    EXPECT_FALSE(contiene("TEd < min(TRcd, TRsd, TRld)     VERIFICA POSITIVA")) << testo;
+    EXPECT_TRUE(contiene(testoMessaggio(21383))) << testo;  // some checks failed
+}
+
+// The same beam verified with its stirrups given (8 mm at 25 cm). The
+// newer codes compare their resistance with the shear: the block gives the
+// pitch, VRsd and the verdict, nothing said not performed. The older code
+// checks the stirrups by their pitch against the largest one, which the
+// failed torsion struts leave uncomputed: its block says so, never that a
+// design was given up.
+TEST_F(StradaStaffe, GivenStirrupsOfAFailedTorsionAreCheckedOrSaidNotChecked) {
+    const ImpostaUnita si{kUnitaSI};
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{0, 8000, 0, 0, 10000, 20000}});
+    ASSERT_NO_FATAL_FAILURE(calcola(0, 0));
+    ASSERT_LT(ris.esitoTorsione, -1);
+    EXPECT_TRUE(ris.taglioArmaturaConfrontata());
+    EXPECT_TRUE(contiene("ogni 25.00 cm")) << testo;
+    EXPECT_TRUE(contiene("VRsd=")) << testo;
+    EXPECT_FALSE(contiene("Armatura a taglio: verifica non eseguita")) << testo;
+
+    norma = kNormaDM96;
+    prepara(30, 50, 1, barreSopraSotto(30, 50, 3, 16), {{0, 8000, 0, 0, 10000, 20000}});
+    r.risposte.push_back(Id::Yes);  // the older code's partial factor: the user goes on
+    ASSERT_NO_FATAL_FAILURE(calcola(0, 0));
+    ASSERT_LT(ris.esitoTorsione, -1);
+    EXPECT_TRUE(contiene("Armatura a taglio: verifica non eseguita, perch\xE9 il passo massimo delle staffe non "
+                         "\xE8 stato calcolato: le bielle compresse non verificano a torsione"))
+        << testo;
+    EXPECT_FALSE(contiene("abbandonato")) << testo;
 }
 
 // Bent bars take a share of the shear, never of the torsion: the closed
