@@ -92,8 +92,6 @@ public:
     // --- virtual operations of the frame ---
     virtual bool salvaSeModificato();
     virtual void cancellaRisultati() {}
-    // The job's data changed: results computed before no longer belong to it.
-    virtual void risultatiSuperati() {}
     virtual void aggiornaTitolo();
     virtual bool leggiConfig();
     bool scriviConfig() override;
