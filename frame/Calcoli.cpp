@@ -202,8 +202,14 @@ public:
     }
     RisultatiPrecedenti(const RisultatiPrecedenti&) = delete;
     RisultatiPrecedenti& operator=(const RisultatiPrecedenti&) = delete;
-    // The run wrote results of its own: they stay.
-    void tieniNuovi() { tenuti = true; }
+    // The run wrote results of its own: they stay, and a file of the run
+    // before that this one did not write (the vectors, after a design
+    // without the table of the combinations) goes with the run it belonged to.
+    void tieniNuovi(const std::vector<FileRisultati>& scritti) {
+        tenuti = true;
+        for (const FileRisultati& f : scritti)
+            if (!f.impronta) std::remove((cartella + f.nome).c_str());
+    }
 
 private:
     struct FileDelRun {
@@ -479,7 +485,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
     // sets them for its own code.
     registraMaterialeCalcolo(w.lavoro, scelta);
     if (risultatiScritti) {
-        precedenti.tieniNuovi();
+        precedenti.tieniNuovi(scritti);
         risultatiScritti = registraRisultatiScritti(w.lavoro, scritti, scelta);
         // Results that no record ties to the job are never read: the run
         // says why its report, schedule and drawing do not follow.

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/CalcSl.h"
+#include "engine/ImprontaRisultati.h"
 #include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
@@ -412,26 +413,38 @@ TEST_F(Calcoli, LoadsAreIdenticalAfterEveryPath) {
     EXPECT_EQ(immagineCarichi(w, "dopo"), prima);
 
     // A snapshot that cannot be written (a folder in its place): refused,
-    // reported with the true reason, loads untouched.
+    // reported with the true reason, loads untouched, no results of its own
+    // (those of the run before, as they were).
+    const auto risultati = leggiByteFile(w.cartellaLavoro + "risult.ris");
+    ASSERT_FALSE(risultati.empty());
     fs::remove(w.cartellaLavoro + "dati.az_");
     fs::create_directories(w.cartellaLavoro + "dati.az_");
     r.boxes.clear();
     ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_TRUE(r.mostrata(kChiaveNonFileAlPosto));
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    EXPECT_EQ(leggiByteFile(w.cartellaLavoro + "risult.ris"), risultati);
     EXPECT_EQ(immagineCarichi(w, "dopo"), prima);
 }
 
-TEST_F(Calcoli, AFailedRunLeavesNoResultsOfAnEarlierOne) {
+// A run that writes no results (it cannot even write its snapshot) leaves
+// those of the run before as they were: still the job's, since its data did
+// not change.
+TEST_F(Calcoli, AFailedRunLeavesTheResultsOfTheRunBefore) {
     aggiungiCombinazione(*w.sollSlu, 10000, 5000, 0);
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    ASSERT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
-    // A run that cannot even write its snapshot still invalidates the old results.
+    const auto risultati = leggiByteFile(w.cartellaLavoro + "risult.ris");
+    const auto vettori = leggiByteFile(w.cartellaLavoro + "VettRisult.ris");
+    ASSERT_FALSE(risultati.empty());
+    ASSERT_FALSE(vettori.empty());
     fs::remove(w.cartellaLavoro + "dati.az_");
     fs::create_directories(w.cartellaLavoro + "dati.az_");
     eseguiCalcolo(w);
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
+    EXPECT_EQ(leggiByteFile(w.cartellaLavoro + "risult.ris"), risultati);
+    EXPECT_EQ(leggiByteFile(w.cartellaLavoro + "VettRisult.ris"), vettori);
+    RisulSez2 letti;
+    bool conVettori = false;
+    EXPECT_TRUE(caricaRisultatiLavoro(w.lavoro, letti, nullptr, &conVettori));
+    EXPECT_TRUE(conVettori);
 }
 
 TEST_F(Calcoli, ViewerRunnerWritesItsOwnResultsAndForcesLimitStates) {
