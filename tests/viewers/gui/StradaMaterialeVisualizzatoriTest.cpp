@@ -90,8 +90,10 @@ TEST(StradaMaterialeVisualizzatori, TheViewersSayTheStoredResultsAreOfTheMateria
         r.boxes.clear();
         EXPECT_TRUE(apreVisualizzatore(w, voce));
         ASSERT_TRUE(r.mostrata(kChiaveMaterialeCambiato));
-        for (const auto& b : r.boxes)
-            if (b.chiave == kChiaveMaterialeCambiato) EXPECT_EQ(b.testo, atteso);
+        for (const auto& b : r.boxes) {
+            if (b.chiave != kChiaveMaterialeCambiato) continue;
+            EXPECT_EQ(b.testo, atteso);
+        }
     }
 }
 
