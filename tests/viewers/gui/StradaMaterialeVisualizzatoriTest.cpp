@@ -53,10 +53,7 @@ TEST(StradaMaterialeVisualizzatori, TheViewersSayTheStoredResultsAreOfTheMateria
     const std::string lavoro = t.file("Trave.qvo");
     FinestraProva w;
     w.calcoloVero = true;
-    w.percorsoSalva = lavoro;
-    w.avvia();
-    w.premi("ToolButtonNew");
-    datiLavoroNuovo(w);
+    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
     ASSERT_TRUE(w.salvaERiapri(lavoro));
     metodoCalcolo = 1;
     w.abilitaComandiMetodo();
