@@ -126,16 +126,20 @@ void scriviBarreRavvicinate(FileBinario& f, const SceltaCalcolo& s) {
 
 // The material of the run: a flag, then the size and the bytes of the
 // material record as the archive writes it.
-void scriviMateriale(FileBinario& f, const SceltaCalcolo& s) {
+// The bytes of the material record that hold these values, as the archive
+// writes them; empty when they could not be made.
+std::string byteMateriale(const ValoriMateriale& valori) {
     std::string byte;
-    if (s.materiale) {
-        GestElemBase2 nessuno(nullptr);
-        Materiale m(&nessuno);
-        static_cast<ValoriMateriale&>(m) = *s.materiale;
-        FileBinario memoria;
-        if (!memoria.apriScritturaMemoria(byte) || !m.scriviDatiElementoVar(memoria) || !memoria.chiudi())
-            byte.clear();
-    }
+    GestElemBase2 nessuno(nullptr);
+    Materiale m(&nessuno);
+    static_cast<ValoriMateriale&>(m) = valori;
+    FileBinario memoria;
+    if (!memoria.apriScritturaMemoria(byte) || !m.scriviDatiElementoVar(memoria) || !memoria.chiudi()) byte.clear();
+    return byte;
+}
+
+void scriviMateriale(FileBinario& f, const SceltaCalcolo& s) {
+    const std::string byte = s.materiale ? byteMateriale(*s.materiale) : std::string();
     if (byte.empty() || byte.size() > ImprontaRisultati::kMaxByteMateriale) {
         f.scriviInt32(0);
         return;
@@ -226,6 +230,15 @@ struct RecordDelLavoro {
         if (dati != v->improntaDati) return false;
         if (scelta) *scelta = v->scelta;
         return true;
+    }
+
+    // The entry of "risult.ris" when the file is intact and belongs to the
+    // job data of now; null otherwise. Nothing is said.
+    const VoceImpronta* voceDeiDati(const DatiLavoro& d) {
+        record.leggi(d.cartella());
+        letto = true;
+        const VoceImpronta* v = voceIntatta(record, d.cartella(), kRisultati);
+        return v != nullptr && datiDelLavoro() && dati == v->improntaDati ? v : nullptr;
     }
 
     // The stamp of the job data of now, taken once.
@@ -418,6 +431,19 @@ void registraMaterialeCalcolo(const DatiLavoro& d, SceltaCalcolo& scelta) {
     if (const Materiale* m = materialeLavoro(d)) scelta.materiale = static_cast<const ValoriMateriale&>(*m);
 }
 
+bool materialeCambiatoDaiRisultati(const DatiLavoro& d, const SceltaCalcolo& scelta) {
+    if (!scelta.materiale) return false;
+    const Materiale* archivio = materialeLavoro(d);
+    if (archivio == nullptr) return true;
+    // The values a run would take now: the archive's material under the job's code.
+    Materiale oggi(d.materiali);
+    oggi.copiaDatiElemento(*archivio);
+    if (d.datiOpzioni) oggi.valoriPerNormaLavoro(d.datiOpzioni->norma);
+    // Every value as the record keeps it, equal or not (a zero of either
+    // sign is one value).
+    return static_cast<const ValoriMateriale&>(oggi) != *scelta.materiale;
+}
+
 std::unique_ptr<Materiale> materialeDeiRisultati(const DatiLavoro& d, const SceltaCalcolo& scelta) {
     const Materiale* archivio = materialeLavoro(d);
     if (!archivio && !scelta.materiale) return nullptr;
@@ -470,15 +496,22 @@ bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisulta
 }
 
 bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
-                           bool* rifiutoDetto, std::string* motivoVettori) {
+                           bool* rifiutoDetto, std::string* motivoVettori, bool* materialeCambiato) {
     if (vettori) *vettori = false;
     if (rifiutoDetto) *rifiutoDetto = false;
     if (motivoVettori) motivoVettori->clear();
+    if (materialeCambiato) *materialeCambiato = false;
     RecordDelLavoro lavoro;
     lavoro.lavoro = &d;
     SceltaCalcolo s;
     std::string byte;
     if (!lavoro.byte(d, kRisultati, byte, &s, rifiutoDetto)) return false;
+    // Results of a material the archive no longer holds as the run took it
+    // are no results of the job as it stands.
+    if (materialeCambiatoDaiRisultati(d, s)) {
+        if (materialeCambiato) *materialeCambiato = true;
+        return false;
+    }
     if (!r.caricaDefDaByte(d.cartella(), "risult", "ris", byte)) return false;
     if (scelta) *scelta = s;
     if (vettori && r.metodo == kMetodoStatiLimite) {
@@ -489,6 +522,26 @@ bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* sce
                                    : motivoNonLetto(lavoro, d.cartella(), kVettori);
     }
     return true;
+}
+
+bool risultatiDiMaterialeCambiato(const DatiLavoro& d) {
+    RecordDelLavoro lavoro;
+    lavoro.lavoro = &d;
+    const VoceImpronta* v = lavoro.voceDeiDati(d);
+    return v != nullptr && materialeCambiatoDaiRisultati(d, v->scelta);
+}
+
+bool risultatiDelNomeMateriale(const DatiLavoro& d, const std::string& nome) {
+    if (!d.datiMate || nome.empty()) return false;
+    // The stamp of the job data with that name, the job's own put back after.
+    std::string& nomeLavoro = d.datiMate->nomeMateriale;
+    const std::string proprio = nomeLavoro;
+    nomeLavoro = nome;
+    RecordDelLavoro lavoro;
+    lavoro.lavoro = &d;
+    const bool delNome = lavoro.voceDeiDati(d) != nullptr;
+    nomeLavoro = proprio;
+    return delNome;
 }
 
 bool risultatiDiAltriDati(const DatiLavoro& d) {

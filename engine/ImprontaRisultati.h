@@ -109,6 +109,12 @@ void registraMaterialeCalcolo(const DatiLavoro& d, SceltaCalcolo& scelta);
 // some code of the family derived take the job's code's values). The name,
 // description and colour are the archive's. Null when neither holds it.
 std::unique_ptr<Materiale> materialeDeiRisultati(const DatiLavoro& d, const SceltaCalcolo& scelta);
+// The job's material no longer holds in the archive the values the run of
+// the results calculated with (edited since, or no longer there under the
+// job's name): the values a run would take now (the archive's material
+// under the job's code) differ from those stored. False for results stored
+// without them.
+bool materialeCambiatoDaiRisultati(const DatiLavoro& d, const SceltaCalcolo& scelta);
 
 // Stamp (64-bit FNV-1a) of bytes, and of a file's bytes (false when it cannot
 // be read or is larger than massimo, when it is not read).
@@ -156,9 +162,21 @@ bool registraRisultatiScritti(const DatiLavoro& d, const std::vector<FileRisulta
 // "VettRisult.ris" ("manca nella cartella del lavoro", "al suo posto c'è una
 // cartella", ...: a message continues "il file VettRisult.ris ..."), empty
 // when it was read; the file's refusal is said by no box here.
+// Results of the job data whose material has changed since their run
+// (materialeCambiatoDaiRisultati) are not taken; *materialeCambiato, when
+// given, says so.
 bool caricaRisultatiLavoro(const DatiLavoro& d, RisulSez2& r, SceltaCalcolo* scelta = nullptr,
                            bool* vettori = nullptr, bool* rifiutoDetto = nullptr,
-                           std::string* motivoVettori = nullptr);
+                           std::string* motivoVettori = nullptr, bool* materialeCambiato = nullptr);
+
+// "risult.ris" is there as its run wrote it, for the job data of now, but
+// the job's material has changed since that run. Nothing is said.
+bool risultatiDiMaterialeCambiato(const DatiLavoro& d);
+// "risult.ris" is there as its run wrote it, for the job data as they were
+// with the material named nome in place of the job's (the name before the
+// archive renamed the material, or before the reader replaced a name the
+// archive no longer holds). Nothing is said.
+bool risultatiDelNomeMateriale(const DatiLavoro& d, const std::string& nome);
 
 // "risult.ris" is there as its run wrote it, for job data other than those
 // of now (the data changed since without the results being removed, as a

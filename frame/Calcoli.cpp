@@ -176,6 +176,58 @@ private:
     std::array<std::unique_ptr<DatiSoll>, 4> copie;
 };
 
+// The results files of an earlier run, as they were when a run started: a
+// run that writes no results of its own (a design given up with the bars
+// put back, a run refused or cut short) puts them back as they were, so the
+// results that still belong to the job stay with it; their stamps decide,
+// as always, whether they do. A run that wrote its results keeps them.
+class RisultatiPrecedenti {
+public:
+    explicit RisultatiPrecedenti(const std::string& cartella) : cartella(cartella) {
+        for (const FileDelRun& f : fileDelRun()) {
+            std::string byte;
+            bool nonRegolare = false;
+            if (leggiFileRegolare(cartella + f.nome, byte, nonRegolare, f.massimo, false))
+                copie.push_back({f.nome, std::move(byte)});
+        }
+    }
+    ~RisultatiPrecedenti() {
+        if (tenuti) return;
+        for (const FileDelRun& f : fileDelRun()) {
+            const auto copia = std::find_if(copie.begin(), copie.end(), [&](const Copia& c) { return c.nome == f.nome; });
+            if (copia != copie.end())
+                scriviFileDiretto(cartella + f.nome, copia->byte);
+            else
+                std::remove((cartella + f.nome).c_str());
+        }
+    }
+    RisultatiPrecedenti(const RisultatiPrecedenti&) = delete;
+    RisultatiPrecedenti& operator=(const RisultatiPrecedenti&) = delete;
+    // The run wrote results of its own: they stay, and a file of the run
+    // before that this one did not write (the vectors, after a design
+    // without the table of the combinations) goes with the run it belonged to.
+    void tieniNuovi(const std::vector<FileRisultati>& scritti) {
+        tenuti = true;
+        for (const FileRisultati& f : scritti)
+            if (!f.impronta) std::remove((cartella + f.nome).c_str());
+    }
+
+private:
+    struct FileDelRun {
+        const char* nome;
+        std::uintmax_t massimo;
+    };
+    struct Copia {
+        std::string nome, byte;
+    };
+    static std::vector<FileDelRun> fileDelRun() {
+        return {{"risult.ris", RisulSez2::dimensioneMassimaFile()},
+                {"VettRisult.ris", RisulSez2::dimensioneMassimaVettori()}};
+    }
+    std::string cartella;
+    std::vector<Copia> copie;
+    bool tenuti = false;
+};
 
 void preparaInsiemi(Quarvo2Base& w, bool tutti) {
     const int assi = w.datiOpzioni->sollNote;
@@ -336,8 +388,8 @@ int eseguiCalcolo(Quarvo2Base& w) {
     const bool progetto = w.progettoBarre != 0;
     if (!materialePresente(w)) return 0;
     salvaSenzaNome(w);
-    // No reader may take the results of an earlier run for this one's.
-    RisulSez2::invalidaFile(w.cartellaLavoro, kNomeRisultati);
+    // The files of an earlier run stay unless this one writes its own.
+    RisultatiPrecedenti precedenti(w.cartellaLavoro);
     materialeDellaNorma(w);
     if (metodoCalcolo == 1 && !deformazioniDelleLeggi(w)) return 0;
 
@@ -433,6 +485,7 @@ int eseguiCalcolo(Quarvo2Base& w) {
     // sets them for its own code.
     registraMaterialeCalcolo(w.lavoro, scelta);
     if (risultatiScritti) {
+        precedenti.tieniNuovi(scritti);
         risultatiScritti = registraRisultatiScritti(w.lavoro, scritti, scelta);
         // Results that no record ties to the job are never read: the run
         // says why its report, schedule and drawing do not follow.

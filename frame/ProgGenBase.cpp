@@ -474,10 +474,10 @@ void ProgGenBase::copiaLavoro(const std::string& cartellaOrigine, const std::str
 
 void ProgGenBase::eliminaLavoro(const std::string& fileJob) { cancellaFileLavoro(fileJob); }
 
-void ProgGenBase::segnaModificato() {
-    segnaModificatoInfo();
-    if (!cartellaLavoro.empty()) risultatiSuperati();
-}
+// The results of the data as they were stay in the work folder: their stamp
+// ties them to those data, so no reader takes them while the job differs,
+// and an edit thrown away finds them again.
+void ProgGenBase::segnaModificato() { segnaModificatoInfo(); }
 
 void ProgGenBase::segnaModificatoInfo() {
     modificato = 1;

@@ -93,8 +93,6 @@ public:
     // --- virtual operations of the frame ---
     virtual bool salvaSeModificato();
     virtual void cancellaRisultati() {}
-    // The job's data changed: results computed before no longer belong to it.
-    virtual void risultatiSuperati() {}
     virtual void aggiornaTitolo();
     // The configuration is a few kilobytes: a file beyond this is no
     // configuration of the program's, refused from its size (30640), and

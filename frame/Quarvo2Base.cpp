@@ -45,6 +45,8 @@ constexpr int kChiaveLegatureVSenzaCoppia = 32467;
 constexpr int kChiaveDatiNonInseriti = 20144;
 // "the results belong to the data as they were before the reader corrected them".
 constexpr int kChiaveRisultatiPrimaDellaCorrezione = 32444;
+// "the results were calculated with the material as it was: it has changed since".
+constexpr int kChiaveMaterialeCambiato = 32697;
 // The names of the data the messages on the job data file speak of.
 constexpr int kChiaveNomeCombinazioni = 29506;
 constexpr int kChiaveNomeBarre = 29507;
@@ -187,7 +189,9 @@ void Quarvo2Base::cancellaRisultati() { comandi->cancellaRisultati(); }
 bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
                                            bool* rifiutoDetto, std::string* motivoVettori) {
     bool detto = false;
-    if (caricaRisultatiLavoro(lavoro, r, scelta, vettori, &detto, motivoVettori)) return true;
+    bool materialeCambiato = false;
+    if (caricaRisultatiLavoro(lavoro, r, scelta, vettori, &detto, motivoVettori, &materialeCambiato)) return true;
+    if (!detto && avvisoMaterialeDeiRisultati(materialeCambiato)) detto = true;
     // The results of the data as the file held them, before the reader
     // corrected them: said as such, never as results not yet calculated.
     if (!detto && datiCorrettiInLettura && risultatiDiAltriDati(lavoro)) {
@@ -198,9 +202,17 @@ bool Quarvo2Base::caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, 
     return false;
 }
 
-void Quarvo2Base::risultatiSuperati() {
-    if (cartellaLavoro.empty()) return;
-    for (const char* nome : {"risult.ris", "VettRisult.ris"}) std::remove((cartellaLavoro + nome).c_str());
+bool Quarvo2Base::avvisoMaterialeDeiRisultati(bool valoriCambiati) {
+    if (cartellaLavoro.empty() || !datiMate) return false;
+    std::string nome;
+    if (valoriCambiati || risultatiDiMaterialeCambiato(lavoro))
+        nome = datiMate->nomeMateriale;
+    else if (risultatiDelNomeMateriale(lavoro, datiMate->nomePrecedente))
+        nome = datiMate->nomePrecedente;
+    else
+        return false;
+    avviso(kChiaveMaterialeCambiato, nome.c_str());
+    return true;
 }
 
 std::vector<std::string> Quarvo2Base::fileNonArchiviati() const {
@@ -472,7 +484,11 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
     if (!controllaBarreSovrapposte(*this)) return false;
     if (!controllaCopriferro(*this)) return false;
     if (!controllaMateriale(*this)) return false;
-    return controlliMetodoENorma(*this, true);
+    if (!controlliMetodoENorma(*this, true)) return false;
+    // The viewers calculate with the material as the archive holds it now:
+    // the stored results of another state of it are said stale first.
+    avvisoMaterialeDeiRisultati();
+    return true;
 }
 
 Materiale* Quarvo2Base::materialeLavoro() const { return ::materialeLavoro(lavoro); }

@@ -101,10 +101,11 @@ public:
     // The results of the job's data as they are now, for the report writer.
     bool caricaRisultatiDelLavoro(RisulSez2& r, SceltaCalcolo* scelta, bool* vettori,
                                   bool* rifiutoDetto = nullptr, std::string* motivoVettori = nullptr) override;
-    // Removes the results file and the per-combination vectors, so that no
-    // report, schedule, drawing or results window puts them beside data they
-    // were not computed from; the reports already written stay.
-    void risultatiSuperati() override;
+    // When the stored results are of the job's material as the archive no
+    // longer holds it (its values changed since the run, given true when the
+    // caller found so; or the job held it under a name the archive renamed or
+    // lost), says so naming it; true when said.
+    bool avvisoMaterialeDeiRisultati(bool valoriCambiati = false);
     std::vector<std::string> fileNonArchiviati() const override;
     bool salvaLavoro() override;
     int caricaLavoro() override;

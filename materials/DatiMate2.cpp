@@ -42,6 +42,7 @@ std::string DatiMate2::cartellaDefault() const {
 }
 
 void DatiMate2::inizializza() {
+    nomePrecedente.clear();
     leggendoDefault = true;
     const int r = caricaDef(cartellaDefault(), kNomeFileDefault, kEstDefault);
     leggendoDefault = false;
@@ -61,6 +62,7 @@ int DatiMate2::scrivi(FileBinario& f) {
 int DatiMate2::leggi(FileBinario& f) {
     f.salta(sizeof(std::int32_t));
     f.leggiTesto(nomeMateriale, kLarghezzaNomeMateriale);
+    nomePrecedente.clear();
     // A name the rule of names refused in the archive is the material under
     // its corrected name.
     if (materiali && !materiali->cercaPerNome(nomeMateriale)) {
@@ -71,6 +73,7 @@ int DatiMate2::leggi(FileBinario& f) {
         const std::string nomeDefault = GestMateriali::nomeMaterialeDefault();
         if (!leggendoDefault && !nomeMateriale.empty())
             avviso(kChiaveMaterialeMancante, nomeMateriale.c_str(), nomeDefault.c_str());
+        if (!leggendoDefault) nomePrecedente = nomeMateriale;
         nomeMateriale = nomeDefault;
     }
     return 1;

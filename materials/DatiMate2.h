@@ -30,6 +30,10 @@ class DatiMate2 : public BaseFile {
     ServiziProgramma* principale;
     GestMateriali* materiali;
     std::string nomeMateriale;
+    // The name the job's data held before the archive renamed the material
+    // or the reader put the default in place of a name the archive lacks;
+    // empty when the job's name is the one it was read with.
+    std::string nomePrecedente;
 
   private:
     std::string cartellaDefault() const;

@@ -157,6 +157,7 @@ bool GestMateriali::consentiModifica(const std::string& nome, int modo, const st
     if (modo == kModificaElimina) return !assegnato && !nomiUguali(nome, nomeMaterialeDefault());
     if (modo == kModificaRinomina && assegnato && !nomiUguali(nome, nuovoNome)) {
         avviso(kChiaveRinominaAssegnato, sceltaLavoro->nomeMateriale.c_str(), nuovoNome.c_str());
+        if (sceltaLavoro->nomePrecedente.empty()) sceltaLavoro->nomePrecedente = sceltaLavoro->nomeMateriale;
         sceltaLavoro->nomeMateriale = nuovoNome;
         if (proprietario) proprietario->segnaModificato();
     }

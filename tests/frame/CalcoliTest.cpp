@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/CalcSl.h"
+#include "engine/ImprontaRisultati.h"
 #include "frame/Calcoli.h"
 #include "engine/RisulSez2.h"
 #include "foundations/FormatoNumeri.h"
@@ -411,27 +412,44 @@ TEST_F(Calcoli, LoadsAreIdenticalAfterEveryPath) {
     ASSERT_EQ(eseguiCalcolo(w), 1);
     EXPECT_EQ(immagineCarichi(w, "dopo"), prima);
 
-    // A failed design: the loads as they were.
+    // A failed design: the loads as they were, and the results of the run
+    // before as they were (no results of its own).
+    const auto risultati = leggiByteFile(w.cartellaLavoro + "risult.ris");
+    ASSERT_FALSE(risultati.empty());
     aggiungiCombinazione(*w.sollSlu, 5e7, 15000, 0);
     const auto conRottura = immagineCarichi(w, "rottura");
     w.progettoBarre = 1;
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
+    EXPECT_EQ(leggiByteFile(w.cartellaLavoro + "risult.ris"), risultati);
     EXPECT_EQ(immagineCarichi(w, "dopo"), conRottura);
 }
 
-TEST_F(Calcoli, AFailedRunLeavesNoResultsOfAnEarlierOne) {
+// A run that writes no results (a design given up) leaves those of the run
+// before as they were: still the job's, since its data did not change.
+TEST_F(Calcoli, AFailedRunLeavesTheResultsOfTheRunBefore) {
     aggiungiCombinazione(*w.sollSlu, 10000, 5000, 0);
     ASSERT_EQ(eseguiCalcolo(w), 1);
-    ASSERT_TRUE(fs::exists(w.cartellaLavoro + "risult.ris"));
-    // A run whose design fails still invalidates the old results: 50 000 t
-    // of compression that no reinforcement resists.
+    const auto risultati = leggiByteFile(w.cartellaLavoro + "risult.ris");
+    const auto vettori = leggiByteFile(w.cartellaLavoro + "VettRisult.ris");
+    ASSERT_FALSE(risultati.empty());
+    ASSERT_FALSE(vettori.empty());
+    // A design that fails (50 000 t of compression that no reinforcement
+    // resists) puts the bars back and writes no results of its own.
     aggiungiCombinazione(*w.sollSlu, 5e7, 15000, 0);
+    ASSERT_EQ(eseguiCalcolo(w), 1);
+    const auto verificati = leggiByteFile(w.cartellaLavoro + "risult.ris");
+    const auto verificatiVettori = leggiByteFile(w.cartellaLavoro + "VettRisult.ris");
     metodoCalcolo = 1;
     w.progettoBarre = 1;
-    ASSERT_EQ(eseguiCalcolo(w), 1);
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "risult.ris"));
-    EXPECT_FALSE(fs::exists(w.cartellaLavoro + "VettRisult.ris"));
+    eseguiCalcolo(w);
+    EXPECT_EQ(leggiByteFile(w.cartellaLavoro + "risult.ris"), verificati);
+    EXPECT_EQ(leggiByteFile(w.cartellaLavoro + "VettRisult.ris"), verificatiVettori);
+    EXPECT_NE(verificati, risultati);
+    w.progettoBarre = 0;
+    RisulSez2 letti;
+    bool conVettori = false;
+    EXPECT_TRUE(caricaRisultatiLavoro(w.lavoro, letti, nullptr, &conVettori));
+    EXPECT_TRUE(conVettori);
 }
 
 TEST_F(Calcoli, ViewerRunnerWritesItsOwnResultsAndForcesLimitStates) {

@@ -563,17 +563,18 @@ TEST_F(StradaDistinta, ScheduleOfTheRunIsWrittenAndOpened) {
 }
 
 // An edit after the run (the section turned by its command) leaves the run's
-// results behind: the report, the schedule and the drawing say the results
-// are missing instead of putting them beside data they do not belong to; the
-// report already written stays as it was, and a new run computes them again.
+// results behind: their files stay (an edit thrown away finds them again),
+// but the report, the schedule and the drawing say the results are missing
+// instead of putting them beside data they do not belong to; the report
+// already written stays as it was, and a new run computes them again.
 TEST_F(StradaDistinta, AnEditAfterTheRunRetiresItsResults) {
     const std::string relazione = l.cartellaLavoro + "Relaz.rtf";
     ASSERT_TRUE(esisteFile(relazione));
     ASSERT_TRUE(esisteFile(l.cartellaLavoro + "risult.ris"));
     const auto scritta = leggiByteFile(relazione);
+    const auto risultati = leggiByteFile(l.cartellaLavoro + "risult.ris");
     ruotaSezione(l, 90.0);
-    EXPECT_FALSE(esisteFile(l.cartellaLavoro + "risult.ris"));
-    EXPECT_FALSE(esisteFile(l.cartellaLavoro + "VettRisult.ris"));
+    EXPECT_EQ(leggiByteFile(l.cartellaLavoro + "risult.ris"), risultati);
     r.boxes.clear();
     l.aperti.clear();
     l.outSez->vediRelazione();

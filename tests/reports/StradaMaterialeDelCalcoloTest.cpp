@@ -5,9 +5,11 @@
 // and opened through the job reader; the first one verified, the second one
 // (another code, the other method) verified and saved, the first one opened
 // again and its report, bar schedule and drawing written from its stored
-// results, in the same program and after a restart.
+// results, in the same program and after a restart. The material's own
+// values changed in the archive make those results stale instead.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ constexpr int kTensioniAmmissibili = 0;
 constexpr int kStatiLimite = 1;
 // The share by which the other job's user changes the archive steel's fyk.
 constexpr double kFykCambiato = 1.2;
+constexpr int kChiaveMaterialeCambiato = 32697;
 
 struct Caso {
     const char* nome;
@@ -110,6 +113,17 @@ class StradaMaterialeDelCalcolo : public ::testing::TestWithParam<Caso> {
         EXPECT_EQ(letto.dxf, atteso.dxf);
     }
 
+    // The report of results whose material changed since their run: the
+    // message that says so, naming the material, and no report written.
+    void nonMostrati(Quarvo2Base& l) {
+        std::remove((l.cartellaLavoro + "Relaz.rtf").c_str());
+        r.boxes.clear();
+        EXPECT_EQ(l.outSez->outRelazione(0), 0);
+        ASSERT_TRUE(r.mostrata(kChiaveMaterialeCambiato));
+        EXPECT_NE(r.boxes.back().testo.find(l.materialeLavoro()->nome), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(l.cartellaLavoro + "Relaz.rtf"));
+    }
+
     int metodo = 0;
     TestCartella t;
     RisponditoreTest r;
@@ -141,8 +155,9 @@ TEST_P(StradaMaterialeDelCalcolo, TheReportsShownAgainAreThoseOfTheJobsOwnRun) {
     ASSERT_TRUE(l.salvaLavoro());
     if (c.sismica) {
         // The other job's user gives the shared steel another fyk in the
-        // archive: the edges' ratios and limits of the first job's run stay
-        // those of its own steel.
+        // archive: the first job's results are of its steel as it was, and
+        // its report says so instead of printing the edges' ratios and
+        // limits of either steel.
         Materiale* m = l.materialeLavoro();
         ASSERT_NE(m, nullptr);
         m->fyk *= kFykCambiato;
@@ -152,14 +167,20 @@ TEST_P(StradaMaterialeDelCalcolo, TheReportsShownAgainAreThoseOfTheJobsOwnRun) {
     ASSERT_EQ(riapriLavoro(lavoro, l), 1);
     {
         SCOPED_TRACE("the same program");
-        confronta(delCalcolo, mostra(l));
+        if (c.sismica)
+            nonMostrati(l);
+        else
+            confronta(delCalcolo, mostra(l));
     }
     Quarvo2Base riavviato;
     impostazioni(riavviato);
     ASSERT_EQ(riapriLavoro(lavoro, riavviato), 1);
     {
         SCOPED_TRACE("after a restart");
-        confronta(delCalcolo, mostra(riavviato));
+        if (c.sismica)
+            nonMostrati(riavviato);
+        else
+            confronta(delCalcolo, mostra(riavviato));
     }
 }
 

@@ -43,17 +43,18 @@ namespace {
 class StradaStaffe : public StradaSezione {
   protected:
     // The design of the bars of the job in l, which asks to resize the
-    // section: it says it was given up, and writes no results.
+    // section: it says it was given up, and writes no results of its own
+    // (those of a run before, if any, stay as they were).
     void progettaSenzaRisultati() {
         l.metodoSL = 1;
         l.progettoBarre = 1;
         l.progettoStaffe = 0;
         l.partiRelazione.fill(1);
         r.boxes.clear();
+        const auto prima = leggiByteFile(l.cartellaLavoro + "risult.ris");
         ASSERT_EQ(eseguiCalcolo(l), 1);
         EXPECT_TRUE(r.mostrata(kChiaveProgettoAnnullato));
-        RisulSez2 letti;
-        EXPECT_NE(letti.caricaDef(l.cartellaLavoro, "risult", "ris"), 1);
+        EXPECT_EQ(leggiByteFile(l.cartellaLavoro + "risult.ris"), prima);
     }
     // The designed job in l carries the adopted pitch (in tenths, rounded
     // down); saved and opened again it is there, and l is the job opened again.

@@ -1,0 +1,97 @@
+// The viewers reached from the results menu on a job whose stored results
+// are of its material as it was: a verification run, then the job's steel
+// made weaker through the material window's own steps and the job saved.
+// Each viewer's command says, in the one message naming the material that
+// the other outputs say, that the stored results are of the material as it
+// was; the viewer then opens and calculates with the material as it is.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "foundations/Messaggi.h"
+#include "foundations/Normativa.h"
+#include "foundations/TipiAcciaio.h"
+#include "materials/DialogoMateriale.h"
+#include "materials/GestMateriali.h"
+#include "materials/Materiale.h"
+#include "model/DatiOpzioni.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/TestEnv.h"
+#include "viewers/gui/FormVisualizzatore.h"
+
+namespace {
+
+constexpr int kChiaveMaterialeCambiato = 32697;
+
+// Presses the viewer's item; true when its window showed (closed at once).
+bool apreVisualizzatore(FinestraProva& w, const char* voce) {
+    bool vista = false;
+    auto* attesa = new QTimer(&w);
+    attesa->setInterval(10);
+    QObject::connect(attesa, &QTimer::timeout, [&vista, attesa] {
+        auto* v = dynamic_cast<FormVisualizzatore*>(QApplication::activeModalWidget());
+        if (v == nullptr || !v->isVisible()) return;
+        attesa->stop();
+        attesa->deleteLater();
+        vista = true;
+        v->close();
+    });
+    attesa->start();
+    w.premi(voce);  // returns once the modal window has closed
+    if (!vista) delete attesa;
+    return vista;
+}
+
+TEST(StradaMaterialeVisualizzatori, TheViewersSayTheStoredResultsAreOfTheMaterialAsItWas) {
+    TestCartella t;
+    MetodoSalvato m;
+    RisponditoreTest r;
+    r.rispostaPredefinita = Id::No;  // no results window after the run
+    const std::string lavoro = t.file("Trave.qvo");
+    FinestraProva w;
+    w.calcoloVero = true;
+    ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+    ASSERT_TRUE(w.salvaERiapri(lavoro));
+    metodoCalcolo = 1;
+    w.abilitaComandiMetodo();
+    w.progettoBarre = 0;
+    w.progettoStaffe = 0;
+    w.premi("MnCalcVerTuttoSl");
+    ASSERT_TRUE(std::filesystem::exists(w.cartellaLavoro + "risult.ris"));
+
+    // Before the material changes the viewers say nothing of it.
+    r.boxes.clear();
+    ASSERT_TRUE(apreVisualizzatore(w, "MnRisulVediDomin"));
+    EXPECT_FALSE(r.mostrata(kChiaveMaterialeCambiato));
+
+    // The material window on the job's material: a weaker steel, recomputed, OK.
+    Materiale* mat = w.materialeLavoro();
+    ASSERT_NE(mat, nullptr);
+    const std::string nome = mat->nome;
+    Materiale copia(w.materiali.get());
+    copia.nome = nome;
+    copia.copiaDatiElemento(*mat);
+    r.risposte = {Id::Yes, Id::Yes};
+    const int norma = w.datiOpzioni->norma;
+    ASSERT_EQ(cambioAcciaio(copia, false, kFeB32k, norma, "prova"), Aggiorna::Tutto);
+    ASSERT_TRUE(accettaMateriale(copia, *mat, norma, true));
+    r.risposte.clear();
+    w.premi("MnFileSave");
+
+    const std::string atteso = leggiMessaggio(kChiaveMaterialeCambiato, nome.c_str());
+    for (const char* voce : {"MnRisulVediDomin", "MnRisulVediMomCurv"}) {
+        SCOPED_TRACE(voce);
+        r.boxes.clear();
+        EXPECT_TRUE(apreVisualizzatore(w, voce));
+        ASSERT_TRUE(r.mostrata(kChiaveMaterialeCambiato));
+        for (const auto& b : r.boxes) {
+            if (b.chiave != kChiaveMaterialeCambiato) continue;
+            EXPECT_EQ(b.testo, atteso);
+        }
+    }
+}
+
+}  // namespace
