@@ -193,6 +193,14 @@ void verificaGemelloTrasformato(Gemello g, const EsitoCalcolo& a, const EsitoCal
     // room on the face now at the bottom (a flange's end: "Troppe barre su un
     // lato"), and the twin gives up where the job does not.
     if (g == Gemello::Ruotato && a.progetto && a.elemento == 1 && facceSpostate(a.prima, b.prima)) return;
+    // Mirrored across a C's horizontal line or an L's diagonal, the faces at
+    // the bottom and the top of the drawing take other bars: a beam's design
+    // is another, as turned.
+    const auto specchi = specchiGemello(a.prima.contorno);
+    std::size_t specchio = 0;
+    while (specchio < specchi.size() && !contornoTrasformato(a.prima.contorno, b.prima.contorno, specchi[specchio]))
+        ++specchio;
+    if (g == Gemello::Specchiato && a.progetto && a.elemento == 1 && specchio > 0) return;
     if (a.risultatiScritti != b.risultatiScritti) {
         viola(v, nome + ": risultati scritti per uno solo", a.risultatiScritti ? "solo l'originale" : "solo il gemello");
         return;
@@ -203,13 +211,8 @@ void verificaGemelloTrasformato(Gemello g, const EsitoCalcolo& a, const EsitoCal
     });
     // A design's twin: the bars turned alike, then the factors they give.
     if (a.progetto) {
-        std::function<PuntoSez(PuntoSez)> t = ruotata;
-        if (g == Gemello::Specchiato)
-            for (const auto& s : specchiGemello(a.prima.contorno))
-                if (contornoTrasformato(a.prima.contorno, b.prima.contorno, s)) {
-                    t = s;
-                    break;
-                }
+        const std::function<PuntoSez(PuntoSez)> t =
+            g == Gemello::Specchiato && specchio < specchi.size() ? specchi[specchio] : ruotata;
         const std::string barre = barreTrasformate(a.dopo, b.dopo, t);
         if (!barre.empty()) {
             viola(v, nome + ": progetto con barre diverse",
