@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/BarreTorsione.h"
@@ -93,10 +94,10 @@ class CalcComm : public ParametriCalcComm {
     // part of the section that carries the torsion: here the whole outline;
     // a calculation class may give a part of it.
     virtual std::vector<PuntoSez> contornoTorsione() const;
-    // The run's loads hold no moment about the line x = centro (asseY) or
-    // y = centro and no shear across it (asseY: no My and no Tx, the job
-    // symmetric about that vertical line; otherwise no Mx and no Ty); a
-    // calculation class reads its own sets in their own axes.
+    // The run's load sets map onto themselves under the mirror about the
+    // line x = centro (asseY) or y = centro: each combination's mirror image
+    // is one of its set (progetto::insiemeSpeculare); a calculation class
+    // reads its own sets in their own axes.
     virtual bool carichiSimmetrici(bool asseY, double centro) const;
     // The sides (1-based) that mirror side lato where the outline, its holes
     // and the loads are symmetric about a vertical or a horizontal line, lato
@@ -104,7 +105,24 @@ class CalcComm : public ParametriCalcComm {
     std::vector<int> latiSpeculari(int lato) const;
     // For each line the job is symmetric about (vertical first), the vertex
     // (0-based, outer contour) each vertex mirrors to; empty when none.
+    // During a design, those of the whole load set (SpecchiDelProgetto).
     std::vector<std::vector<int>> specchiLavoro() const;
+    // For the length of a design the job's mirrors are those of its whole
+    // load set, found once: the envelope rows a design runs on first are
+    // not the set, and need not map onto themselves when it does.
+    class SpecchiDelProgetto {
+      public:
+        explicit SpecchiDelProgetto(CalcComm& c) : calcolo(c) {
+            calcolo.specchiFissati.reset();
+            calcolo.specchiFissati = calcolo.specchiLavoro();
+        }
+        ~SpecchiDelProgetto() { calcolo.specchiFissati.reset(); }
+        SpecchiDelProgetto(const SpecchiDelProgetto&) = delete;
+        SpecchiDelProgetto& operator=(const SpecchiDelProgetto&) = delete;
+
+      private:
+        CalcComm& calcolo;
+    };
     // The side (1-based) that side k mirrors to under the vertex map specchio; 0 when none.
     int latoSpecchio(const std::vector<int>& specchio, int k) const;
     // In a symmetric job, each side's steel and each corner bar take the
@@ -180,6 +198,8 @@ class CalcComm : public ParametriCalcComm {
     std::vector<double> areaArmLato2;
     std::vector<double> valLato3;
     double areaQuanto = 0.0;
+    // The job's mirrors for the design under way (SpecchiDelProgetto).
+    std::optional<std::vector<std::vector<int>>> specchiFissati;
 
     // --- the bars as placed, for the torsion's wall ---
     // Cover plus half the smallest bar (cm).

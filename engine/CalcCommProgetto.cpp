@@ -138,30 +138,46 @@ constexpr int kPassiSpecchio = 12;
 
 }  // namespace
 
-bool progetto::senzaAzioniSullAsse(const DatiSoll* s, bool asseY, double teta, double centro) {
+bool progetto::insiemeSpeculare(const DatiSoll* s, bool asseY, double teta, double centro) {
     if (s == nullptr) return true;
     const double c = std::cos(teta), sn = std::sin(teta);
     // A vector of the set's axes in the outline's.
     const auto nelContorno = [c, sn](double a, double b) { return PuntoSez{a * c - b * sn, a * sn + b * c}; };
+    // A combination as the mirror sees it: the moment about the line, which
+    // the mirror turns the other way, and what it keeps.
+    struct Carico {
+        double n, lungo, sullaLinea, scala;
+    };
     const int n = std::clamp(s->numComb, 0, static_cast<int>(s->n.size()));
+    std::vector<Carico> carichi;
+    carichi.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double scala = std::max({1.0, std::fabs(s->n[k]), std::fabs(s->mx[k]), std::fabs(s->my[k])});
         const PuntoSez m = nelContorno(s->mx[k], s->my[k]);
         // The axial force moved to the line: my + n x, mx - n y (as the
         // engine moves it to the centroid).
-        const double momento = asseY ? m.y + s->n[k] * centro : m.x - s->n[k] * centro;
-        if (std::fabs(momento) > kAzioneTrascurabile * scala) return false;
+        carichi.push_back({s->n[k], asseY ? m.x : m.y, asseY ? m.y + s->n[k] * centro : m.x - s->n[k] * centro,
+                           std::max({1.0, std::fabs(s->n[k]), std::fabs(s->mx[k]), std::fabs(s->my[k])})});
     }
+    const auto immagine = [](const Carico& a, const Carico& b) {
+        const double t = kAzioneTrascurabile * std::max(a.scala, b.scala);
+        return std::fabs(a.n - b.n) <= t && std::fabs(a.lungo - b.lungo) <= t &&
+               std::fabs(a.sullaLinea + b.sullaLinea) <= t;
+    };
+    for (const Carico& a : carichi)
+        if (!immagine(a, a) &&
+            std::none_of(carichi.begin(), carichi.end(), [&](const Carico& b) { return immagine(a, b); }))
+            return false;
     return true;
 }
 
 bool CalcComm::carichiSimmetrici(bool asseY, double centro) const {
     // Without a combination the loads say nothing of a symmetry.
-    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, 0.0, centro);
+    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::insiemeSpeculare(sollSlu, asseY, 0.0, centro);
 }
 
 std::vector<std::vector<int>> CalcComm::specchiLavoro() const {
+    if (specchiFissati) return *specchiFissati;
     std::vector<std::vector<int>> specchi;
     if (numLati < 3 || vertici == nullptr) return specchi;
     double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;

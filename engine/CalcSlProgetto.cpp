@@ -366,6 +366,7 @@ bool CalcSl::eccentricitaMinimaDelProgetto() const {
 
 int CalcSl::progettaArmatura() {
     RisulSez2& r = *risultati;
+    const SpecchiDelProgetto specchi(*this);
     verificheProgetto = verificheComplete = 0;
     eccMinimaSoloDelProgetto = eccentricitaMinimaDelProgetto() && flagEccAgg == 0;
     if (eccentricitaMinimaDelProgetto()) flagEccAgg = 1;
@@ -407,8 +408,8 @@ bool CalcSl::carichiSimmetrici(bool asseY, double centro) const {
     // The ultimate set moved to the centroid, which a symmetric outline holds
     // on its line, and to the principal axes (trasferisciCarichi).
     const double teta = angoloDeiCarichi();
-    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::senzaAzioniSullAsse(sollSlu, asseY, teta, 0.0) &&
-           progetto::senzaAzioniSullAsse(sollRare, asseY, 0.0, centro) &&
-           progetto::senzaAzioniSullAsse(sollFreq, asseY, 0.0, centro) &&
-           progetto::senzaAzioniSullAsse(sollQPerm, asseY, 0.0, centro);
+    return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::insiemeSpeculare(sollSlu, asseY, teta, 0.0) &&
+           progetto::insiemeSpeculare(sollRare, asseY, 0.0, centro) &&
+           progetto::insiemeSpeculare(sollFreq, asseY, 0.0, centro) &&
+           progetto::insiemeSpeculare(sollQPerm, asseY, 0.0, centro);
 }

@@ -170,6 +170,7 @@ int CalcTa::sceltaStrategia(int& flagCls, int& flagPilastro) const {
 
 int CalcTa::progettaArmatura() {
     RisulSez2& r = *risultati;
+    const SpecchiDelProgetto specchi(*this);
     for (int k = 0; k < kMaxFerri; ++k) {
         posFerri[k] = PuntoSez{};
         areeFerri[k] = 0.0;

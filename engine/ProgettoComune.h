@@ -27,14 +27,16 @@ inline bool codiceNTC(int norma) {
     return norma == kNormaNTC2008 || norma == kNormaNTC2018;
 }
 
-// Every combination of the set holds no moment about the axis given (asseY:
-// no My; otherwise no Mx), in the axes of the outline and about the line
-// x = centro (asseY) or y = centro: the set's moments, about the origin, are
-// given in axes turned by teta (radians) from the outline's, its axial force
-// in the engine's sign. Shears and torques do not count: they are checked
-// by their size alone, and a mirror that turns them the other way gives the
-// same checks. A load 1e-9 of the combination's largest is none. A missing
-// set holds none.
-bool senzaAzioniSullAsse(const DatiSoll* s, bool asseY, double teta, double centro);
+// The set maps onto itself under the mirror about the line x = centro
+// (asseY) or y = centro, in the axes of the outline: the mirror image of each
+// combination (its moment about the line the other way, its axial force and
+// its other moment kept) is a combination of the set, itself when it holds
+// no moment about the line (the ± pairs of seismic combinations). The set's
+// moments, about the origin, are given in axes turned by teta (radians) from
+// the outline's, its axial force in the engine's sign. Shears and torques do
+// not count: they are checked by their size alone, and a mirror that turns
+// them the other way gives the same checks. Two loads 1e-9 of the larger
+// combination's largest apart are one. A missing set holds none.
+bool insiemeSpeculare(const DatiSoll* s, bool asseY, double teta, double centro);
 
 }  // namespace progetto

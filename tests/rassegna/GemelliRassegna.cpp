@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -90,7 +91,6 @@ std::map<int, FattoreComb> fattori(const EsitoCalcolo& e) {
     return f;
 }
 
-using Trasformazione = PuntoSez (*)(PuntoSez);
 
 PuntoSez specchiata(PuntoSez p) {
     return {-p.x, p.y};
@@ -98,6 +98,28 @@ PuntoSez specchiata(PuntoSez p) {
 
 PuntoSez ruotata(PuntoSez p) {
     return {-p.y, p.x};
+}
+
+// The mirrors a twin may be drawn across: the y axis, and for a C its own
+// horizontal centre line, for an L of equal legs its diagonal through the
+// outer corner (the outline's lowest, leftmost extents).
+std::vector<std::function<PuntoSez(PuntoSez)>> specchiGemello(const std::vector<PuntoSez>& c) {
+    double xMin = 1e300, yMin = 1e300, yMax = -1e300;
+    for (const PuntoSez& p : c) xMin = std::min(xMin, p.x), yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+    return {specchiata, [yMin, yMax](PuntoSez p) { return PuntoSez{p.x, yMin + yMax - p.y}; },
+            [xMin, yMin](PuntoSez p) { return PuntoSez{xMin + p.y - yMin, yMin + p.x - xMin}; }};
+}
+
+// The outline b holds every vertex of a carried by t.
+bool contornoTrasformato(const std::vector<PuntoSez>& a, const std::vector<PuntoSez>& b,
+                         const std::function<PuntoSez(PuntoSez)>& t) {
+    if (a.empty() || a.size() != b.size()) return false;
+    return std::all_of(a.begin(), a.end(), [&](PuntoSez p) {
+        const PuntoSez q = t(p);
+        return std::any_of(b.begin(), b.end(), [q](PuntoSez r) {
+            return std::fabs(r.x - q.x) < kTolleranzaAsse && std::fabs(r.y - q.y) < kTolleranzaAsse;
+        });
+    });
 }
 
 std::string elencoBarre(const SezioneLetta& s) {
@@ -118,7 +140,8 @@ bool barraIn(const SezioneLetta& s, PuntoSez p, double area) {
 
 // Each bar of `a` turned by t has a bar of `b` there, of its area, and the
 // counts agree: the first that has none, or empty.
-std::string barreTrasformate(const SezioneLetta& a, const SezioneLetta& b, Trasformazione t) {
+std::string barreTrasformate(const SezioneLetta& a, const SezioneLetta& b,
+                             const std::function<PuntoSez(PuntoSez)>& t) {
     if (a.barre.size() != b.barre.size())
         return formattaC("%d barre contro %d", int(a.barre.size()), int(b.barre.size()));
     for (std::size_t i = 0; i < a.barre.size(); ++i) {
@@ -170,6 +193,14 @@ void verificaGemelloTrasformato(Gemello g, const EsitoCalcolo& a, const EsitoCal
     // room on the face now at the bottom (a flange's end: "Troppe barre su un
     // lato"), and the twin gives up where the job does not.
     if (g == Gemello::Ruotato && a.progetto && a.elemento == 1 && facceSpostate(a.prima, b.prima)) return;
+    // Mirrored across a C's horizontal line or an L's diagonal, the faces at
+    // the bottom and the top of the drawing take other bars: a beam's design
+    // is another, as turned.
+    const auto specchi = specchiGemello(a.prima.contorno);
+    std::size_t specchio = 0;
+    while (specchio < specchi.size() && !contornoTrasformato(a.prima.contorno, b.prima.contorno, specchi[specchio]))
+        ++specchio;
+    if (g == Gemello::Specchiato && a.progetto && a.elemento == 1 && specchio > 0) return;
     if (a.risultatiScritti != b.risultatiScritti) {
         viola(v, nome + ": risultati scritti per uno solo", a.risultatiScritti ? "solo l'originale" : "solo il gemello");
         return;
@@ -180,7 +211,9 @@ void verificaGemelloTrasformato(Gemello g, const EsitoCalcolo& a, const EsitoCal
     });
     // A design's twin: the bars turned alike, then the factors they give.
     if (a.progetto) {
-        const std::string barre = barreTrasformate(a.dopo, b.dopo, g == Gemello::Specchiato ? specchiata : ruotata);
+        const std::function<PuntoSez(PuntoSez)> t =
+            g == Gemello::Specchiato && specchio < specchi.size() ? specchi[specchio] : ruotata;
+        const std::string barre = barreTrasformate(a.dopo, b.dopo, t);
         if (!barre.empty()) {
             viola(v, nome + ": progetto con barre diverse",
                   barre + "\n    originale:" + elencoBarre(a.dopo) + "\n    gemello:" + elencoBarre(b.dopo));
@@ -247,28 +280,32 @@ void verificaAltraRicerca(const EsitoCalcolo& progetto, const EsitoCalcolo& veri
 }
 
 void verificaProgettoSimmetrico(const EsitoCalcolo& e, std::vector<Violazione>& v) {
-    if (!e.progetto || !e.risultatiScritti || !e.carichiSimmetrici || e.dopo.contorno.empty()) return;
+    if (!e.progetto || !e.risultatiScritti || e.dopo.contorno.empty()) return;
     // A design given up put the job's own bars back.
     if (stesseBarre(e.prima, e.dopo)) return;
     const SezioneLetta& s = e.dopo;
-    double xMin = s.contorno.front().x, xMax = xMin;
-    for (const PuntoSez& p : s.contorno) xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
-    const double asse = (xMin + xMax) / 2;
-    const auto specchio = [asse](PuntoSez p) { return PuntoSez{2 * asse - p.x, p.y}; };
+    double xMin = s.contorno.front().x, xMax = xMin, yMin = s.contorno.front().y, yMax = yMin;
     for (const PuntoSez& p : s.contorno) {
-        const PuntoSez q = specchio(p);
-        const bool trovato = std::any_of(s.contorno.begin(), s.contorno.end(), [q](PuntoSez r) {
-            return std::fabs(r.x - q.x) < kTolleranzaAsse && std::fabs(r.y - q.y) < kTolleranzaAsse;
-        });
-        if (!trovato) return;
+        xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
     }
-    for (std::size_t i = 0; i < s.barre.size(); ++i) {
-        if (!barraIn(s, specchio(s.barre[i]), s.aree[i])) {
-            viola(v, "progetto simmetrico: barre non simmetriche",
-                  formattaC("asse x=%.2f: la barra (%.2f, %.2f) di %.2f cm2 non ha la sua simmetrica;", asse,
-                            s.barre[i].x, s.barre[i].y, s.aree[i]) +
-                      elencoBarre(s));
-            return;
+    // The vertical centre line, then the horizontal one, each where the
+    // loads map onto themselves across it.
+    for (const bool verticale : {true, false}) {
+        if (!(verticale ? e.carichiSimmetrici : e.carichiSimmetriciX)) continue;
+        const double asse = verticale ? (xMin + xMax) / 2 : (yMin + yMax) / 2;
+        const auto specchio = [asse, verticale](PuntoSez p) {
+            return verticale ? PuntoSez{2 * asse - p.x, p.y} : PuntoSez{p.x, 2 * asse - p.y};
+        };
+        if (!contornoTrasformato(s.contorno, s.contorno, specchio)) continue;
+        for (std::size_t i = 0; i < s.barre.size(); ++i) {
+            if (!barraIn(s, specchio(s.barre[i]), s.aree[i])) {
+                viola(v, "progetto simmetrico: barre non simmetriche",
+                      formattaC("asse %s=%.2f: la barra (%.2f, %.2f) di %.2f cm2 non ha la sua simmetrica;",
+                                verticale ? "x" : "y", asse, s.barre[i].x, s.barre[i].y, s.aree[i]) +
+                          elencoBarre(s));
+                break;
+            }
         }
     }
 }

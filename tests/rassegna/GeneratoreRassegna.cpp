@@ -188,8 +188,22 @@ void varianti(RigaRassegna& r) {
         r.combinazioni.front().n = compressione;
     }
     if (r.seme < kPrimoSemeSimmetrici || unaRiga) return;
-    v.carichiSimmetrici = true;
     r.progetto = true;
+    if (r.seme >= kPrimoSemeInsiemiSpeculari) {
+        // The serviceability sets follow the ultimate one, mirrors included.
+        v.insiemiSpeculari = true;
+        v.esercizioPropri = false;
+        std::vector<RigaRassegna::Combinazione> insieme;
+        for (const RigaRassegna::Combinazione& c : r.combinazioni) {
+            insieme.push_back(c);
+            insieme.push_back({c.n, c.mx, -c.my, -c.tx, c.ty, -c.mt});
+            insieme.push_back({c.n, -c.mx, c.my, c.tx, -c.ty, -c.mt});
+            insieme.push_back({c.n, -c.mx, -c.my, -c.tx, -c.ty, c.mt});
+        }
+        r.combinazioni = insieme;
+        return;
+    }
+    v.carichiSimmetrici = true;
     for (RigaRassegna::Combinazione& c : r.combinazioni) c.my = c.tx = c.mt = 0;
 }
 
@@ -256,7 +270,8 @@ std::string descrizioneRiga(const RigaRassegna& r) {
         s << ", materiale " << v.classeCls << " acciaio " << v.acciaio
           << (v.materiale == 2 ? formattaC(" (fcd x%.3f, fyd x%.3f)", v.fattoreFcd, v.fattoreFyd) : "");
     s << (v.esercizioPropri ? ", esercizio proprio" : "") << (v.oltreLimiteSismico ? ", N oltre il limite sismico" : "")
-      << (v.unaRigaTesa ? ", una riga tesa" : "") << (v.carichiSimmetrici ? ", carichi simmetrici" : "");
+      << (v.unaRigaTesa ? ", una riga tesa" : "") << (v.carichiSimmetrici ? ", carichi simmetrici" : "")
+      << (v.insiemiSpeculari ? ", insiemi speculari" : "");
     return s.str();
 }
 
@@ -560,6 +575,12 @@ void preparaLavoroRassegna(const RigaRassegna& r, Quarvo2Base& w, const std::str
     a.passoStaffe = r.passoStaffe;
     Generatore g(r.seme ^ 0x5eedu);
     contorno(static_cast<FormaRassegna>(r.forma), g, *w.formaSez);
+    if (r.var.insiemiSpeculari && w.formaSez->tipoForma == TipoForma::SezL) {
+        // Equal legs: the L is its own mirror across its diagonal.
+        w.formaSez->baseInf = w.formaSez->altezza;
+        w.formaSez->spessore2 = w.formaSez->base;
+        aggiornaForma(*w.formaSez, false);
+    }
     if (r.var.unaRigaTesa)
         rigaInferiore(r, w);
     else
@@ -579,6 +600,10 @@ const char* nomeGemello(Gemello g) {
 
 Gemello gemelloDellaRiga(const RigaRassegna& r) {
     constexpr std::uint32_t kPeriodoGemelli = 3;
+    // The L's rows fall on one seed of three (the shapes' period is a
+    // multiple of it): its twin across its diagonal where its legs are equal.
+    if (r.var.insiemiSpeculari && static_cast<FormaRassegna>(r.forma) == FormaRassegna::SezL)
+        return Gemello::Specchiato;
     switch (r.seme % kPeriodoGemelli) {
         case 0: return Gemello::Specchiato;
         case 1: return Gemello::Ruotato;
@@ -613,6 +638,60 @@ void perInsieme(Quarvo2Base& w, const std::function<void(DatiSoll&, std::size_t)
         for (std::size_t i = 0; i < static_cast<std::size_t>(s->numComb); ++i) f(*s, i);
 }
 
+// The extremes of the outer contour's vertices.
+struct Estremi {
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+};
+Estremi estremi(const FormaSez& s) {
+    Estremi e;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(0, s.numVertici)); ++i) {
+        e.xMin = std::min(e.xMin, s.vertici[i].x), e.xMax = std::max(e.xMax, s.vertici[i].x);
+        e.yMin = std::min(e.yMin, s.vertici[i].y), e.yMax = std::max(e.yMax, s.vertici[i].y);
+    }
+    return e;
+}
+
+// A C is its own mirror across its horizontal centre line: the bars cross
+// it, Mx, Ty and Mt change sign.
+bool specchiaC(Quarvo2Base& w) {
+    const Estremi e = estremi(*w.formaSez);
+    Ferri& fe = *w.ferri;
+    for (int i = 0; i < fe.numFerri; ++i) {
+        PuntoSez& p = fe.posizioni[static_cast<std::size_t>(i)];
+        p.y = e.yMin + e.yMax - p.y;
+    }
+    perInsieme(w, [](DatiSoll& d, std::size_t i) {
+        d.mx[i] = -d.mx[i];
+        d.ty[i] = -d.ty[i];
+        d.mt[i] = -d.mt[i];
+    });
+    return true;
+}
+
+// An L of equal legs is its own mirror across its diagonal through the outer
+// corner: the bars cross it, the moments turn as an axial vector, (Mx, My)
+// to (-My, -Mx), the shears as a vector, (Tx, Ty) to (Ty, Tx), Mt changes sign.
+bool specchiaElle(Quarvo2Base& w) {
+    const FormaSez& s = *w.formaSez;
+    if (std::fabs(s.baseInf - s.altezza) > kTolleranzaVertici || std::fabs(s.spessore2 - s.base) > kTolleranzaVertici)
+        return false;
+    const Estremi e = estremi(s);
+    Ferri& fe = *w.ferri;
+    for (int i = 0; i < fe.numFerri; ++i) {
+        PuntoSez& p = fe.posizioni[static_cast<std::size_t>(i)];
+        p = {e.xMin + p.y - e.yMin, e.yMin + p.x - e.xMin};
+    }
+    perInsieme(w, [](DatiSoll& d, std::size_t i) {
+        const double mx = d.mx[i], tx = d.tx[i];
+        d.mx[i] = -d.my[i];
+        d.my[i] = -mx;
+        d.tx[i] = d.ty[i];
+        d.ty[i] = tx;
+        d.mt[i] = -d.mt[i];
+    });
+    return true;
+}
+
 }  // namespace
 
 bool trasformaInGemello(Gemello g, Quarvo2Base& w) {
@@ -625,6 +704,10 @@ bool trasformaInGemello(Gemello g, Quarvo2Base& w) {
                 const auto n = static_cast<std::size_t>(s.numVertici);
                 for (std::size_t i = 0; i < n; ++i) s.vertici[i].x = -s.vertici[i].x;
                 std::reverse(s.vertici.begin(), s.vertici.begin() + static_cast<long>(n));
+            } else if (s.tipoForma == TipoForma::SezC) {
+                return specchiaC(w);
+            } else if (s.tipoForma == TipoForma::SezL) {
+                return specchiaElle(w);
             } else if (!contornoSimmetrico(s)) {
                 return false;
             }

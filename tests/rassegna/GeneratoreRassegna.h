@@ -75,6 +75,9 @@ struct RigaRassegna {
         // Loads that are their own mirror across the y axis (no My, Tx, Mt),
         // on a design.
         bool carichiSimmetrici = false;
+        // Combinations that come in mirror images across both axes (the ±
+        // pairs of seismic combinations), on a design; an L of equal legs.
+        bool insiemiSpeculari = false;
     };
     Varianti var;
 };
@@ -86,6 +89,9 @@ constexpr std::uint32_t kPrimoSemeVarianti = 100000;
 // From this seed on, the rows of the second stage are designs under loads
 // that are their own mirror across the y axis.
 constexpr std::uint32_t kPrimoSemeSimmetrici = 200000;
+// From this seed on, designs whose set of combinations maps onto itself
+// across both axes: each drawn combination with its three mirror images.
+constexpr std::uint32_t kPrimoSemeInsiemiSpeculari = 300000;
 
 // The shapes of the sweep: every shape type, and two sections given as
 // generic outlines (the tee of one row as its vertices, and an L-shaped
@@ -119,7 +125,9 @@ std::string descrizioneRiga(const RigaRassegna& riga);
 // job objects are created; the job is not saved.
 void preparaLavoroRassegna(const RigaRassegna& riga, Quarvo2Base& w, const std::string& cartella);
 // The twins a row's job is checked against: the same job mirrored across
-// the y axis (bars and outline; My, Tx and Mt change sign), turned by 90
+// the y axis (bars and outline; My, Tx and Mt change sign; a C across its
+// own horizontal centre line, Mx, Ty and Mt changing sign; an L of equal legs
+// across its diagonal, (Mx, My) to (-My, -Mx), (Tx, Ty) to (Ty, Tx)), turned by 90
 // degrees counter-clockwise (the outline and bars by the rotate command, the
 // moments and shears turned alike), or with its loads doubled.
 enum class Gemello { Nessuno, Specchiato, Ruotato, Raddoppiato };
@@ -130,7 +138,7 @@ const char* nomeGemello(Gemello g);
 Gemello gemelloDellaRiga(const RigaRassegna& riga);
 // The prepared job of `w` turned into its twin. A mirror keeps the outline
 // when it is its own mirror and mirrors a generic outline's vertices; false
-// (nothing changed) for a shape that is not its own mirror (a C, an L).
+// (nothing changed) for a shape that is not its own mirror (an L of unequal legs).
 bool trasformaInGemello(Gemello g, Quarvo2Base& w);
 // The rotation of the moments with the outline, as the engine reads them:
 // (Mx, My) -> (-My, Mx), the components of a vector.

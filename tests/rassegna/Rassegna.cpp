@@ -1,6 +1,7 @@
 #include "tests/rassegna/Rassegna.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
@@ -139,6 +140,25 @@ std::vector<RigaLetta> righeFinestra(FinestraProva& w, RisponditoreTest& r) {
     return righe;
 }
 
+// Each combination's mirror image across the y axis (My the other way) or
+// the x axis (Mx the other way) is a combination of the set. A shear from
+// side to side and a torque are checked by their size alone: mirrored, the
+// job is the same.
+bool insiemeSpeculare(const DatiSoll& d, bool asseY) {
+    const auto n = static_cast<std::size_t>(std::max(d.numComb, 0));
+    const auto immagine = [&](std::size_t i, std::size_t j) {
+        const double a = asseY ? d.mx[i] : d.my[i], b = asseY ? d.mx[j] : d.my[j];
+        const double m = asseY ? d.my[i] + d.my[j] : d.mx[i] + d.mx[j];
+        return std::fabs(d.n[i] - d.n[j]) < kCaricoNullo && std::fabs(a - b) < kCaricoNullo && std::fabs(m) < kCaricoNullo;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        bool trovata = false;
+        for (std::size_t j = 0; j < n && !trovata; ++j) trovata = immagine(i, j);
+        if (!trovata) return false;
+    }
+    return true;
+}
+
 // One run of the calculation command on the window's job, and what it left.
 EsitoCalcolo calcola(FinestraProva& w, RisponditoreRassegna& r, int metodo, bool progetto, bool progettoStaffe) {
     EsitoCalcolo e;
@@ -151,12 +171,11 @@ EsitoCalcolo calcola(FinestraProva& w, RisponditoreRassegna& r, int metodo, bool
     e.elemento = w.datiOpzioni->elemCostr;
     e.metodoCalcolo = metodo;
     e.metodoSL = w.metodoSL;
-    e.carichiSimmetrici = true;
-    for (const DatiSoll* d : {w.sollSlu.get(), w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()})
-        for (std::size_t i = 0; i < static_cast<std::size_t>(d->numComb); ++i)
-            // A shear from side to side and a torque are checked by their
-            // size alone: mirrored, the job is the same.
-            e.carichiSimmetrici = e.carichiSimmetrici && std::fabs(d->my[i]) < kCaricoNullo;
+    e.carichiSimmetrici = e.carichiSimmetriciX = true;
+    for (const DatiSoll* d : {w.sollSlu.get(), w.sollRare.get(), w.sollFreq.get(), w.sollQPerm.get()}) {
+        e.carichiSimmetrici = e.carichiSimmetrici && insiemeSpeculare(*d, true);
+        e.carichiSimmetriciX = e.carichiSimmetriciX && insiemeSpeculare(*d, false);
+    }
     const DatiSoll& u = *w.sollSlu;
     for (std::size_t i = 0; i < static_cast<std::size_t>(u.numComb); ++i)
         e.slu.push_back({u.n[i], u.mx[i], u.my[i], u.tx[i], u.ty[i], u.mt[i]});

@@ -48,9 +48,11 @@ struct EsitoCalcolo {
     SezioneLetta prima;  // the job before the run
     SezioneLetta dopo;   // after it (a design's bars)
     int norma = 0, elemento = 0, metodoCalcolo = 0, metodoSL = 0;
-    // Every combination of every set has My, Tx and Mt nil: loads that are
-    // their own mirror across the y axis.
+    // Every set maps onto itself across the y axis (each combination's
+    // image, My the other way, is one of its set; Tx and Mt are checked by
+    // their size alone), or across the x axis (Mx the other way).
     bool carichiSimmetrici = false;
+    bool carichiSimmetriciX = false;
     // The ultimate combinations as the job holds them (N compression
     // positive, kg; Mx, My, Mt kg*m; Tx, Ty kg).
     struct Carico {

@@ -133,6 +133,11 @@ constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     200023, 200044, 200053, 200081, 200231, 200345, 200366, 200381, 200383, 200532, 507, 1266,
     100971, 2796, 1371, 2085, 3405, 696, 1693};
 
+// Designs whose combinations come with their mirror images across both
+// axes: a rectangle, a box, a C and an L of equal legs, the C and the L
+// with their twins across their own lines of symmetry.
+constexpr std::uint32_t kSemiInsiemiSpeculari[] = {300000, 300001, 300009, 300010};
+
 std::vector<std::uint32_t> semiScelti() {
     std::vector<std::uint32_t> semi;
     if (const char* s = std::getenv("QUARVO_RASSEGNA_SEMI")) {
@@ -155,6 +160,7 @@ std::vector<std::uint32_t> semiScelti() {
             if (s >= static_cast<std::uint32_t>(righe) && !traVarianti(s)) semi.push_back(s);
         // The rows of the second stage: rules, options and material varied.
         for (int i = 0; i < kRigheVarianti; ++i) semi.push_back(kPrimoSemeVarianti + static_cast<std::uint32_t>(i));
+        for (const std::uint32_t s : kSemiInsiemiSpeculari) semi.push_back(s);
     }
     return semi;
 }
