@@ -54,7 +54,11 @@ void DocumentoImpaginato::impagina(QPrinter& stampante) {
 int DocumentoImpaginato::stampa(QPrinter& stampante) {
     if (copia->documentLayout()->paintDevice() != &stampante || copia->pageSize() != paginaStampante(stampante))
         impagina(stampante);
-    if (numeroPagine < 1) return 0;
+    return dipingiPagine(*copia, numeroPagine, stampante);
+}
+
+int dipingiPagine(const QTextDocument& impaginato, int pagine, QPrinter& stampante) {
+    if (pagine < 1) return 0;
     QPainter p;
     if (!p.begin(&stampante)) return -1;
     // A picture drawn smaller than its pixels (the preview's page below
@@ -62,8 +66,8 @@ int DocumentoImpaginato::stampa(QPrinter& stampante) {
     // one pixel wide, the section's outline at its right and bottom edges,
     // would otherwise fall between the samples and be lost.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF pagina = copia->pageSize();
-    for (int i = 0; i < numeroPagine; ++i) {
+    const QSizeF pagina = impaginato.pageSize();
+    for (int i = 0; i < pagine; ++i) {
         if (i > 0 && !stampante.newPage()) {
             p.end();
             return -1;
@@ -75,11 +79,11 @@ int DocumentoImpaginato::stampa(QPrinter& stampante) {
         QAbstractTextDocumentLayout::PaintContext contesto;
         contesto.clip = area;
         contesto.palette.setColor(QPalette::Text, Qt::black);
-        copia->documentLayout()->draw(&p, contesto);
+        impaginato.documentLayout()->draw(&p, contesto);
         p.restore();
     }
     p.end();
-    return numeroPagine;
+    return pagine;
 }
 
 int pagineDocumento(const QTextDocument& documento, QPrinter& stampante) {

@@ -37,6 +37,11 @@ class DocumentoImpaginato {
     int numeroPagine = 0;
 };
 
+// Paints the first `pagine` pages of a document laid out on the printer's
+// page, inside the margins: the pages printed (0 for none), or -1 when the
+// printer could not be started or refused a page.
+int dipingiPagine(const QTextDocument& impaginato, int pagine, QPrinter& stampante);
+
 // The number of pages the document takes on the printer's page.
 int pagineDocumento(const QTextDocument& documento, QPrinter& stampante);
 // Prints the document page by page inside the margins; the pages printed

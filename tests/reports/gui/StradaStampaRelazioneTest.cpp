@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPrinter>
 #include <QTextEdit>
 #include <QTextDocument>
@@ -52,8 +51,7 @@ void inPdf(QPrinter& stampante, const std::string& file) {
 }
 
 // The reference: the copy laid out on the printer's page the slow way, again
-// at each change (the printer, the margins, the page), then painted page by
-// page inside the margins.
+// at each change (the printer, the margins, the page), then painted.
 int stampaDiRiferimento(const QTextDocument& documento, QPrinter& stampante) {
     impostaStampante(stampante);
     std::unique_ptr<QTextDocument> copia(documento.clone());
@@ -63,25 +61,7 @@ int stampaDiRiferimento(const QTextDocument& documento, QPrinter& stampante) {
     f.setPadding(0);
     copia->rootFrame()->setFrameFormat(f);
     copia->setPageSize(stampante.pageRect(QPrinter::DevicePixel).size());
-    const int pagine = copia->pageCount();
-    QPainter p;
-    if (!p.begin(&stampante)) return -1;
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF pagina = copia->pageSize();
-    for (int i = 0; i < pagine; ++i) {
-        if (i > 0) stampante.newPage();
-        p.save();
-        const QRectF area(0, i * pagina.height(), pagina.width(), pagina.height());
-        p.translate(0, -area.top());
-        p.setClipRect(area);
-        QAbstractTextDocumentLayout::PaintContext contesto;
-        contesto.clip = area;
-        contesto.palette.setColor(QPalette::Text, Qt::black);
-        copia->documentLayout()->draw(&p, contesto);
-        p.restore();
-    }
-    p.end();
-    return pagine;
+    return dipingiPagine(*copia, copia->pageCount(), stampante);
 }
 
 // The editor printing to a PDF file, and the pages its preview showed.
