@@ -52,6 +52,8 @@
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "platform/gui/Applicazione.h"
+#include "reports/gui/TDlgEditorRtf.h"
+#include "reports/gui/TfrmPreview.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 #include "viewers/gui/FormVisualizzatore.h"
@@ -197,6 +199,8 @@ std::pair<double, double> tempoProcessori() {
 
 // The calculation command's median in this run (s), once it has run.
 double verificaMediana = -1.0;
+// The first frame of the window opened last (s).
+double ultimaApertura = -1.0;
 
 constexpr int kAttesaMassimaMs = 180000;
 
@@ -251,6 +255,7 @@ Misura apriFinestra(const char* voce, const std::function<void(QWidget&)>& ridis
             case 1:  // its first frame
                 if (pittura.fotogramma < 0.0) return;
                 m.primo = pittura.fotogramma;
+                ultimaApertura = m.primo;
                 m.aperto = banco::residenteMB();
                 fase = 2;
                 chiesto = ora;
@@ -528,6 +533,39 @@ void EditorRelazione5000(benchmark::State& stato) {
         if (auto* t = f.findChild<QTextEdit*>()) QTest::keyClick(t, Qt::Key_End, Qt::ControlModifier);
     });
 }
+// The print preview of that report, from the editor's command to the
+// preview shown with its first page (the report laid out on the printer's
+// page and its pages painted for the preview), beside the editor's opening
+// in the same repetition: `anteprima_su_editor`.
+void AnteprimaRelazione5000(benchmark::State& stato) {
+    std::vector<double> anteprime, rapporti;
+    finestra(stato, "AnteprimaRelazione5000", "MnRisulRelaz", {}, {},
+             [&](QWidget& f, Pittura&, const QElapsedTimer&) {
+                 auto* editor = dynamic_cast<TDlgEditorRtf*>(&f);
+                 if (editor == nullptr) return;
+                 QElapsedTimer orologio;
+                 double mostrata = -1.0;
+                 QTimer sonda;
+                 sonda.setInterval(1);
+                 QObject::connect(&sonda, &QTimer::timeout, [&] {
+                     auto* a = dynamic_cast<TfrmPreview*>(QApplication::activeModalWidget());
+                     if (a == nullptr || !a->isVisible() || a->numeroPagine() < 1) return;
+                     mostrata = static_cast<double>(orologio.nsecsElapsed()) * 1e-9;
+                     sonda.stop();
+                     a->reject();
+                 });
+                 sonda.start();
+                 orologio.start();
+                 editor->azione(1009)->trigger();  // print preview
+                 sonda.stop();
+                 if (mostrata < 0.0) return;
+                 anteprime.push_back(mostrata);
+                 if (ultimaApertura > 0.0) rapporti.push_back(mostrata / ultimaApertura);
+             });
+    if (anteprime.empty()) return;
+    stato.counters["anteprima_s"] = mediana(anteprime);
+    if (!rapporti.empty()) stato.counters["anteprima_su_editor"] = mediana(rapporti);
+}
 void DisegnoEsecutivo5000(benchmark::State& stato) {
     finestra(stato, "DisegnoEsecutivo5000", "MnRisulEsec",
              [](QWidget& f) { comandoVista(f, "MnAmbZoomPiu", Qt::Key_F10); });
@@ -586,6 +624,7 @@ BENCHMARK(VistaDominio5000Combinazione)->Apply(statistiche);
 BENCHMARK(VistaMomCurv5000)->Apply(statistiche);
 BENCHMARK(VistaMomCurv5000Combinazione)->Apply(statistiche);
 BENCHMARK(EditorRelazione5000)->Apply(statistiche);
+BENCHMARK(AnteprimaRelazione5000)->Apply(statistiche);
 BENCHMARK(DisegnoEsecutivo5000)->Apply(statistiche);
 
 int main(int argc, char** argv) {

@@ -5,7 +5,6 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <memory>
 
 #include "foundations/Messaggi.h"
 #include "foundations/gui/Testo.h"
@@ -14,16 +13,8 @@ namespace {
 
 constexpr int kChiaveTitoloStampa = 10087;
 
-// A copy of the document laid out on the printer's printable area.
-std::unique_ptr<QTextDocument> copiaImpaginata(const QTextDocument& documento, QPrinter& stampante) {
-    std::unique_ptr<QTextDocument> copia(documento.clone());
-    copia->documentLayout()->setPaintDevice(&stampante);
-    QTextFrameFormat f = copia->rootFrame()->frameFormat();
-    f.setMargin(0);
-    f.setPadding(0);
-    copia->rootFrame()->setFrameFormat(f);
-    copia->setPageSize(stampante.pageRect(QPrinter::DevicePixel).size());
-    return copia;
+QSizeF paginaStampante(QPrinter& stampante) {
+    return stampante.pageRect(QPrinter::DevicePixel).size();
 }
 
 }  // namespace
@@ -37,15 +28,36 @@ void impostaStampante(QPrinter& stampante) {
     stampante.setCollateCopies(false);
 }
 
-int pagineDocumento(const QTextDocument& documento, QPrinter& stampante) {
-    impostaStampante(stampante);
-    return copiaImpaginata(documento, stampante)->pageCount();
+DocumentoImpaginato::DocumentoImpaginato(std::unique_ptr<QTextDocument> c, QPrinter& stampante)
+    : copia(std::move(c)) {
+    impagina(stampante);
 }
 
-int stampaDocumento(const QTextDocument& documento, QPrinter& stampante) {
-    impostaStampante(stampante);
-    auto copia = copiaImpaginata(documento, stampante);
-    const int pagine = copia->pageCount();
+DocumentoImpaginato::~DocumentoImpaginato() = default;
+
+// Qt lays a document out again at every change of its page, of its root
+// frame's format or of its paint device once it has a page: with no page
+// (an empty size) the layout lays nothing out, so the margins and the
+// printer are set first and the printer's page then lays the document out
+// once, whole tables and all.
+void DocumentoImpaginato::impagina(QPrinter& stampante) {
+    copia->setPageSize(QSizeF(0, 0));
+    QTextFrameFormat f = copia->rootFrame()->frameFormat();
+    f.setMargin(0);
+    f.setPadding(0);
+    copia->rootFrame()->setFrameFormat(f);
+    copia->documentLayout()->setPaintDevice(&stampante);
+    copia->setPageSize(paginaStampante(stampante));
+    numeroPagine = copia->pageCount();
+}
+
+int DocumentoImpaginato::stampa(QPrinter& stampante) {
+    if (copia->documentLayout()->paintDevice() != &stampante || copia->pageSize() != paginaStampante(stampante))
+        impagina(stampante);
+    return dipingiPagine(*copia, numeroPagine, stampante);
+}
+
+int dipingiPagine(const QTextDocument& impaginato, int pagine, QPrinter& stampante) {
     if (pagine < 1) return 0;
     QPainter p;
     if (!p.begin(&stampante)) return -1;
@@ -54,7 +66,7 @@ int stampaDocumento(const QTextDocument& documento, QPrinter& stampante) {
     // one pixel wide, the section's outline at its right and bottom edges,
     // would otherwise fall between the samples and be lost.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF pagina = copia->pageSize();
+    const QSizeF pagina = impaginato.pageSize();
     for (int i = 0; i < pagine; ++i) {
         if (i > 0 && !stampante.newPage()) {
             p.end();
@@ -67,9 +79,19 @@ int stampaDocumento(const QTextDocument& documento, QPrinter& stampante) {
         QAbstractTextDocumentLayout::PaintContext contesto;
         contesto.clip = area;
         contesto.palette.setColor(QPalette::Text, Qt::black);
-        copia->documentLayout()->draw(&p, contesto);
+        impaginato.documentLayout()->draw(&p, contesto);
         p.restore();
     }
     p.end();
     return pagine;
+}
+
+int pagineDocumento(const QTextDocument& documento, QPrinter& stampante) {
+    impostaStampante(stampante);
+    return DocumentoImpaginato(std::unique_ptr<QTextDocument>(documento.clone()), stampante).pagine();
+}
+
+int stampaDocumento(const QTextDocument& documento, QPrinter& stampante) {
+    impostaStampante(stampante);
+    return DocumentoImpaginato(std::unique_ptr<QTextDocument>(documento.clone()), stampante).stampa(stampante);
 }

@@ -488,8 +488,8 @@ void TDlgEditorRtf::dialogoImpostaStampante() {
 
 void TDlgEditorRtf::mitPrintClick() {
     if (!dialogoStampa()) return;
-    const auto copia = copiaPerStampa(*rve->document(), documento);
-    if (stampaDocumento(*copia, stampante) < 0) errore(kChiaveImpossibileStampare);
+    DocumentoImpaginato copia(copiaPerStampa(*rve->document(), documento), stampante);
+    if (copia.stampa(stampante) < 0) errore(kChiaveImpossibileStampare);
 }
 
 void TDlgEditorRtf::mitImpPrintClick() {
@@ -502,9 +502,10 @@ void TDlgEditorRtf::mostraAnteprima(TfrmPreview& anteprima) {
 
 void TDlgEditorRtf::mitPrintPreviewClick() {
     impostaStampante(stampante);
-    const auto copia = copiaPerStampa(*rve->document(), documento);
-    if (pagineDocumento(*copia, stampante) < 1) return;
-    TfrmPreview anteprima(this, &stampante, copia.get());
+    // Laid out once: the count of its pages and the preview's painting.
+    DocumentoImpaginato copia(copiaPerStampa(*rve->document(), documento), stampante);
+    if (copia.pagine() < 1) return;
+    TfrmPreview anteprima(this, &stampante, copia);
     anteprima.primaPagina();
     mostraAnteprima(anteprima);
 }

@@ -9,6 +9,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +31,17 @@ constexpr int kChiavePagina = 30006;  // "pag. %d di %d"
 
 TfrmPreview::TfrmPreview(QWidget* owner, QPrinter* stampante, const QTextDocument* doc)
     : QDialog(owner), documento(doc) {
+    costruisci(stampante);
+}
+
+TfrmPreview::TfrmPreview(QWidget* owner, QPrinter* stampante, DocumentoImpaginato& fatto)
+    : QDialog(owner), impaginato(&fatto) {
+    costruisci(stampante);
+}
+
+TfrmPreview::~TfrmPreview() = default;
+
+void TfrmPreview::costruisci(QPrinter* stampante) {
     setWindowTitle(qs(togliAcceleratore(testoMessaggio(kChiaveAnteprima))));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +93,12 @@ TfrmPreview::TfrmPreview(QWidget* owner, QPrinter* stampante, const QTextDocumen
 }
 
 void TfrmPreview::disegna(QPrinter* stampante) {
-    if (documento) stampaDocumento(*documento, *stampante);
+    if (impaginato == nullptr && documento != nullptr) {
+        impostaStampante(*stampante);
+        proprio = std::make_unique<DocumentoImpaginato>(std::unique_ptr<QTextDocument>(documento->clone()), *stampante);
+        impaginato = proprio.get();
+    }
+    if (impaginato != nullptr) impaginato->stampa(*stampante);
 }
 
 bool TfrmPreview::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -8,12 +9,18 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QTextDocument;
 class QToolButton;
+class DocumentoImpaginato;
 
 // The print preview of the report editor: pages of the document as the
 // printer lays them out, paging and zoom; it neither prints nor edits.
 class TfrmPreview : public QDialog {
   public:
+    // The pages of the document, laid out on the printer's page when first
+    // shown.
     TfrmPreview(QWidget* owner, QPrinter* stampante, const QTextDocument* documento);
+    // The pages of a document already laid out on that printer's page.
+    TfrmPreview(QWidget* owner, QPrinter* stampante, DocumentoImpaginato& impaginato);
+    ~TfrmPreview() override;
 
     // First page, and the page label.
     void primaPagina();
@@ -46,6 +53,10 @@ class TfrmPreview : public QDialog {
     void scriviEtichetta();
     void disegna(QPrinter* stampante);
 
-    const QTextDocument* documento;
+    void costruisci(QPrinter* stampante);
+
+    const QTextDocument* documento = nullptr;
+    DocumentoImpaginato* impaginato = nullptr;
+    std::unique_ptr<DocumentoImpaginato> proprio;  // laid out here, from `documento`
     bool applicando = false;
 };
