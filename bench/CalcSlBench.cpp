@@ -1,8 +1,12 @@
 // Ultimate verification of every combination, along the load ray and at
-// constant axial force: a 30 x 50 rectangle with 8 bars under 5000
-// combinations and a tee with two holes under 500. Items are combinations, so
-// the report gives the time per combination. One load-ray verification of
-// the rectangle is also timed alone, one combination per iteration.
+// constant axial force: a 30 x 50 rectangle with 8 bars under the first 100,
+// 1000 and 5000 of its combinations (a beam, whose least steel reads the
+// ultimate state under the acting axial force, and the same section as a
+// column, which reads none) and a tee with two holes under 500. Items are
+// combinations, so the report gives the time per combination, which stays
+// the same from 100 to 5000 when the run is linear in them. One load-ray
+// verification of the rectangle is also timed alone, one combination per
+// iteration.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -50,6 +54,19 @@ void rettangolo30x50Con8Barre(Sezione& s) {
     s.rettangolo30x50Con5000Combinazioni();
 }
 
+// The first n combinations of the rectangle: a beam, or a column whose
+// loads carry no shear nor torsion.
+void rettangolo(benchmark::State& stato, int metodoSL, int elemCostr) {
+    const Ripristina<int> unita(unitaTecniche, 1);
+    cartellaProvvisoria();
+    Sezione s;
+    s.rettangolo30x50Con5000Combinazioni();
+    s.slu.numComb = static_cast<int>(stato.range(0));
+    s.elemCostr = elemCostr;
+    if (elemCostr == 0) s.slu.conTaglio = s.slu.conTorsione = 0;
+    verifica(stato, s, metodoSL);
+}
+
 // The same rectangle under the one combination of the command benchmark:
 // the whole verification of one combination, fixed costs included.
 void rettangolo30x50UnaCombinazione(Sezione& s) {
@@ -69,7 +86,10 @@ void esegui(benchmark::State& stato, void (*sezione)(Sezione&), int metodoSL) {
 }
 
 void Rettangolo30x50Con8Barre(benchmark::State& stato) {
-    esegui(stato, rettangolo30x50Con8Barre, 1);
+    rettangolo(stato, 1, 1);
+}
+void Rettangolo30x50Con8BarrePilastro(benchmark::State& stato) {
+    rettangolo(stato, 1, 0);
 }
 void Rettangolo30x50UnaCombinazione(benchmark::State& stato) {
     esegui(stato, rettangolo30x50UnaCombinazione, 1);
@@ -78,7 +98,7 @@ void SezioneTForata(benchmark::State& stato) {
     esegui(stato, sezioneTForata, 1);
 }
 void Rettangolo30x50Con8BarreNCostante(benchmark::State& stato) {
-    esegui(stato, rettangolo30x50Con8Barre, 0);
+    rettangolo(stato, 0, 1);
 }
 void SezioneTForataNCostante(benchmark::State& stato) {
     esegui(stato, sezioneTForata, 0);
@@ -133,9 +153,11 @@ void VerificaRaggioRettangolo30x50Con8Barre(benchmark::State& stato) {
 }  // namespace
 
 BENCHMARK(VerificaRaggioRettangolo30x50Con8Barre)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Rettangolo30x50Con8Barre)->Unit(benchmark::kMillisecond);
+// The load ray beside constant N on the same combinations.
+BENCHMARK(Rettangolo30x50Con8Barre)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(Rettangolo30x50Con8BarreNCostante)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(Rettangolo30x50Con8BarrePilastro)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(5000);
 BENCHMARK(Rettangolo30x50UnaCombinazione)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rettangolo30x50UnaCombinazioneSezioneNuova)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SezioneTForata)->Unit(benchmark::kMillisecond);
-BENCHMARK(Rettangolo30x50Con8BarreNCostante)->Unit(benchmark::kMillisecond);
 BENCHMARK(SezioneTForataNCostante)->Unit(benchmark::kMillisecond);

@@ -207,7 +207,7 @@ struct Sezione {
         p.diamReggiStaffe = 12.0;
         p.copriferro = 3.0;
         p.norma = kNormaNTC2018;
-        p.elemCostr = 1;
+        p.elemCostr = elemCostr;
         p.posSez = 3;
         return p;
     }
@@ -217,6 +217,7 @@ struct Sezione {
     Materiale materiale{nullptr};
     RisulSez2 risultati;
     std::int32_t numFerri = 0;
+    std::int32_t elemCostr = 1;  // 1 beam, 0 column
     std::array<PuntoSez, 1000> posizioni{};
     std::array<double, 1000> aree{};
     double diametri[3] = {12.0, 16.0, 20.0};

@@ -793,11 +793,18 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     };
     // That state under combination i's own axial force (the constant-N
     // search), without the least eccentricity the design added to its
-    // bending: searched by a working copy where the run's own search is
-    // another or the design added that eccentricity (statoDelTaglioCercato);
-    // none where it was not searched or the search found none.
-    std::optional<StatoDelTaglio> statoDelTaglio(int i) const;
+    // bending: searched by a working copy where a check reads it and the
+    // run's own search is another or the design added that eccentricity
+    // (statoDelTaglioCercato); none where it was not searched or the search
+    // found none.
+    std::optional<StatoDelTaglio> statoDelTaglio(int i);
     bool statoDelTaglioCercato(int i) const;
+    // A check of the run reads that state: the shear (and through its
+    // components the torsion) and the beam's least steel, all on the bars.
+    bool statoDelTaglioLetto() const;
+    // A working copy of this run for the search of one combination
+    // (CalcSlCopia.cpp).
+    class CopiaDiLavoro;
     bool eccMinimaAggiuntaDalProgetto(int i) const;
     double tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato);
     int dopoCombinazioni(std::uint8_t inProgettoRichiesto);

@@ -6,6 +6,7 @@
 
 #include "engine/BarreBordi.h"
 #include "engine/CalcSl.h"
+#include "engine/CalcSlCopia.h"
 #include "engine/RisulSez2.h"
 #include "engine/TaglioComune.h"
 #include "materials/Materiale.h"
@@ -485,9 +486,8 @@ void CalcSl::scegliVersoEccMinima(int i) {
     const AssiSenzaMomento assi = assiEccDaZero(i);
     if (!assi.x && !assi.y) return;
     const auto fattore = [&](VersoEccMinima v) {
-        CalcSl copia(*this);
-        RisulSez2 risultatiCopia = *risultati;
-        copia.risultati = &risultatiCopia;
+        CopiaDiLavoro lavoro(*this, i, false);
+        CalcSl& copia = lavoro.calcolo();
         copia.versiEccComb[k] = v;
         double theta = 0.0;
         std::uint8_t trovato = 0;
@@ -533,7 +533,11 @@ void CalcSl::scegliVersoEccMinima(int i) {
 }
 
 bool CalcSl::statoDelTaglioCercato(int i) const {
-    return eccMinimaAggiuntaDalProgetto(i) || metodoSL != kRicercaNCostante;
+    return statoDelTaglioLetto() && (eccMinimaAggiuntaDalProgetto(i) || metodoSL != kRicercaNCostante);
+}
+
+bool CalcSl::statoDelTaglioLetto() const {
+    return *numFerri > 0 && (sollSlu->conTaglio != 0 || risultati->trave == 1);
 }
 
 bool CalcSl::eccMinimaAggiuntaDalProgetto(int i) const {
@@ -547,13 +551,13 @@ bool CalcSl::eccMinimaAggiuntaDalProgetto(int i) const {
             RisulSez2::sottoEccMinima(std::fabs(s.mx[k] / n), risultati->eccMinY));
 }
 
-std::optional<CalcSl::StatoDelTaglio> CalcSl::statoDelTaglio(int i) const {
+std::optional<CalcSl::StatoDelTaglio> CalcSl::statoDelTaglio(int i) {
     if (!statoDelTaglioCercato(i)) return std::nullopt;
     // A working copy searches at constant axial force, with a results record
     // of its own: the combination's results stay those of its own bending.
-    CalcSl copia(*this);
-    RisulSez2 risultatiCopia = *risultati;
-    copia.risultati = &risultatiCopia;
+    // Outside a design the copy's search keeps to constant axial force.
+    CopiaDiLavoro lavoro(*this, i, inProgetto == 0);
+    CalcSl& copia = lavoro.calcolo();
     if (eccMinimaAggiuntaDalProgetto(i)) copia.flagEccAgg = 0;
     copia.metodoSL = kRicercaNCostante;
     double theta = 0.0;

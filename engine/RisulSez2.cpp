@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <type_traits>
 
 #include "engine/FlussoRisultati.h"
 #include "engine/TaglioComune.h"
@@ -123,6 +124,33 @@ void RisulSez2::visitaVettori(Self& r, V& v) {
     v(r.afComprComb);
     v(r.phiComb);
     v(r.cotTetaComb);
+}
+
+void RisulSez2::scambiaVettoriComb(RisulSez2& altro) {
+    std::vector<void*> propri;
+    auto raccogli = [&propri](auto& v) { propri.push_back(&v); };
+    visitaVettori(*this, raccogli);
+    // The same vectors of the other record, in the same order.
+    std::size_t j = 0;
+    auto scambia = [&propri, &j](auto& v) { v.swap(*static_cast<std::remove_reference_t<decltype(v)>*>(propri[j++])); };
+    visitaVettori(altro, scambia);
+}
+
+std::vector<double> RisulSez2::rigaComb(std::size_t k) const {
+    std::vector<double> riga;
+    auto leggi = [&riga, k](const auto& v) { riga.push_back(k < v.size() ? static_cast<double>(v[k]) : 0.0); };
+    visitaVettori(*this, leggi);
+    return riga;
+}
+
+void RisulSez2::scriviRigaComb(std::size_t k, const std::vector<double>& riga) {
+    std::size_t j = 0;
+    auto scrivi = [&riga, &j, k](auto& v) {
+        using Valore = typename std::remove_reference_t<decltype(v)>::value_type;
+        if (k < v.size() && j < riga.size()) v[k] = static_cast<Valore>(riga[j]);
+        ++j;
+    };
+    visitaVettori(*this, scrivi);
 }
 
 int RisulSez2::scriviVettori(const std::string& cartella) {

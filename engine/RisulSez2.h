@@ -63,6 +63,13 @@ public:
     // capacity); existing rows are kept, new rows are 0. The record starts
     // with none, so a run pays only for the combinations it has.
     void dimensionaCombinazioni(int n);
+    // The per-combination vectors of this record and of altro exchanged:
+    // their rows change hands, none is copied.
+    void scambiaVettoriComb(RisulSez2& altro);
+    // Row k of every per-combination vector (each value as a double, which
+    // holds every one of them exactly), and such a row written back.
+    std::vector<double> rigaComb(std::size_t k) const;
+    void scriviRigaComb(std::size_t k, const std::vector<double>& riga);
 
     // The web width of the least stirrup steel of beams, when a combination
     // needed shear steel: the web thickness of the section, whatever the

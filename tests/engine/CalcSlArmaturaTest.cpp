@@ -310,16 +310,18 @@ INSTANTIATE_TEST_SUITE_P(Codici, CompressaTest,
 // against 2 phi10 = 1.571 cm2: short. Under N = -1471 kN, Mx = -0.98 kN m
 // the search along the load ray fails the section wholly compressed, the
 // search at constant N with a tension zone beyond the tensile row: the
-// check is the same.
+// check is the same, whether the load set carries shear columns or none
+// (no shear check then reads that state: the least steel alone does).
 TEST_F(CalcSlArmaturaTest, ABeamIsHeldToTheSameLeastSteelUnderEitherSearch) {
     job.opzioni.norma = kNormaNTC2018;
     job.ferri.numFerri = 0;
     job.ferriRettangolo(2, 10.0, 4.0);
     job.combinazione(-150000.0, -1.0e5, 0.0);
     const double bt = 30.0, d = 50.0 - 4.0 - 0.5;
-    for (const int metodo : {0, 1}) {
-        SCOPED_TRACE(metodo);
+    for (const auto [metodo, taglio] : {std::pair{0, 1}, {1, 1}, {0, 0}, {1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", taglio " << taglio);
         job.metodoSL = metodo;
+        job.slu.conTaglio = job.slu.conTorsione = taglio;
         r = RisulSez2();
         verifica();
         EXPECT_EQ(r.conArmMinima, 1);

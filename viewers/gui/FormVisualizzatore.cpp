@@ -88,7 +88,7 @@ FormVisualizzatore::FormVisualizzatore(QWidget* owner, VistaBase* v) : TFormOGL(
         riga->addWidget(new QWidget(centrale), 1);  // the window goes on without its view
     }
     collegaPannello(
-        OpenGLLumoPanel1, *fdc, [this] { disegnaDominio(); }, [this] { return cartellaVista(); },
+        OpenGLLumoPanel1, *fdc, [this] { disegnaSeAperta(); }, [this] { return cartellaVista(); },
         [this] { return fotogrammaAttuale(); }, [this](MotoMouse m) { motoMouse(m); });
     if (OpenGLLumoPanel1 != nullptr) {
         // The frame is kept between paints, so a paint that would draw it
@@ -419,6 +419,19 @@ void FormVisualizzatore::FormDestroy() {
     scriviPosizioneFinestra(g.top(), g.left(), g.height(), g.width(), ImpostazioniDominio::kSezionePosizione);
 }
 
+// While the window opens, its size and its panel's height are set and each
+// resize of the view paints it: those paints clear it, and the scene is
+// drawn once the window has its size.
+void FormVisualizzatore::disegnaSeAperta() {
+    if (!inPreparazione) {
+        disegnaDominio();
+        return;
+    }
+    fotogramma.reset();
+    coloreSfondoGL(vista->coloreSfondo);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void FormVisualizzatore::FormShow() {
     const bool primaApertura =
         FileIni(fileIni).leggiIntero(ImpostazioniDominio::kSezionePosizione, "heigh", -1) <= 0;
@@ -474,6 +487,8 @@ void FormVisualizzatore::FormShow() {
     // The two viewers share one placement, and the other viewer's panel may
     // be shorter: at every opening the window grows to what this panel needs.
     altezzaDelPannello(primaApertura);
+    inPreparazione = false;
+    ridisegna();
     Timer1->start();
 }
 

@@ -148,6 +148,8 @@ class FormVisualizzatore : public TFormOGL {
     QStatusBar* StatusBar = nullptr;
     QLabel* PannelloStato = nullptr;
     QTimer* Timer1 = nullptr;
+    // Frames that drew the whole scene (none of it kept from an earlier frame).
+    int disegniScenaIntera = 0;
 
   protected:
     // The section of the help page this viewer opens at (empty: the page's top).
@@ -235,6 +237,10 @@ class FormVisualizzatore : public TFormOGL {
     VistaBase* vista;
     bool mostrata = false;
     bool inApertura = false;
+    // Until FormShow has set the window's size (the view is painted as its
+    // children are shown, before it) the view's paints draw no scene.
+    bool inPreparazione = true;
+    void disegnaSeAperta();
     bool posizioneSalvata = false;
     QEventLoop* cicloModale = nullptr;
 

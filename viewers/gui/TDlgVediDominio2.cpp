@@ -169,6 +169,7 @@ void TDlgVediDominio2::disegnaDominio() {
         TDlgVediDominio2::statoDelDisegno(sfondo);
         sfondo.combinazione = kSenzaCorrente;
         if (!ripristinaSfondo(sfondo)) {
+            ++disegniScenaIntera;
             disegnaScena(*fdc, s, scenaPreparata(), inserito);
             if (altraCombinazione) conservaSfondo(sfondo);
         }
@@ -182,8 +183,10 @@ void TDlgVediDominio2::disegnaDominio() {
     const ScenaDominio& s = scenaDaDisegnare(
         stato, [this](ScenaDominio& s) { costruisciScena(s, false); },
         [this](ScenaDominio& s, int nuova) { return cambiaCombinazione(s, nuova); });
-    if (leggero)
+    if (leggero) {
         disegnaScenaLeggera(*fdc, s, scenaPreparata(), inserito, verticiFotogrammaLeggero);
-    else
-        disegnaScena(*fdc, s, scenaPreparata(), inserito);
+        return;
+    }
+    ++disegniScenaIntera;
+    disegnaScena(*fdc, s, scenaPreparata(), inserito);
 }

@@ -59,6 +59,7 @@
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/GestoreFinestre.h"
 #include "tests/support/gui/Trascina.h"
 #include "tests/viewers/SupportoDominio.h"
 #include "viewers/ImpostazioniDominio.h"
@@ -760,6 +761,23 @@ TEST_F(VediDominio, AtItsFirstOpeningTheVerdictsShowWithoutScrolling) {
     ASSERT_TRUE(mostra(v));
     verdettiInVista(v);
     v.close();
+}
+
+// Opening, the window takes the height its panel needs before its scene is
+// drawn: the first frame is the only one that draws the whole domain, at
+// the first opening as after the other viewer left a shorter size.
+TEST_F(VediDominio, OpeningDrawsTheWholeSceneOnce) {
+    RICHIEDI_GESTORE_FINESTRE();
+    for (const bool salvata : {false, true}) {
+        SCOPED_TRACE(salvata);
+        if (salvata) scriviPosizioneFinestra(40, 60, 715, 960, ImpostazioniDominio::kSezionePosizione);
+        TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+        ASSERT_TRUE(mostra(v));
+        QTest::qWait(200);
+        verdettiInVista(v);
+        EXPECT_EQ(v.disegniScenaIntera, 1);
+        v.close();
+    }
 }
 
 // The two viewers keep one placement: the moment-curvature viewer, whose
