@@ -409,9 +409,9 @@ TEST_F(ImportSollCspFile, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedNamingTh
         {"Comb;;12;3;4;5;6", kCellaVuota, kCellaVuota, "una cella vuota"},
         {"12 n/a 3 4 5 6", kParola, kParola, "c'\xE8 'n/a'"},
         {"12 x 3 4 5 6", kParola, kParola, "c'\xE8 'x'"},
-        {"12 \xE2\x80\x94 3 4 5 6", kParola, kParola, "c'\xE8 '\xE2\x80\x94'"},
+        {"12 \xE2\x80\x94 3 4 5 6", kParola, kParola, "c'\xE8 '\x97'"},  // UTF-8 em dash, shown as written
         {"12 ? 3 4 5 6", kParola, kParola, "c'\xE8 '?'"},
-        {"\xEF\xBC\x91\xEF\xBC\x92 2 3 4 5 6", kCifre, kCifre, "'\xEF\xBC\x91\xEF\xBC\x92' \xE8 scritto con cifre"},
+        {"\xEF\xBC\x91\xEF\xBC\x92 2 3 4 5 6", kCifre, kCifre, "'[U+FF11][U+FF12]' \xE8 scritto con cifre"},
         {"12 3 4 5 6 \xEF\xBC\x97", kCifre, kCifre, "cifre diverse"},
         {"12 3 4 5 6 7 8", kTroppi, kDiversiCsp, "7 valori"},
         {"12 3 4 5 6", kDiversi, kDiversiCsp, "5 valori"},
