@@ -17,6 +17,9 @@
 //   between a sign and its digits is refused, as "- 5" with a blank is.
 // Nothing next to a number is passed over without a word.
 
+// True for a byte that starts a UTF-8 character (any but a continuation byte).
+inline bool inizioCarattereUtf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
 struct TestoNumeri {
     std::string testo;       // UTF-8, each typographic minus written '-'
     char32_t rifiutato = 0;  // the character refused (0 when none)

@@ -34,8 +34,6 @@ bool carattereNumero(char c) {
     return c != '\0' && std::strchr(kCaratteriNumeroVert, c) != nullptr;
 }
 
-bool inizioCarattere(int c) { return (c & 0xC0) != 0x80; }
-
 // The next piece of a line (UTF-8): at most kMaxCaratteriRigaVert characters,
 // the line end included when it comes within them, never a character cut in
 // two. False at the end of the file.
@@ -43,9 +41,10 @@ bool leggiPezzo(std::istream& in, std::string& pezzo) {
     pezzo.clear();
     std::size_t caratteri = 0;
     for (int c = in.peek(); c != std::char_traits<char>::eof(); c = in.peek()) {
-        if (inizioCarattere(c) && caratteri >= kMaxCaratteriRigaVert) break;
+        const bool inizio = inizioCarattereUtf8(static_cast<char>(c));
+        if (inizio && caratteri >= kMaxCaratteriRigaVert) break;
         pezzo += static_cast<char>(in.get());
-        if (inizioCarattere(c)) ++caratteri;
+        if (inizio) ++caratteri;
         if (c == '\n') break;
     }
     return !pezzo.empty();
@@ -55,8 +54,7 @@ constexpr int kChiaveCarattereAccanto = 32746;
 
 // Characters of the piece as a CR LF file holds them.
 std::size_t lunghezzaComeCrLf(const std::string& pezzo) {
-    const auto caratteri = static_cast<std::size_t>(std::count_if(
-        pezzo.begin(), pezzo.end(), [](char c) { return inizioCarattere(static_cast<unsigned char>(c)); }));
+    const auto caratteri = static_cast<std::size_t>(std::count_if(pezzo.begin(), pezzo.end(), inizioCarattereUtf8));
     if (pezzo.empty() || pezzo.back() != '\n') return caratteri;
     const bool conCr = pezzo.size() >= 2 && pezzo[pezzo.size() - 2] == '\r';
     return conCr ? caratteri : caratteri + 1;

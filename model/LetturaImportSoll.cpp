@@ -37,8 +37,6 @@ constexpr std::size_t kMaxCaratteriRiga = 255;
 constexpr int kChiaveRigaTroppoLunga = 31983;
 constexpr int kChiaveCarattereAccanto = 32746;
 
-bool inizioCarattere(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
 // Reads the next line of a file (UTF-8) without its line feed (a carriage
 // return stays), counts it and reads its signs (segniNumeri); false at the
 // end, and after the box that names a line longer than kMaxCaratteriRiga
@@ -59,7 +57,7 @@ struct LettoreRighe {
             letto = true;
             if (c == '\n') break;
             riga += c;
-            if (inizioCarattere(c) && c != '\r') ++caratteri;
+            if (inizioCarattereUtf8(c) && c != '\r') ++caratteri;
             if (caratteri > kMaxCaratteriRiga) {
                 interrotto = true;
                 errore(kChiaveRigaTroppoLunga, testoDaPercorso(percorso).c_str(), numero + 1,
@@ -129,11 +127,11 @@ std::string testoRigaMostrato(const std::string& riga) {
 }
 
 bool rigaTestoSignificativa(const std::string& riga) {
-    const auto caratteri = std::count_if(riga.begin(), riga.end(), inizioCarattere);
+    const auto caratteri = std::count_if(riga.begin(), riga.end(), inizioCarattereUtf8);
     if (static_cast<std::size_t>(caratteri) <= kCaratteriMinimiRiga) return false;
     std::size_t significativi = 0;
     for (char c : riga)
-        if (inizioCarattere(c) && !separatore(c) && c != '\r' && c != '\n') ++significativi;
+        if (inizioCarattereUtf8(c) && !separatore(c) && c != '\r' && c != '\n') ++significativi;
     return significativi > kCaratteriMinimiRiga;
 }
 

@@ -280,6 +280,13 @@ TEST(ImportSollCsp, NumbersOfALineTheLastOneAtTheLineEndToo) {
     EXPECT_TRUE(n[3].valido);
     EXPECT_EQ(n[3].valore, 3.5);
     EXPECT_TRUE(numeriRigaCsp("").empty());
+    // A character of several bytes (UTF-8) inside a number keeps it one
+    // number, which is refused, as a character of one byte does.
+    const auto punto = numeriRigaCsp("12\u00B75 \u00B73");
+    ASSERT_EQ(punto.size(), 2u);
+    EXPECT_EQ(punto[0].testo, "12\u00B75");
+    EXPECT_FALSE(punto[0].valido);
+    EXPECT_EQ(punto[1].testo, "3");
 }
 
 struct ImportSollCspFile : ImportSollFile {

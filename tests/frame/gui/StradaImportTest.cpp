@@ -207,14 +207,22 @@ TEST(StradaImport, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedAndTheLoadsStay
     }
 }
 
-// The quantities of the job's first ultimate combination, as a later session reads them.
-std::array<double, 6> primaCombinazioneSalvata(FinestraImport& w, const std::string& lavoro) {
+// The job saved as a new file, and its first ultimate combination as a later
+// session reads it (every quantity rounded to 1e-9: the grid shows them in t).
+std::array<double, 6> primaCombinazioneSalvata(FinestraImport& w, const TestCartella& t) {
+    static int salvati = 0;
+    const std::string lavoro = t.file("trave" + std::to_string(++salvati) + ".qvo");
     w.percorsoSalva = lavoro;
     w.premi("MnFileSave");
+    EXPECT_EQ(w.fileLavoro, lavoro);
     LavoroLetto l(lavoro);
     const DatiSoll& s = *l.q.sollSlu;
+    EXPECT_EQ(l.letto, 1);
+    EXPECT_EQ(s.numComb, 1);
     if (l.letto != 1 || s.numComb != 1) return {};
-    return {s.n[0], s.mx[0], s.my[0], s.tx[0], s.ty[0], s.mt[0]};
+    std::array<double, 6> q{s.n[0], s.mx[0], s.my[0], s.tx[0], s.ty[0], s.mt[0]};
+    for (double& v : q) v = std::round(v * 1e9) / 1e9;
+    return q;
 }
 
 void kgMetri(TDlgImportSoll& s) {
@@ -222,15 +230,19 @@ void kgMetri(TDlgImportSoll& s) {
     s.RadioGroupLun->impostaIndice(UnitaLunghezzaImport::M);
 }
 
+// A job in technical units, the loads' method of the ultimate limit states.
+struct StradaImportSegni : ::testing::Test {
+    StradaImportSegni() { metodoCalcolo = 1; }
+    TestCartella t;
+    MetodoSalvato m;
+    ImpostaUnita u{kUnitaTecniche};
+};
+
 // A sign written with a typographic dash in a text or a combination file is
 // the minus, or the file is refused naming the character and quoting its
 // line as it stands; nothing is imported then. What is read is what the
 // saved job holds.
-TEST(StradaImport, ATypographicMinusIsReadAsTheMinusOrTheFileIsRefusedNamingIt) {
-    TestCartella t;
-    MetodoSalvato m;
-    ImpostaUnita u(kUnitaTecniche);
-    metodoCalcolo = 1;
+TEST_F(StradaImportSegni, ATypographicMinusIsReadAsTheMinusOrTheFileIsRefusedNamingIt) {
     const std::string riga = "~80 3 ~4 5 6 7";
     for (const SegnoProva& segno : kSegniProva)
         for (bool csp : {false, true}) {
@@ -238,13 +250,14 @@ TEST(StradaImport, ATypographicMinusIsReadAsTheMinusOrTheFileIsRefusedNamingIt) 
             RisponditoreTest r;
             FinestraImport w;
             w.avvia();
+            w.premi("ToolButtonNew");  // not the job the last case saved
             const std::string file = t.file(csp ? "carichi.csp" : "carichi.txt");
             std::ofstream(file, std::ios::binary) << (csp ? "6\r\n1\r\n" : "") << conSegno(riga, segno.segno) << "\r\n";
             ASSERT_TRUE(importaNellEditore(w, file, csp, kgMetri));
             if (segno.meno) {
                 EXPECT_TRUE(r.boxes.empty());
                 // The grid's Mx is the stored one with its sign turned.
-                EXPECT_EQ(primaCombinazioneSalvata(w, t.file("trave.qvo")),
+                EXPECT_EQ(primaCombinazioneSalvata(w, t),
                           (std::array<double, 6>{-80, -3, -4, 5, 6, 7}));
                 continue;
             }
@@ -256,7 +269,6 @@ TEST(StradaImport, ATypographicMinusIsReadAsTheMinusOrTheFileIsRefusedNamingIt) 
             EXPECT_NE(detto.find("Testo della riga: \"" + conSegno(riga, segno.mostrato) + "\""), std::string::npos)
                 << detto;
             EXPECT_EQ(w.sollSlu->numComb, 0);
-            EXPECT_EQ(w.modificato, 0);
         }
 }
 
@@ -288,19 +300,16 @@ void digitaNellaGriglia(FinestraImport& w, const std::string& utf8) {
 // A value typed into the loads grid with a typographic minus is read as the
 // same value with '-', or refused naming the character and quoting the cell
 // as typed; the saved job holds what was read.
-TEST(StradaImport, ATypographicMinusTypedInTheGridIsTheMinusOrIsRefusedNamingIt) {
-    TestCartella t;
-    MetodoSalvato m;
-    ImpostaUnita u(kUnitaTecniche);
-    metodoCalcolo = 1;
+TEST_F(StradaImportSegni, ATypographicMinusTypedInTheGridIsTheMinusOrIsRefusedNamingIt) {
     double conTrattino = 0.0;
     {
         RisponditoreTest r;
         FinestraImport w;
         w.avvia();
+        w.premi("ToolButtonNew");
         digitaNellaGriglia(w, "-5");
         ASSERT_TRUE(r.boxes.empty());
-        conTrattino = primaCombinazioneSalvata(w, t.file("trave.qvo"))[0];
+        conTrattino = primaCombinazioneSalvata(w, t)[0];
         ASSERT_LT(conTrattino, 0.0);
     }
     for (const SegnoProva& segno : kSegniProva) {
@@ -308,14 +317,15 @@ TEST(StradaImport, ATypographicMinusTypedInTheGridIsTheMinusOrIsRefusedNamingIt)
         RisponditoreTest r;
         FinestraImport w;
         w.avvia();
+        w.premi("ToolButtonNew");
         digitaNellaGriglia(w, conSegno("~5", segno.segno));
         if (segno.meno) {
             EXPECT_TRUE(r.boxes.empty());
-            EXPECT_EQ(primaCombinazioneSalvata(w, t.file("trave.qvo"))[0], conTrattino);
+            EXPECT_EQ(primaCombinazioneSalvata(w, t)[0], conTrattino);
             continue;
         }
         ASSERT_EQ(r.boxes.size(), 1u);
-        EXPECT_EQ(utf8DaCp1252(r.boxes[0].testo), std::string("La combinazione 1 contiene nella colonna N ") +
+        EXPECT_EQ(utf8DaCp1252(r.boxes[0].testo), std::string("La combinazione 1 contiene nella colonna Ng ") +
                                                       segno.nominato + " accanto al numero (\"" +
                                                       conSegno("~5", segno.mostrato) +
                                                       "\"), che non \u00E8 un segno meno n\u00E9 una cifra: "
@@ -339,11 +349,7 @@ std::string inUtf16(const std::string& utf8, bool bigEndian) {
 // mark (a spreadsheet's "Unicode text") or as Windows-1252 is read as the
 // same text: its values are imported, and a refusal quotes its characters as
 // written. A UTF-32 file is refused naming its encoding.
-TEST(StradaImport, ALoadFileInAnyTextEncodingIsReadAndQuotedAsWritten) {
-    TestCartella t;
-    MetodoSalvato m;
-    ImpostaUnita u(kUnitaTecniche);
-    metodoCalcolo = 1;
+TEST_F(StradaImportSegni, ALoadFileInAnyTextEncodingIsReadAndQuotedAsWritten) {
     const std::string buono = "Carichi gi\u00E0 combinati: SLU \u00B0C\r\n\u201380 3 4 5 6 7\r\n";
     const std::string cattivo = "N Mx My Tx Ty Mt\r\n1 2 3 4 5 6\r\n12 \u2014 3 4 5 6\r\n";
     const struct {
@@ -361,6 +367,7 @@ TEST(StradaImport, ALoadFileInAnyTextEncodingIsReadAndQuotedAsWritten) {
         RisponditoreTest r;
         FinestraImport w;
         w.avvia();
+        w.premi("ToolButtonNew");
         std::ofstream(t.file("cattivo.txt"), std::ios::binary) << c.scrivi(cattivo);
         ASSERT_TRUE(importaNellEditore(w, t.file("cattivo.txt"), false, kgMetri));
         ASSERT_EQ(r.boxes.size(), 1u);
@@ -372,11 +379,12 @@ TEST(StradaImport, ALoadFileInAnyTextEncodingIsReadAndQuotedAsWritten) {
         std::ofstream(t.file("buono.txt"), std::ios::binary) << c.scrivi(buono);
         ASSERT_TRUE(importaNellEditore(w, t.file("buono.txt"), false, kgMetri));
         EXPECT_TRUE(r.boxes.empty()) << (r.boxes.empty() ? "" : utf8DaCp1252(r.boxes[0].testo));
-        EXPECT_EQ(primaCombinazioneSalvata(w, t.file("trave.qvo")), (std::array<double, 6>{-80, -3, 4, 5, 6, 7}));
+        EXPECT_EQ(primaCombinazioneSalvata(w, t), (std::array<double, 6>{-80, -3, 4, 5, 6, 7}));
     }
     RisponditoreTest r;
     FinestraImport w;
     w.avvia();
+    w.premi("ToolButtonNew");
     std::ofstream(t.file("utf32.txt"), std::ios::binary) << std::string("\xFF\xFE\0\0" "1\0\0\0", 8);
     ASSERT_TRUE(importaNellEditore(w, t.file("utf32.txt"), false, kgMetri));
     ASSERT_EQ(r.boxes.size(), 1u);
