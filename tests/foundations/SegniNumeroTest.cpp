@@ -5,6 +5,7 @@
 #include "foundations/CodificaFile.h"
 #include "foundations/Cp1252.h"
 #include "foundations/SegniNumero.h"
+#include "tests/support/SegniProva.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -57,16 +58,6 @@ TEST(SegniNumero, ARefusedCharacterIsNamedAsTheBoxCanShowIt) {
     EXPECT_EQ(utf8DaCp1252(testoCitato("\u00E8\u00E8\u00E8", 2)), "\u00E8\u00E8...");
 }
 
-std::string utf16(const std::u16string& s, bool big) {
-    std::string b;
-    for (char16_t u : s) {
-        const char alto = static_cast<char>(u >> 8), basso = static_cast<char>(u & 0xFF);
-        b += big ? alto : basso;
-        b += big ? basso : alto;
-    }
-    return b;
-}
-
 // Import files in the encodings a spreadsheet or an editor writes are read
 // as the same text; the ones the program cannot read are refused naming
 // their encoding, never read as something else.
@@ -80,13 +71,13 @@ TEST(CodificaFile, ImportFilesAreReadInTheirEncodingOrRefusedNamingIt) {
     } casi[] = {
         {testo, testo.c_str(), nullptr},
         {"\xEF\xBB\xBF" + testo, testo.c_str(), nullptr},
-        {"\xFF\xFE" + utf16(u"N \u2014 \u00E8\r\n\u221212 \U0001D7CE", false), testo.c_str(), nullptr},
-        {"\xFE\xFF" + utf16(u"N \u2014 \u00E8\r\n\u221212 \U0001D7CE", true), testo.c_str(), nullptr},
+        {"\xFF\xFE" + byteUtf16(u"N \u2014 \u00E8\r\n\u221212 \U0001D7CE", false), testo.c_str(), nullptr},
+        {"\xFE\xFF" + byteUtf16(u"N \u2014 \u00E8\r\n\u221212 \U0001D7CE", true), testo.c_str(), nullptr},
         {ansi, "N \u2014 \u00E8\r\n\u201312", nullptr},
         {std::string("\xFF\xFE\0\0" "1\0\0\0", 8), nullptr, "UTF-32"},
         {"\xEF\xBB\xBF" "1 \xE8", nullptr, "UTF-8"},
-        {"\xFF\xFE" + utf16(u"12", false) + "3", nullptr, "UTF-16 little-endian"},
-        {"\xFE\xFF" + utf16(u"1\xD800", true), nullptr, "UTF-16 big-endian"},
+        {"\xFF\xFE" + byteUtf16(u"12", false) + "3", nullptr, "UTF-16 little-endian"},
+        {"\xFE\xFF" + byteUtf16(u"1\xD800", true), nullptr, "UTF-16 big-endian"},
         {std::string("1\0 \0002\0", 6), nullptr, "byte nulli"},
     };
     for (const auto& c : casi) {

@@ -334,17 +334,6 @@ TEST_F(StradaImportSegni, ATypographicMinusTypedInTheGridIsTheMinusOrIsRefusedNa
     }
 }
 
-// The bytes of UTF-8 text in UTF-16, in either byte order, after the mark.
-std::string inUtf16(const std::string& utf8, bool bigEndian) {
-    std::string b = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t u : QString::fromUtf8(utf8.c_str()).toStdU16String()) {
-        const char alto = static_cast<char>(u >> 8), basso = static_cast<char>(u & 0xFF);
-        b += bigEndian ? alto : basso;
-        b += bigEndian ? basso : alto;
-    }
-    return b;
-}
-
 // A load file saved as UTF-8 (with or without its mark), as UTF-16 with its
 // mark (a spreadsheet's "Unicode text") or as Windows-1252 is read as the
 // same text: its values are imported, and a refusal quotes its characters as
