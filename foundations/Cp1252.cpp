@@ -13,6 +13,16 @@ constexpr std::array<char32_t, 32> kAlti = {
     kNonDefinito, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122,       0x0161, 0x203A, 0x0153, kNonDefinito, 0x017E, 0x0178};
 
+char byteDaCodicePunto(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kAlti.size(); ++i) {
+        if (kAlti[i] == cp && cp != kNonDefinito) return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+}  // namespace
+
 void aggiungiUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -31,15 +41,37 @@ void aggiungiUtf8(std::string& out, char32_t cp) {
     }
 }
 
-char byteDaCodicePunto(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (std::size_t i = 0; i < kAlti.size(); ++i) {
-        if (kAlti[i] == cp && cp != kNonDefinito) return static_cast<char>(0x80 + i);
+char32_t leggiUtf8(const std::string& testo, std::size_t& i, bool* valido) {
+    const auto byte = [&testo](std::size_t k) { return static_cast<unsigned char>(testo[k]); };
+    const unsigned char b = byte(i);
+    const auto malformato = [&] {
+        ++i;
+        if (valido) *valido = false;
+        return kNonDefinito;
+    };
+    if (valido) *valido = true;
+    if (b < 0x80) {
+        ++i;
+        return b;
     }
-    return '?';
+    const std::size_t seguenti = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : 0;
+    if (seguenti == 0 || i + seguenti >= testo.size()) return malformato();
+    char32_t c = b & (0x3Fu >> seguenti);
+    for (std::size_t k = 1; k <= seguenti; ++k) {
+        const unsigned char s = byte(i + k);
+        if ((s & 0xC0) != 0x80) return malformato();
+        c = (c << 6) | (s & 0x3Fu);
+    }
+    constexpr char32_t kMinimi[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kMinimi[seguenti] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return malformato();
+    i += seguenti + 1;
+    return c;
 }
 
-}  // namespace
+bool byteCp1252(char32_t cp, char& byte) {
+    byte = byteDaCodicePunto(cp);
+    return byte != '?' || cp == '?';
+}
 
 char32_t codicePuntoCp1252(unsigned char c) {
     if (c >= 0x80 && c <= 0x9F) return kAlti[c - 0x80];

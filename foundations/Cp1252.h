@@ -12,6 +12,18 @@ std::string utf8DaCp1252(const std::string& testo);
 // become '?'; malformed sequences become '?'.
 std::string cp1252DaUtf8(const std::string& testo);
 
+// Appends a code point to UTF-8 text.
+void aggiungiUtf8(std::string& out, char32_t cp);
+
+// The code point of the UTF-8 sequence at testo[i], i moved past it. A
+// malformed sequence (a stray or missing continuation byte, an overlong form,
+// a surrogate, beyond U+10FFFF) gives U+FFFD, moves i by one byte and sets
+// *valido false.
+char32_t leggiUtf8(const std::string& testo, std::size_t& i, bool* valido = nullptr);
+
+// The Windows-1252 byte of a code point; false when the code page has none.
+bool byteCp1252(char32_t cp, char& byte);
+
 // Code point of one Windows-1252 byte (0xFFFD for the undefined ones).
 char32_t codicePuntoCp1252(unsigned char c);
 

@@ -6,6 +6,7 @@
 
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SegniNumero.h"
 #include "foundations/UtilFile.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int kChiaveIntervallo = 10339;
 constexpr int kChiaveNonNumero = 31683;
 constexpr int kChiaveNonZero = 31684;
 constexpr int kChiaveNonIntero = 31686;
+constexpr int kChiaveCarattereAccanto = 32748;
 constexpr char kSegnoDiviso = '\xF7';
 
 // First line of the messages: "In the box ''name''," without its first '&'.
@@ -141,6 +143,11 @@ bool numeroValido(const std::string& testo, double minimo, double massimo, bool 
     return soloCaratteriAmmessi(testo, kCaratteriNumero) && leggiNumeroIntero(testo, valore) == LetturaNumero::Numero &&
            minimo <= valore && valore <= massimo && (!zeroEscluso || valore != 0.0) &&
            (!intero || std::trunc(valore) == valore);
+}
+
+void erroreCarattereCampo(const std::string& etichetta, const std::string& etichetta2, char32_t carattere) {
+    erroreFormato("%s\n%s", primaRiga(etichetta, etichetta2).c_str(),
+                  leggiMessaggio(kChiaveCarattereAccanto, descrizioneCarattere(carattere).c_str()).c_str());
 }
 
 void erroreCampo(const std::string& etichetta, int chiaveMotivo) {

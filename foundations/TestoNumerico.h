@@ -39,3 +39,6 @@ bool numeroValido(const std::string& testo, double minimo, double massimo, bool 
 // The error box of a field refused for another reason: the field's name as
 // above, then the text of the key.
 void erroreCampo(const std::string& etichetta, int chiaveMotivo);
+// The error box of a field whose text holds a character next to the number
+// that is no sign (segniNumeri): the field's name as above, then the character.
+void erroreCarattereCampo(const std::string& etichetta, const std::string& etichetta2, char32_t carattere);

@@ -17,6 +17,7 @@
 #include "foundations/FileBinario.h"
 #include "foundations/LetturaDescrittore.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SegniNumero.h"
 #include "foundations/TestoNumerico.h"
 
 const char* const kCaratteriNumero = "Ee-+1234567890.";
@@ -160,7 +161,11 @@ bool estraneoNelNumero(const std::string& riga, std::size_t i, bool dentroNumero
     if (i >= riga.size()) return false;
     const char c = riga[i];
     if (delNumero(c) || c == ' ' || c == '\t' || c == ';' || c == '\r' || c == '\n') return false;
-    if (i + 1 >= riga.size() || !delNumero(riga[i + 1])) return false;
+    // A character written in several bytes (UTF-8) is one: the question is
+    // what follows its last byte.
+    std::size_t dopo = i + 1;
+    while (dopo < riga.size() && !inizioCarattereUtf8(riga[dopo])) ++dopo;
+    if (dopo >= riga.size() || !delNumero(riga[dopo])) return false;
     return dentroNumero || c == ',';
 }
 

@@ -44,7 +44,9 @@ std::size_t parolaNonNumero(const std::string& riga, std::size_t i);
 // riga[i - 1] belongs to a number), or a comma just before the first (",5").
 // Readers of import files keep it in its field, which is then no number,
 // instead of splitting the field there or passing over it. Blanks, tabs,
-// ';' and line ends are never inside a number.
+// ';' and line ends are never inside a number. The line is UTF-8: each byte
+// of a character written in several answers as the character does (a byte
+// after the first stands inside the number when the one before it was kept).
 bool estraneoNelNumero(const std::string& riga, std::size_t i, bool dentroNumero, const char* caratteriNumero);
 // The n-th (1-based) run of the characters "Ee-+1234567890." in a line,
 // converted strictly. A run at the very end of the text is not counted.

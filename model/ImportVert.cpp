@@ -1,13 +1,18 @@
 #include "model/ImportVert.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "foundations/Cartelle.h"
+#include "foundations/CodificaFile.h"
 #include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SegniNumero.h"
 #include "foundations/UtilFile.h"
 #include "model/ControlloContorno.h"
 #include "model/LetturaImportSoll.h"
@@ -29,23 +34,30 @@ bool carattereNumero(char c) {
     return c != '\0' && std::strchr(kCaratteriNumeroVert, c) != nullptr;
 }
 
-// The next piece of a line: at most kMaxCaratteriRigaVert characters, the
-// line end included when it comes within them. False at the end of the file.
+// The next piece of a line (UTF-8): at most kMaxCaratteriRigaVert characters,
+// the line end included when it comes within them, never a character cut in
+// two. False at the end of the file.
 bool leggiPezzo(std::istream& in, std::string& pezzo) {
     pezzo.clear();
-    char c = 0;
-    while (pezzo.size() < kMaxCaratteriRigaVert && in.get(c)) {
-        pezzo += c;
+    std::size_t caratteri = 0;
+    for (int c = in.peek(); c != std::char_traits<char>::eof(); c = in.peek()) {
+        const bool inizio = inizioCarattereUtf8(static_cast<char>(c));
+        if (inizio && caratteri >= kMaxCaratteriRigaVert) break;
+        pezzo += static_cast<char>(in.get());
+        if (inizio) ++caratteri;
         if (c == '\n') break;
     }
     return !pezzo.empty();
 }
 
+constexpr int kChiaveCarattereAccanto = 32746;
+
 // Characters of the piece as a CR LF file holds them.
 std::size_t lunghezzaComeCrLf(const std::string& pezzo) {
-    if (pezzo.empty() || pezzo.back() != '\n') return pezzo.size();
+    const auto caratteri = static_cast<std::size_t>(std::count_if(pezzo.begin(), pezzo.end(), inizioCarattereUtf8));
+    if (pezzo.empty() || pezzo.back() != '\n') return caratteri;
     const bool conCr = pezzo.size() >= 2 && pezzo[pezzo.size() - 2] == '\r';
-    return conCr ? pezzo.size() : pezzo.size() + 1;
+    return conCr ? caratteri : caratteri + 1;
 }
 
 bool esponente(char c) { return c == 'e' || c == 'E'; }
@@ -93,11 +105,11 @@ void campiRiga(const std::string& riga, std::string campi[2]) {
 // names the line and shows it.
 bool leggiCampo(const std::string& campo, double& valore, int numeroRiga, const std::string& riga) {
     if (campo.size() > kMaxCaratteriNumeroVert) {
-        errore(kChiaveNumeroVertTroppoLungo, campo.c_str(), static_cast<int>(kMaxCaratteriNumeroVert));
+        errore(kChiaveNumeroVertTroppoLungo, testoCitato(campo).c_str(), static_cast<int>(kMaxCaratteriNumeroVert));
         return false;
     }
     if (campo.empty() || !testoInReale(campo, valore)) {
-        errore(kChiaveValoreVertNonValido, numeroRiga, campo.c_str(), testoRigaMostrato(riga).c_str());
+        errore(kChiaveValoreVertNonValido, numeroRiga, testoCitato(campo).c_str(), testoRigaMostrato(riga).c_str());
         return false;
     }
     return true;
@@ -120,25 +132,33 @@ bool scriviUnitaImportVert(const std::string& cartellaProgramma, int unita) {
     return f.chiudi();
 }
 
-int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& punti) {
+int leggiFileVertici(const std::string& percorso, int unita, std::vector<PuntoSez>& punti) {
     punti.clear();
     std::error_code ec;
-    std::ifstream in;
+    std::ifstream file;
     // A folder or a device is never read as a vertex file.
-    if (std::filesystem::is_regular_file(file, ec)) {
+    if (std::filesystem::is_regular_file(percorso, ec)) {
         // Nor is one far larger than any list of points: refused from its size, unread.
-        const std::uintmax_t dimensione = std::filesystem::file_size(file, ec);
+        const std::uintmax_t dimensione = std::filesystem::file_size(percorso, ec);
         if (!ec && dimensione > kMassimoFileImport) {
-            errore(kChiaveFileTroppoGrande, testoDaPercorso(file).c_str(), static_cast<unsigned long long>(dimensione),
+            errore(kChiaveFileTroppoGrande, testoDaPercorso(percorso).c_str(), static_cast<unsigned long long>(dimensione),
                    static_cast<unsigned long long>(kMassimoFileImport));
             return 0;
         }
-        in.open(file, std::ios::binary);
+        file.open(percorso, std::ios::binary);
     }
-    if (!in.is_open()) {
-        errore(kChiaveFileVertNonLeggibile, testoDaPercorso(file).c_str());
+    if (!file.is_open()) {
+        errore(kChiaveFileVertNonLeggibile, testoDaPercorso(percorso).c_str());
         return 0;
     }
+    const std::string byte{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        errore(kChiaveFileVertNonLeggibile, testoDaPercorso(percorso).c_str());
+        return 0;
+    }
+    std::string utf8;
+    if (!decodificaTestoImport(byte, percorso, utf8)) return 0;
+    std::istringstream in(utf8);
     std::string pezzo;
     int numeroRiga = 0;
     bool nuovaRiga = true;
@@ -151,6 +171,14 @@ int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& 
             punti.clear();
             return 0;
         }
+        TestoNumeri t = segniNumeri(pezzo);
+        if (t.rifiutato != 0) {
+            errore(kChiaveCarattereAccanto, numeroRiga, descrizioneCarattere(t.rifiutato).c_str(),
+                   testoRigaMostrato(pezzo).c_str());
+            punti.clear();
+            return 0;
+        }
+        pezzo = std::move(t.testo);
         std::string campi[2];
         campiRiga(pezzo, campi);
         PuntoSez p;
@@ -160,11 +188,6 @@ int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& 
         }
         punti.push_back(p);
     }
-    if (in.bad()) {
-        errore(kChiaveFileVertNonLeggibile, testoDaPercorso(file).c_str());
-        punti.clear();
-        return 0;
-    }
     const double fattore = unita == kUnitaMetri ? kCmPerM : unita == kUnitaMillimetri ? kCmPerMm : 1.0;
     if (fattore != 1.0)
         for (PuntoSez& p : punti) {
@@ -173,7 +196,7 @@ int leggiFileVertici(const std::string& file, int unita, std::vector<PuntoSez>& 
         }
     // The points take the bound of every outline the program reads.
     if (const std::string difetto = difettoCoordinate(punti); !difetto.empty()) {
-        errore(kChiaveContornoNonValidoFile, testoDaPercorso(file).c_str(), difetto.c_str());
+        errore(kChiaveContornoNonValidoFile, testoDaPercorso(percorso).c_str(), difetto.c_str());
         punti.clear();
         return 0;
     }

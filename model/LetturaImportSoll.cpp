@@ -5,12 +5,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
+#include "foundations/CodificaFile.h"
 #include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/FormatoNumeri.h"
 #include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SegniNumero.h"
 #include "foundations/Unita.h"
 #include "foundations/UtilFile.h"
 
@@ -31,34 +35,47 @@ bool carattereNumero(char c) { return c != '\0' && std::strchr(kCaratteriNumero,
 // largest file: far beyond the grid's 5000 rows of such lines.
 constexpr std::size_t kMaxCaratteriRiga = 255;
 constexpr int kChiaveRigaTroppoLunga = 31983;
+constexpr int kChiaveCarattereAccanto = 32746;
 
-// Reads the next line of a file without its line feed (a carriage return
-// stays) and counts it; false at the end, and after the box that names a line
-// longer than kMaxCaratteriRiga (troppoLunga set), the file refused.
+// Reads the next line of a file (UTF-8) without its line feed (a carriage
+// return stays), counts it and reads its signs (segniNumeri); false at the
+// end, and after the box that names a line longer than kMaxCaratteriRiga
+// characters or one with a character next to a number that is no sign
+// (interrotto set), the file refused.
 struct LettoreRighe {
     std::istream& in;
     const std::string& percorso;
     int numero = 0;
-    bool troppoLunga = false;
+    bool interrotto = false;
 
     bool leggi(std::string& riga) {
         riga.clear();
         char c = 0;
         bool letto = false;
+        std::size_t caratteri = 0;
         while (in.get(c)) {
             letto = true;
             if (c == '\n') break;
             riga += c;
-            const std::size_t fine = !riga.empty() && riga.back() == '\r' ? riga.size() - 1 : riga.size();
-            if (fine > kMaxCaratteriRiga) {
-                troppoLunga = true;
+            if (inizioCarattereUtf8(c) && c != '\r') ++caratteri;
+            if (caratteri > kMaxCaratteriRiga) {
+                interrotto = true;
                 errore(kChiaveRigaTroppoLunga, testoDaPercorso(percorso).c_str(), numero + 1,
                        static_cast<int>(kMaxCaratteriRiga));
                 return false;
             }
         }
-        if (letto) ++numero;
-        return letto;
+        if (!letto) return false;
+        ++numero;
+        TestoNumeri t = segniNumeri(riga);
+        if (t.rifiutato != 0) {
+            interrotto = true;
+            errore(kChiaveCarattereAccanto, numero, descrizioneCarattere(t.rifiutato).c_str(),
+                   testoRigaMostrato(riga).c_str());
+            return false;
+        }
+        riga = std::move(t.testo);
+        return true;
     }
 };
 
@@ -106,16 +123,15 @@ std::string testoRigaMostrato(const std::string& riga) {
     const std::size_t inizio = riga.find_first_not_of(" \t");
     const std::size_t fine = riga.find_last_not_of(" \t\r\n");
     if (inizio == std::string::npos || fine == std::string::npos) return {};
-    std::string t = riga.substr(inizio, fine - inizio + 1);
-    if (t.size() > kMaxTestoRiga) t = t.substr(0, kMaxTestoRiga) + "...";
-    return t;
+    return testoCitato(riga.substr(inizio, fine - inizio + 1), kMaxTestoRiga);
 }
 
 bool rigaTestoSignificativa(const std::string& riga) {
-    if (riga.size() <= kCaratteriMinimiRiga) return false;
+    const auto caratteri = std::count_if(riga.begin(), riga.end(), inizioCarattereUtf8);
+    if (static_cast<std::size_t>(caratteri) <= kCaratteriMinimiRiga) return false;
     std::size_t significativi = 0;
     for (char c : riga)
-        if (!separatore(c) && c != '\r' && c != '\n') ++significativi;
+        if (inizioCarattereUtf8(c) && !separatore(c) && c != '\r' && c != '\n') ++significativi;
     return significativi > kCaratteriMinimiRiga;
 }
 
@@ -286,9 +302,10 @@ std::array<std::string, kQuantitaImport> campiRigaTesto(const std::string& riga)
 
 namespace {
 
-// Opens an import file for reading; false after the box that says why not. A
-// pipe or a device is refused before it is opened: it could hold the read forever.
-bool apriFileImport(const std::string& percorso, std::ifstream& in) {
+// Reads an import file whole as UTF-8 text (decodificaTestoImport); false
+// after the box that says why not. A pipe or a device is refused before it is
+// opened: it could hold the read forever.
+bool leggiFileImport(const std::string& percorso, std::istringstream& testo) {
     if (esisteNonRegolare(percorso)) {
         segnalaFileNonRegolare(percorso);
         return false;
@@ -301,11 +318,15 @@ bool apriFileImport(const std::string& percorso, std::ifstream& in) {
                static_cast<unsigned long long>(dimensione), static_cast<unsigned long long>(kMassimoFileImport));
         return false;
     }
-    in.open(percorso, std::ios::binary);
+    std::ifstream in(percorso, std::ios::binary);
     if (!in) {
         errore(kChiaveFileNonAperto, testoDaPercorso(percorso).c_str());
         return false;
     }
+    const std::string byte{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string utf8;
+    if (!decodificaTestoImport(byte, percorso, utf8)) return false;
+    testo.str(utf8);
     return true;
 }
 
@@ -316,11 +337,11 @@ bool valoriInColonna(const EsameRiga& e, int numero, const std::string& riga) {
     switch (e.difetto) {
         case EsameRiga::Difetto::Nessuno: return true;
         case EsameRiga::Difetto::ParolaTraValori:
-            errore(kChiaveParolaTraValori, numero, e.trovato.c_str(), testo.c_str());
+            errore(kChiaveParolaTraValori, numero, testoCitato(e.trovato).c_str(), testo.c_str());
             return false;
         case EsameRiga::Difetto::CellaVuota: errore(kChiaveCellaVuota, numero, testo.c_str()); return false;
         case EsameRiga::Difetto::NonLeggibile:
-            errore(kChiaveNonLeggibile, numero, e.trovato.c_str(), testo.c_str());
+            errore(kChiaveNonLeggibile, numero, testoCitato(e.trovato).c_str(), testo.c_str());
             return false;
     }
     return false;
@@ -354,8 +375,8 @@ struct ColonneFile {
 
 EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniImportSoll& imp, int tecniche) {
     EsitoImportTesto esito;
-    std::ifstream in;
-    if (!apriFileImport(percorso, in)) return esito;
+    std::istringstream in;
+    if (!leggiFileImport(percorso, in)) return esito;
     std::string riga;
     LettoreRighe righe{in, percorso};
     ColonneFile colonne;
@@ -373,7 +394,8 @@ EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniI
         for (std::size_t k = 0; k < campi.size(); ++k) {
             if (testoInReale(campi[k], valori[k])) continue;
             // The line and its text, so the user finds what to mend in the file.
-            errore(kChiaveValoreNonValidoRiga, numeroRiga, campi[k].c_str(), testoRigaMostrato(riga).c_str());
+            errore(kChiaveValoreNonValidoRiga, numeroRiga, testoCitato(campi[k]).c_str(),
+                   testoRigaMostrato(riga).c_str());
             esito.righe.clear();
             return esito;
         }
@@ -386,7 +408,7 @@ EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniI
         if (!rigaEntroLimite(r, percorso, numeroRiga, tecniche)) return EsitoImportTesto{};
         esito.righe.push_back(r);
     }
-    if (righe.troppoLunga) {
+    if (righe.interrotto) {
         esito.righe.clear();
         esito.eccedenti = false;
         return esito;
@@ -456,20 +478,20 @@ Conto contoRiga(const std::string& riga, double& conto, std::string& testo) {
 EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImportSoll& imp, int insiemi,
                             int tecniche) {
     EsitoImportCsp esito;
-    std::ifstream in;
-    if (!apriFileImport(percorso, in)) return esito;
+    std::istringstream in;
+    if (!leggiFileImport(percorso, in)) return esito;
     std::string riga;
     LettoreRighe righe{in, percorso};
     // A value that is no number refuses the file, naming its line: read as 0
     // or as the end of a set it would be a load never given, or loads lost.
     const auto rifiuta = [&righe, &riga](const std::string& testo) {
-        errore(kChiaveValoreNonValidoRiga, righe.numero, testo.c_str(), testoRigaMostrato(riga).c_str());
+        errore(kChiaveValoreNonValidoRiga, righe.numero, testoCitato(testo).c_str(), testoRigaMostrato(riga).c_str());
         return EsitoImportCsp{};
     };
     double numeriPerRiga = 0.0;
     std::string testo;
     if (!righe.leggi(riga)) {
-        if (righe.troppoLunga) return EsitoImportCsp{};
+        if (righe.interrotto) return EsitoImportCsp{};
         esito.esito = 1;
         return esito;
     }
@@ -515,7 +537,7 @@ EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImpor
             insieme.push_back(r);
         }
     }
-    if (righe.troppoLunga) return EsitoImportCsp{};
+    if (righe.interrotto) return EsitoImportCsp{};
     esito.esito = 1;
     return esito;
 }

@@ -9,8 +9,8 @@
 // Readers of the two kinds of load files. Numbers are always written with
 // '.' as the decimal point, whatever the user's locale.
 
-// A line as a message shows it: without its line end and its outer blanks,
-// cut with "..." when it is long.
+// A line (UTF-8) as a message shows it (testoCitato): without its line end
+// and its outer blanks, cut with "..." when it is long.
 std::string testoRigaMostrato(const std::string& riga);
 
 // --- Text files: one combination per line -----------------------------------

@@ -73,7 +73,9 @@ bool intervalloCampo(const QLineEdit* edit, IntervalloCampo& i) {
 
 bool campoNumericoValido(const QLineEdit* edit) {
     if (!campoNumerico(edit)) return true;
-    return numeroValido(cp(edit->text()), edit->property(kProprietaMinimo).toDouble(),
+    const NumeroDigitato d = numeroDigitato(edit->text());
+    if (d.rifiutato != 0) return false;
+    return numeroValido(d.testo, edit->property(kProprietaMinimo).toDouble(),
                         edit->property(kProprietaMassimo).toDouble(), edit->property(kProprietaZeroEscluso).toBool(),
                         edit->property(kProprietaIntero).toBool());
 }
@@ -84,9 +86,14 @@ namespace {
 // a refused field takes the focus back.
 bool controllaCampo(QLineEdit* edit, const std::string& nome, const std::string& nome2, double minimo,
                     double massimo, const std::string& intervallo) {
-    const bool valido =
-        controllaNumero(cp(edit->text()), nome, nome2, minimo, massimo, intervallo,
-                        edit->property(kProprietaZeroEscluso).toBool(), edit->property(kProprietaIntero).toBool());
+    const NumeroDigitato d = numeroDigitato(edit->text());
+    bool valido = false;
+    if (d.rifiutato != 0)
+        erroreCarattereCampo(nome, nome2, d.rifiutato);
+    else
+        valido = controllaNumero(d.testo, nome, nome2, minimo, massimo, intervallo,
+                                 edit->property(kProprietaZeroEscluso).toBool(),
+                                 edit->property(kProprietaIntero).toBool());
     if (!valido) portaAlCampo(edit);
     return valido;
 }

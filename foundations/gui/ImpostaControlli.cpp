@@ -26,11 +26,12 @@ constexpr int kChiaveSuggerimentoAiuto = 10249;
 constexpr const char* kTestoAiuto = "&?";
 constexpr int kLunghezzaIllimitata = 32767;  // an edit box without a limit
 
-std::string testoControllo(const QWidget* c) {
-    if (auto e = qobject_cast<const QLineEdit*>(c)) return cp(e->text());
-    if (auto b = qobject_cast<const QComboBox*>(c)) return cp(b->currentText());
-    if (auto l = qobject_cast<const QLabel*>(c)) return cp(l->text());
-    if (auto p = qobject_cast<const QAbstractButton*>(c)) return cp(p->text());
+// The number a control shows, as its reader takes it (numeroDigitato).
+std::string testoNumericoControllo(const QWidget* c) {
+    if (auto e = qobject_cast<const QLineEdit*>(c)) return numeroDigitato(e->text()).testo;
+    if (auto b = qobject_cast<const QComboBox*>(c)) return numeroDigitato(b->currentText()).testo;
+    if (auto l = qobject_cast<const QLabel*>(c)) return numeroDigitato(l->text()).testo;
+    if (auto p = qobject_cast<const QAbstractButton*>(c)) return numeroDigitato(p->text()).testo;
     return {};
 }
 
@@ -78,11 +79,11 @@ void impostaCasella(QCheckBox* casella, int spuntata) {
 }
 
 double leggiRealeControllo(const QWidget* controllo) {
-    return numeroIniziale(testoControllo(controllo));
+    return numeroIniziale(testoNumericoControllo(controllo));
 }
 
 double leggiRealeCampo(const QLineEdit* edit, double mostrato, int decimali) {
-    return numeroCampo(testoControllo(edit), mostrato, decimali);
+    return numeroCampo(testoNumericoControllo(edit), mostrato, decimali);
 }
 
 int leggiInteroControllo(const QWidget* controllo) {

@@ -19,6 +19,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/PosizioneFinestre.h"
+#include "foundations/SegniNumero.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/Unita.h"
 #include "foundations/UtilFile.h"
@@ -51,6 +52,7 @@ constexpr int kChiaveEtichettaTA = 20525;
 constexpr int kChiaveEtichettaSlu = 20526;  // then rare, frequent, quasi-permanent
 constexpr int kChiaveDomandaSelezionate = 20130;
 constexpr int kChiaveValoreNonNumerico = 29420;
+constexpr int kChiaveCarattereAccanto = 32747;
 constexpr int kChiaveValoreFuoriLimiti = 31687;
 constexpr int kChiaveTroppeCombinazioni = 29421;
 constexpr int kContestoAiuto = 104;
@@ -346,11 +348,16 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
             if (!g->valoreCella(c, r, v[ci])) {
                 intatta = false;
                 double numero = 0.0;
-                if (!testoInReale(cp(testo), numero)) {
+                const NumeroDigitato d = numeroDigitato(testo);
+                if (d.rifiutato != 0 || !testoInReale(d.testo, numero)) {
                     PageControl1->setCurrentWidget(g->parentWidget());
                     g->setCurrentCell(r - 1, c);
-                    errore(kChiaveValoreNonNumerico, r, nomiColonneAzioni(opzioni.norma, opzioni.sollNote)[ci - kColN],
-                           cp(testo).c_str());
+                    const std::string colonna = nomiColonneAzioni(opzioni.norma, opzioni.sollNote)[ci - kColN];
+                    if (d.rifiutato != 0)
+                        errore(kChiaveCarattereAccanto, r, colonna.c_str(), descrizioneCarattere(d.rifiutato).c_str(),
+                               testoDigitato(testo).c_str());
+                    else
+                        errore(kChiaveValoreNonNumerico, r, colonna.c_str(), testoDigitato(testo).c_str());
                     return false;
                 }
                 v[ci] = segnoColonna(c) * valoreInterno(numero);
@@ -361,7 +368,7 @@ bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {
                 PageControl1->setCurrentWidget(g->parentWidget());
                 g->setCurrentCell(r - 1, c);
                 errore(kChiaveValoreFuoriLimiti, r, nomiColonneAzioni(opzioni.norma, opzioni.sollNote)[ci - kColN],
-                       cp(testo).c_str(), testoLimiteAzioni().c_str());
+                       testoDigitato(testo).c_str(), testoLimiteAzioni().c_str());
                 return false;
             }
             piena = piena || v[ci] != 0.0;

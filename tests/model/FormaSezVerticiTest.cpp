@@ -167,6 +167,12 @@ TEST(LetturaFileVertici, TableOfFiles) {
         {"a comma before the digits", ",5 0\n", 0, 0, {}, 30601, "Riga 1 del file: il valore ',5'"},
         {"a letter inside a number", "0x10 0\n", 0, 0, {}, 30601, "Riga 1 del file: il valore '0x10'"},
         {"a comma after a number", "10, 20\n30 ,40\n", 0, 0, {}, 30601, "Riga 2 del file: il valore ',40'"},
+        // The same with a character of several bytes in a UTF-8 file, and in
+        // Windows-1252: the box shows it as written.
+        {"a middle dot inside a number, UTF-8", "0 0\n12\u00B75 3\n", 0, 0, {}, 30601,
+         "Riga 2 del file: il valore '12\xB7" "5'"},
+        {"a middle dot inside a number, Windows-1252", "0 0\n12\xB7" "5 3\n", 0, 0, {}, 30601,
+         "Riga 2 del file: il valore '12\xB7" "5'"},
         // The bound of every outline the program reads, with its message.
         {"a vertex beyond 10000 cm", "-15 -25\n15 -25\n15 25\n100000000000000 25\n", 0, 0, {}, 30784,
          "la coordinata x del vertice 4 (1e+14 cm) supera 10000 cm in valore assoluto"},

@@ -280,6 +280,13 @@ TEST(ImportSollCsp, NumbersOfALineTheLastOneAtTheLineEndToo) {
     EXPECT_TRUE(n[3].valido);
     EXPECT_EQ(n[3].valore, 3.5);
     EXPECT_TRUE(numeriRigaCsp("").empty());
+    // A character of several bytes (UTF-8) inside a number keeps it one
+    // number, which is refused, as a character of one byte does.
+    const auto punto = numeriRigaCsp("12\u00B75 \u00B73");
+    ASSERT_EQ(punto.size(), 2u);
+    EXPECT_EQ(punto[0].testo, "12\u00B75");
+    EXPECT_FALSE(punto[0].valido);
+    EXPECT_EQ(punto[1].testo, "3");
 }
 
 struct ImportSollCspFile : ImportSollFile {
@@ -409,9 +416,9 @@ TEST_F(ImportSollCspFile, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedNamingTh
         {"Comb;;12;3;4;5;6", kCellaVuota, kCellaVuota, "una cella vuota"},
         {"12 n/a 3 4 5 6", kParola, kParola, "c'\xE8 'n/a'"},
         {"12 x 3 4 5 6", kParola, kParola, "c'\xE8 'x'"},
-        {"12 \xE2\x80\x94 3 4 5 6", kParola, kParola, "c'\xE8 '\xE2\x80\x94'"},
+        {"12 \xE2\x80\x94 3 4 5 6", kParola, kParola, "c'\xE8 '\x97'"},  // UTF-8 em dash, shown as written
         {"12 ? 3 4 5 6", kParola, kParola, "c'\xE8 '?'"},
-        {"\xEF\xBC\x91\xEF\xBC\x92 2 3 4 5 6", kCifre, kCifre, "'\xEF\xBC\x91\xEF\xBC\x92' \xE8 scritto con cifre"},
+        {"\xEF\xBC\x91\xEF\xBC\x92 2 3 4 5 6", kCifre, kCifre, "'[U+FF11][U+FF12]' \xE8 scritto con cifre"},
         {"12 3 4 5 6 \xEF\xBC\x97", kCifre, kCifre, "cifre diverse"},
         {"12 3 4 5 6 7 8", kTroppi, kDiversiCsp, "7 valori"},
         {"12 3 4 5 6", kDiversi, kDiversiCsp, "5 valori"},

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include "foundations/gui/CampoNumerico.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/PosizioneDialoghi.h"
+#include "foundations/Cp1252.h"
 #include "platform/gui/GruppoRadio.h"
+#include "tests/support/SegniProva.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -60,6 +66,42 @@ TEST(CampoNumerico, ChecksWhatWasTyped) {
         } else {
             EXPECT_TRUE(r.boxes.empty());
         }
+    }
+}
+
+// A value typed into a dialog's numeric field with a typographic minus is
+// read as negative, or refused naming the character.
+TEST(CampoNumerico, ATypographicMinusTypedIsTheMinusOrIsRefusedNamingIt) {
+    for (const SegnoProva& segno : kSegniProva) {
+        SCOPED_TRACE(segno.segno);
+        RisponditoreTest r;
+        QDialog d;
+        auto* etichetta = new QLabel("&Angolo", &d);
+        auto* edit = new QLineEdit(&d);
+        auto* layout = new QVBoxLayout(&d);
+        layout->addWidget(etichetta);
+        layout->addWidget(edit);
+        CampoNumerico c;
+        c.inizializza(edit, etichetta, 0, -100, 100, 10, 1);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : QString::fromUtf8(conSegno("~12.5", segno.segno).c_str())) {
+            const int tasto = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_unknown;
+            QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &premuto);
+        }
+        EXPECT_EQ(c.controlla(), segno.meno);
+        if (segno.meno) {
+            EXPECT_TRUE(r.boxes.empty());
+            EXPECT_DOUBLE_EQ(c.leggiReale(), -12.5);
+            continue;
+        }
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(utf8DaCp1252(r.boxes[0].testo), std::string("Nella casella  ''Angolo'',\n") + segno.nominato +
+                                                      " accanto al numero non \u00E8 un segno meno n\u00E9 una "
+                                                      "cifra: scrivere il segno meno '-' o togliere il carattere.");
     }
 }
 

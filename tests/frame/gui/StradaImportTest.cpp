@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QString>
+#include <QTest>
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "foundations/Cp1252.h"
 #include "foundations/Globali.h"
 #include "foundations/TipiAcciaio.h"
 #include "frame/CommonQvoDrv.h"
@@ -23,10 +28,12 @@
 #include "model/ImportSoll.h"
 #include "model/gui/TDlgImportSoll.h"
 #include "model/gui/TDlgSollec2.h"
+#include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/ProgettoDosProva.h"
+#include "tests/support/SegniProva.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -147,9 +154,9 @@ TEST(StradaImport, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedAndTheLoadsStay
         {"12\t\t3\t4\t5\t6", "c'\xE8 una cella vuota"},
         {"12 n/a 3 4 5 6", "tra i valori c'\xE8 'n/a'"},
         {"12 x 3 4 5 6", "tra i valori c'\xE8 'x'"},
-        {"12 \xE2\x80\x94 3 4 5 6", "tra i valori c'\xE8 '\xE2\x80\x94'"},
+        {"12 \xE2\x80\x94 3 4 5 6", "tra i valori c'\xE8 '\x97'"},
         {"12 ? 3 4 5 6", "tra i valori c'\xE8 '?'"},
-        {"\xEF\xBC\x91\xEF\xBC\x92 2 3 4 5 6", "'\xEF\xBC\x91\xEF\xBC\x92' \xE8 scritto con cifre diverse da 0-9"},
+        {"\xEF\xBC\x91\xEF\xBC\x92 2 3 4 5 6", "'[U+FF11][U+FF12]' \xE8 scritto con cifre diverse da 0-9"},
         {"12 3 4 5 6 7 8", "7 valori"},
         {"12 3 4 5 6", "5 valori"},
     };
@@ -198,6 +205,181 @@ TEST(StradaImport, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedAndTheLoadsStay
         EXPECT_DOUBLE_EQ(s.ty[k], primo + 4);
         EXPECT_DOUBLE_EQ(s.mt[k], primo + 5);
     }
+}
+
+// The job saved as a new file, and its first ultimate combination as a later
+// session reads it (every quantity rounded to 1e-9: the grid shows them in t).
+std::array<double, 6> primaCombinazioneSalvata(FinestraImport& w, const TestCartella& t) {
+    static int salvati = 0;
+    const std::string lavoro = t.file("trave" + std::to_string(++salvati) + ".qvo");
+    w.percorsoSalva = lavoro;
+    w.premi("MnFileSave");
+    EXPECT_EQ(w.fileLavoro, lavoro);
+    LavoroLetto l(lavoro);
+    const DatiSoll& s = *l.q.sollSlu;
+    EXPECT_EQ(l.letto, 1);
+    EXPECT_EQ(s.numComb, 1);
+    if (l.letto != 1 || s.numComb != 1) return {};
+    std::array<double, 6> q{s.n[0], s.mx[0], s.my[0], s.tx[0], s.ty[0], s.mt[0]};
+    for (double& v : q) v = std::round(v * 1e9) / 1e9;
+    return q;
+}
+
+void kgMetri(TDlgImportSoll& s) {
+    s.RadioGroupFor->impostaIndice(UnitaForzaImport::Kg);
+    s.RadioGroupLun->impostaIndice(UnitaLunghezzaImport::M);
+}
+
+// A job in technical units, the loads' method of the ultimate limit states.
+struct StradaImportSegni : ::testing::Test {
+    StradaImportSegni() { metodoCalcolo = 1; }
+    TestCartella t;
+    MetodoSalvato m;
+    ImpostaUnita u{kUnitaTecniche};
+};
+
+// A sign written with a typographic dash in a text or a combination file is
+// the minus, or the file is refused naming the character and quoting its
+// line as it stands; nothing is imported then. What is read is what the
+// saved job holds.
+TEST_F(StradaImportSegni, ATypographicMinusIsReadAsTheMinusOrTheFileIsRefusedNamingIt) {
+    const std::string riga = "~80 3 ~4 5 6 7";
+    for (const SegnoProva& segno : kSegniProva)
+        for (bool csp : {false, true}) {
+            SCOPED_TRACE(std::string(segno.segno) + (csp ? " csp" : " txt"));
+            RisponditoreTest r;
+            FinestraImport w;
+            w.avvia();
+            w.premi("ToolButtonNew");  // not the job the last case saved
+            const std::string file = t.file(csp ? "carichi.csp" : "carichi.txt");
+            std::ofstream(file, std::ios::binary) << (csp ? "6\r\n1\r\n" : "") << conSegno(riga, segno.segno) << "\r\n";
+            ASSERT_TRUE(importaNellEditore(w, file, csp, kgMetri));
+            if (segno.meno) {
+                EXPECT_TRUE(r.boxes.empty());
+                // The grid's Mx is the stored one with its sign turned.
+                EXPECT_EQ(primaCombinazioneSalvata(w, t),
+                          (std::array<double, 6>{-80, -3, -4, 5, 6, 7}));
+                continue;
+            }
+            ASSERT_EQ(r.boxes.size(), 1u);
+            const std::string detto = utf8DaCp1252(r.boxes[0].testo);
+            const std::string inizio = std::string(csp ? "Riga 3 del file: " : "Riga 1 del file: ") + segno.nominato +
+                                       " accanto a un numero non \u00E8 un segno meno";
+            EXPECT_EQ(detto.rfind(inizio, 0), 0u) << detto;
+            EXPECT_NE(detto.find("Testo della riga: \"" + conSegno(riga, segno.mostrato) + "\""), std::string::npos)
+                << detto;
+            EXPECT_EQ(w.sollSlu->numComb, 0);
+        }
+}
+
+// Opens Dati > Sollecitazioni, clicks the N cell of the first combination,
+// types the text there as key events (an input method's, for characters no
+// key has) and presses OK; a refused OK is followed by Cancel.
+void digitaNellaGriglia(FinestraImport& w, const std::string& utf8) {
+    QTimer::singleShot(0, [&w, utf8] {
+        auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        GrigliaStringhe* g = d->Griglia[0];
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+        QWidget* cella = QApplication::focusWidget();
+        ASSERT_NE(cella, nullptr);
+        for (const QChar c : QString::fromUtf8(utf8.c_str())) {
+            const int tasto = c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown;
+            QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier, QString(c));
+            QKeyEvent rilasciato(QEvent::KeyRelease, tasto, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(cella, &premuto);
+            QApplication::sendEvent(cella, &rilasciato);
+        }
+        QTest::mouseClick(d->ButtonOk, Qt::LeftButton);
+        if (d->isVisible()) d->ButtonCancel->click();
+    });
+    w.premi("MnDatiSoll");
+}
+
+// A value typed into the loads grid with a typographic minus is read as the
+// same value with '-', or refused naming the character and quoting the cell
+// as typed; the saved job holds what was read.
+TEST_F(StradaImportSegni, ATypographicMinusTypedInTheGridIsTheMinusOrIsRefusedNamingIt) {
+    double conTrattino = 0.0;
+    {
+        RisponditoreTest r;
+        FinestraImport w;
+        w.avvia();
+        w.premi("ToolButtonNew");
+        digitaNellaGriglia(w, "-5");
+        ASSERT_TRUE(r.boxes.empty());
+        conTrattino = primaCombinazioneSalvata(w, t)[0];
+        ASSERT_LT(conTrattino, 0.0);
+    }
+    for (const SegnoProva& segno : kSegniProva) {
+        SCOPED_TRACE(segno.segno);
+        RisponditoreTest r;
+        FinestraImport w;
+        w.avvia();
+        w.premi("ToolButtonNew");
+        digitaNellaGriglia(w, conSegno("~5", segno.segno));
+        if (segno.meno) {
+            EXPECT_TRUE(r.boxes.empty());
+            EXPECT_EQ(primaCombinazioneSalvata(w, t)[0], conTrattino);
+            continue;
+        }
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(utf8DaCp1252(r.boxes[0].testo), std::string("La combinazione 1 contiene nella colonna Ng ") +
+                                                      segno.nominato + " accanto al numero (\"" +
+                                                      conSegno("~5", segno.mostrato) +
+                                                      "\"), che non \u00E8 un segno meno n\u00E9 una cifra: "
+                                                      "scrivere il segno meno '-' o togliere il carattere.");
+        EXPECT_EQ(w.sollSlu->numComb, 0);
+    }
+}
+
+// A load file saved as UTF-8 (with or without its mark), as UTF-16 with its
+// mark (a spreadsheet's "Unicode text") or as Windows-1252 is read as the
+// same text: its values are imported, and a refusal quotes its characters as
+// written. A UTF-32 file is refused naming its encoding.
+TEST_F(StradaImportSegni, ALoadFileInAnyTextEncodingIsReadAndQuotedAsWritten) {
+    const std::string buono = "Carichi gi\u00E0 combinati: SLU \u00B0C\r\n\u201380 3 4 5 6 7\r\n";
+    const std::string cattivo = "N Mx My Tx Ty Mt\r\n1 2 3 4 5 6\r\n12 \u2014 3 4 5 6\r\n";
+    const struct {
+        const char* nome;
+        std::function<std::string(const std::string&)> scrivi;
+    } codifiche[] = {
+        {"UTF-8", [](const std::string& s) { return s; }},
+        {"UTF-8 BOM", [](const std::string& s) { return "\xEF\xBB\xBF" + s; }},
+        {"UTF-16 LE", [](const std::string& s) { return inUtf16(s, false); }},
+        {"UTF-16 BE", [](const std::string& s) { return inUtf16(s, true); }},
+        {"Windows-1252", [](const std::string& s) { return cp1252DaUtf8(s); }},
+    };
+    for (const auto& c : codifiche) {
+        SCOPED_TRACE(c.nome);
+        RisponditoreTest r;
+        FinestraImport w;
+        w.avvia();
+        w.premi("ToolButtonNew");
+        std::ofstream(t.file("cattivo.txt"), std::ios::binary) << c.scrivi(cattivo);
+        ASSERT_TRUE(importaNellEditore(w, t.file("cattivo.txt"), false, kgMetri));
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(utf8DaCp1252(r.boxes[0].testo).rfind("Riga 3 del file: tra i valori c'\u00E8 '\u2014', che non", 0), 0u)
+            << utf8DaCp1252(r.boxes[0].testo);
+        EXPECT_NE(utf8DaCp1252(r.boxes[0].testo).find("Testo della riga: \"12 \u2014 3 4 5 6\""), std::string::npos);
+        EXPECT_EQ(w.sollSlu->numComb, 0);
+        r.boxes.clear();
+        std::ofstream(t.file("buono.txt"), std::ios::binary) << c.scrivi(buono);
+        ASSERT_TRUE(importaNellEditore(w, t.file("buono.txt"), false, kgMetri));
+        EXPECT_TRUE(r.boxes.empty()) << (r.boxes.empty() ? "" : utf8DaCp1252(r.boxes[0].testo));
+        EXPECT_EQ(primaCombinazioneSalvata(w, t), (std::array<double, 6>{-80, -3, 4, 5, 6, 7}));
+    }
+    RisponditoreTest r;
+    FinestraImport w;
+    w.avvia();
+    w.premi("ToolButtonNew");
+    std::ofstream(t.file("utf32.txt"), std::ios::binary) << std::string("\xFF\xFE\0\0" "1\0\0\0", 8);
+    ASSERT_TRUE(importaNellEditore(w, t.file("utf32.txt"), false, kgMetri));
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_NE(utf8DaCp1252(r.boxes[0].testo).find("\u00E8 scritto in UTF-32"), std::string::npos)
+        << utf8DaCp1252(r.boxes[0].testo);
+    EXPECT_EQ(w.sollSlu->numComb, 0);
 }
 
 struct ImportDos : ::testing::Test {

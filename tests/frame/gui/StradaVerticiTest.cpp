@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundations/Cp1252.h"
 #include "foundations/FDC.h"
 #include "foundations/gui/InputInterattivoQt.h"
 #include "foundations/gui/TDlgSelectPos2DNew.h"
@@ -26,6 +27,7 @@
 #include "platform/gui/BarraStato.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
+#include "tests/support/SegniProva.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/GestoreFinestre.h"
 
@@ -258,6 +260,42 @@ TEST(StradaVertici, ImportedOutlineIsSavedAndTheUnitRemembered) {
     w.apriLavoro(&s.lavoro);
     EXPECT_EQ(s.vertici(*w.formaSez), (Punti{{-20, -30}, {-10, 30}, {10, 30}, {20, -30}, {-20, -30}}));
     EXPECT_EQ(w.formaSez->numLati, 4);
+}
+
+// A coordinate written with a typographic minus in a vertex file (UTF-8) is
+// negative, or the file is refused naming the character and quoting its line
+// as it stands, and the outline stays.
+TEST(StradaVertici, ATypographicMinusIsReadAsTheMinusOrTheFileIsRefusedNamingIt) {
+    Strada s;
+    FinestraVertici& w = s.w;
+    const std::string file = s.t.file("vertici.txt");
+    s.apriEditore();
+    s.sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+    for (const SegnoProva& segno : kSegniProva) {
+        SCOPED_TRACE(segno.segno);
+        s.r.boxes.clear();
+        const Punti prima = s.vertici(*w.formaSez);
+        std::ofstream(file, std::ios::binary) << conSegno("0 0\r\n~20 10\r\n30 ~40\r\n", segno.segno);
+        w.file.push_back(file);
+        {
+            UtenteFerri u(w);
+            u.rispondi<TDlgImportVert>([](TDlgImportVert& d) { d.voci[0]->setChecked(true); });
+            QTest::mouseClick(s.sezione.ButtonImpFile, Qt::LeftButton);
+            EXPECT_TRUE(u.finito());
+        }
+        if (segno.meno) {
+            EXPECT_TRUE(s.r.boxes.empty());
+            EXPECT_EQ(s.vertici(*w.formaSez), (Punti{{0, 0}, {-20, 10}, {30, -40}}));
+            continue;
+        }
+        ASSERT_EQ(s.r.boxes.size(), 1u);
+        const std::string detto = utf8DaCp1252(s.r.boxes[0].testo);
+        EXPECT_EQ(detto.rfind(std::string("Riga 2 del file: ") + segno.nominato + " accanto a un numero", 0), 0u)
+            << detto;
+        EXPECT_NE(detto.find("Testo della riga: \"" + conSegno("~20 10", segno.mostrato) + "\""), std::string::npos)
+            << detto;
+        EXPECT_EQ(s.vertici(*w.formaSez), prima);
+    }
 }
 
 // Tools, processing and Cancel: the outline and the bars come back as they were.
