@@ -142,8 +142,6 @@ void TDlgInputDatiSez::creaComponenti() {
     layout->addStretch();
     layout->addLayout(conferma);
 
-    ordinaTab();
-
     ButtonOk->setDefault(true);
     ButtonOk->setAutoDefault(false);
     connect(ComboBoxFor, &QComboBox::currentIndexChanged, this, &TDlgInputDatiSez::ComboBoxForChange);
@@ -151,19 +149,6 @@ void TDlgInputDatiSez::creaComponenti() {
     connect(ButtonCancel, &QPushButton::clicked, this, &TDlgInputDatiSez::ButtonCancelClick);
     connect(ButtonHelp, &QPushButton::clicked, this, &TDlgInputDatiSez::ButtonHelpClick);
     connect(ButtonSalvaDef, &QPushButton::clicked, this, &TDlgInputDatiSez::ButtonSalvaDefClick);
-}
-
-// Tab goes from the type to every dimension field, then to the buttons.
-// The buttons were made before the fields, and the first showing moved them
-// after the last field of the panel then shown: with the panel of another
-// type, Tab from that field reached OK, the fields below it only after the
-// buttons, and what was typed next went to a button and was lost.
-void TDlgInputDatiSez::ordinaTab() {
-    std::vector<QWidget*> ordine{ComboBoxFor};
-    ordine.insert(ordine.end(), Edit.begin(), Edit.end());
-    for (QPushButton* p : pulsantiVertici()) ordine.push_back(p);
-    for (QPushButton* p : {ButtonSalvaDef, ButtonOk, ButtonCancel, ButtonHelp}) ordine.push_back(p);
-    for (std::size_t i = 1; i < ordine.size(); ++i) setTabOrder(ordine[i - 1], ordine[i]);
 }
 
 TDlgInputDatiSez* DlgInputDatiSez = nullptr;

@@ -103,7 +103,6 @@ class TDlgInputDatiSez : public QDialog {
 
   private:
     void creaComponenti();
-    void ordinaTab();
     void nascondiCampi();
     void mostraCampi();
     // Dimension field k (0-based) bound to a value with its range.

@@ -31,6 +31,13 @@ QWidget* fuoco() {
     return QApplication::focusWidget();
 }
 
+// Keys pressed one after the other with no pause: each goes where the focus
+// is when it is pressed (the first digit in a grid opens the cell, which
+// takes the next ones).
+void batti(const char* testo) {
+    for (const char* c = testo; *c != '\0'; ++c) QTest::keyClick(fuoco(), *c);
+}
+
 // Lets the window manager map, frame and focus what was shown.
 void assesta() {
     QApplication::processEvents();
@@ -58,8 +65,6 @@ struct LavoroNuovo {
     }
     TestCartella t;
     RisponditoreTest r;
-    ImpostaUnita unita{kUnitaTecniche};
-    Ripristina<int> inKg{sollecitazioniK, 0};
     MetodoSalvato metodo;
     FinestraDati w;
     TDlgInputDatiSez sezione;
@@ -76,6 +81,9 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
     LavoroNuovo l;
     ASSERT_TRUE(l.salvato);
     metodoCalcolo = 1;
+    // Loads in kg, set once the program has read its settings.
+    const ImpostaUnita unita(kUnitaTecniche);
+    const Ripristina<int> inKg(sollecitazioniK, 0);
     FinestraDati& w = l.w;
     ASSERT_TRUE(attivaFinestra(w));
     bool aperto = false;
@@ -85,11 +93,11 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
         aperto = true;
         EXPECT_TRUE(QTest::qWaitFor([d] { return d->isActiveWindow(); }, 3000));
         assesta();
-        QTest::keyClicks(fuoco(), "250000");
+        batti("250000");
         QTest::keyClick(fuoco(), Qt::Key_Tab);
-        QTest::keyClicks(fuoco(), "80000");
+        batti("80000");
         QTest::keyClick(fuoco(), Qt::Key_Tab);
-        QTest::keyClicks(fuoco(), "0");
+        batti("0");
         QTest::keyClick(fuoco(), Qt::Key_Return);
         QTest::mouseClick(d->ButtonOk, Qt::LeftButton);
         if (d->isVisible()) d->reject();
@@ -103,7 +111,9 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
         EXPECT_EQ(s.n[0], 250000.0);
         EXPECT_EQ(s.mx[0], -80000.0);
         EXPECT_EQ(s.my[0], 0.0);
-        if (std::string(quando) == "after OK") ASSERT_TRUE(w.salvaERiapri(l.lavoro));
+        if (std::string(quando) == "after OK") {
+            ASSERT_TRUE(w.salvaERiapri(l.lavoro));
+        }
     }
     w.close();
 }
@@ -162,7 +172,7 @@ TEST(StradaDigitazione, EveryDimensionTypedInTheSectionEditorReachesTheOutline) 
         while (sezione.ComboBoxFor->currentIndex() + 1 < c.tipo) QTest::keyClick(fuoco(), Qt::Key_Down);
         for (const Misura& m : c.misure) {
             QTest::keyClick(fuoco(), Qt::Key_Tab);
-            QTest::keyClicks(fuoco(), m.first);
+            batti(m.first);
         }
         QTest::keyClick(fuoco(), Qt::Key_Tab);
         QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton);
@@ -172,7 +182,9 @@ TEST(StradaDigitazione, EveryDimensionTypedInTheSectionEditorReachesTheOutline) 
             const FormaSez& f = *w.formaSez;
             EXPECT_EQ(f.tipoForma, c.tipo);
             for (const Misura& m : c.misure) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "typed " << m.first;
-            if (std::string(quando) == "after OK") ASSERT_TRUE(w.salvaERiapri(l.lavoro));
+            if (std::string(quando) == "after OK") {
+                ASSERT_TRUE(w.salvaERiapri(l.lavoro));
+            }
         }
         w.close();
     }

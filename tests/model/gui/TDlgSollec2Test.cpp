@@ -412,10 +412,11 @@ TEST(TDlgSollec2, OkTakesTheCellBeingEdited) {
     auto dlg = p.ta();
     dlg->show();
     GrigliaStringhe* g = dlg->Griglia[0];
-    g->setCurrentCell(0, 1);  // moving to a cell starts editing it
+    QTest::keyClick(g, '4');  // typed into the grid: the first combination's N opens for editing
     auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
     ASSERT_NE(editor, nullptr);
-    editor->setText("4.5");
+    QTest::keyClicks(editor, ".5");
+    EXPECT_EQ(editor->text(), "4.5");
     dlg->ButtonOkClick();
     EXPECT_EQ(dlg->result(), 1);
     ASSERT_EQ(p.slu.numComb, 1);
@@ -904,12 +905,8 @@ void combinazioniUguali(const DatiSoll& s, const std::vector<Riga>& attese) {
 }
 
 // The main window of a new job with the limit-states method (the four
-// sets), on the screen and active, loads in kg.
+// sets), loads in kg.
 struct Principale {
-    Principale() {
-        w.show();
-        EXPECT_TRUE(attivaFinestra(w));
-    }
     Unita unita{1, 0};
     Ripristina<int> metodo{metodoCalcolo, 1};
     Ripristina<int> ed{edizione, 0};
