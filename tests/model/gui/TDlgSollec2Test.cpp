@@ -970,6 +970,15 @@ TEST(TDlgSollec2, TheKeysTypedIntoTheGridJustOpenedLandInTheirCells) {
     }
 }
 
+// Shift+Space on the current row, Ctrl+C, two rows down and Ctrl+V there.
+void copiaLaRigaDueSotto(TDlgSollec2& d) {
+    premi(d, Qt::Key_Space, Qt::ShiftModifier);
+    premi(d, Qt::Key_C, Qt::ControlModifier);
+    premi(d, Qt::Key_Down);
+    premi(d, Qt::Key_Down);
+    premi(d, Qt::Key_V, Qt::ControlModifier);
+}
+
 // A whole row is selected from the keyboard alone (Shift+Space, also in a
 // cell being typed; Shift+Down beforehand takes the row below too), copied
 // with Ctrl+C and pasted whole with Ctrl+V on another row: nothing is
@@ -983,14 +992,7 @@ TEST(TDlgSollec2, WholeRowsAreCopiedAndPastedFromTheKeyboard) {
         std::vector<Riga> attese;
     };
     const Caso casi[] = {
-        {"one row, from the grid",
-         [](TDlgSollec2& d) {
-             premi(d, Qt::Key_Space, Qt::ShiftModifier);
-             premi(d, Qt::Key_C, Qt::ControlModifier);
-             premi(d, Qt::Key_Down);
-             premi(d, Qt::Key_Down);
-             premi(d, Qt::Key_V, Qt::ControlModifier);
-         },
+        {"one row, from the grid", copiaLaRigaDueSotto,
          "100\t200\t300\t400\t500\t600",
          {{100, 200, 300, 400, 500, 600}, {1, 2, 3, 4, 5, 6}, {100, 200, 300, 400, 500, 600}}},
         {"two rows",
@@ -1007,11 +1009,7 @@ TEST(TDlgSollec2, WholeRowsAreCopiedAndPastedFromTheKeyboard) {
         {"from a cell being typed",
          [](TDlgSollec2& d) {
              batti(d, "7");
-             premi(d, Qt::Key_Space, Qt::ShiftModifier);
-             premi(d, Qt::Key_C, Qt::ControlModifier);
-             premi(d, Qt::Key_Down);
-             premi(d, Qt::Key_Down);
-             premi(d, Qt::Key_V, Qt::ControlModifier);
+             copiaLaRigaDueSotto(d);
          },
          "7\t200\t300\t400\t500\t600",
          {{7, 200, 300, 400, 500, 600}, {1, 2, 3, 4, 5, 6}, {7, 200, 300, 400, 500, 600}}},
