@@ -121,8 +121,8 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
 // Each shape chosen with the keyboard in the section editor just opened
 // (Down in its type box, where the window puts the keyboard), every
 // dimension typed after a Tab with no pause, then Tab and OK with the mouse:
-// each value is the one the outline has, on disk too. The fourth field of
-// the T (flange width) and of the L (flange thickness) kept their defaults.
+// each value is the one the outline has, on disk too, the fourth field of
+// the T (flange width) and of the L (flange thickness) among them.
 TEST(StradaDigitazione, EveryDimensionTypedInTheSectionEditorReachesTheOutline) {
     RICHIEDI_GESTORE_FINESTRE();
     using Misura = std::pair<const char*, double FormaSez::*>;
