@@ -191,6 +191,7 @@ void TDlgSollec2::creaControlli() {
         Label[i] = new QLabel(TabSheet[i]);
         Label[i]->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(kColoriEtichette[i]));
         Griglia[i] = new GrigliaStringhe(kColonne, TabSheet[i]);
+        Griglia[i]->impostaColonnaNumeri(true);
         auto* l = new QVBoxLayout(TabSheet[i]);
         l->addWidget(Label[i]);
         l->addWidget(Griglia[i], 1);
@@ -327,6 +328,8 @@ void TDlgSollec2::riempiGriglia(GrigliaStringhe* g, const DatiSoll& s) {
             g->impostaCellaValore(c, i + 1, testoValore(segnoColonna(c) * v), v);
         }
     }
+    // What the user types first goes to the first combination's N.
+    g->setCurrentCell(0, kColN);
 }
 
 bool TDlgSollec2::leggiGriglia(GrigliaStringhe* g, DatiSoll& s) {

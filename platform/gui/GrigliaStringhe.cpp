@@ -35,6 +35,28 @@ std::vector<QStringList> blocco(const QString& testo) {
     return b;
 }
 
+// Shift+Space: the rows of the selection, whole.
+bool selezioneRiga(const QKeyEvent& e) {
+    return e.key() == Qt::Key_Space && e.modifiers() == Qt::ShiftModifier;
+}
+
+// A key that moves the current cell (with Shift, it extends the selection).
+bool movimento(const QKeyEvent& e) {
+    switch (e.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // An edited cell's paste of several cells goes to the grid, which spreads
 // them; one value is pasted into the cell being edited as usual.
 class DelegatoIncolla : public QStyledItemDelegate {
@@ -49,6 +71,11 @@ class DelegatoIncolla : public QStyledItemDelegate {
                 griglia->incolla(testo);
                 return true;
             }
+        }
+        // The row is selected from the cell being typed as from the grid.
+        if (e->type() == QEvent::KeyPress && selezioneRiga(*static_cast<QKeyEvent*>(e))) {
+            griglia->selezionaRigheIntere();
+            return true;
         }
         return QStyledItemDelegate::eventFilter(editor, e);
     }
@@ -259,7 +286,71 @@ bool GrigliaStringhe::incolla(const QString& testo) {
     return true;
 }
 
+int GrigliaStringhe::ultimaColonnaVisibile() const {
+    int c = columnCount() - 1;
+    while (c > primaColonnaValori() && isColumnHidden(c)) --c;
+    return c;
+}
+
+void GrigliaStringhe::selezionaRigheIntere() {
+    // What is being typed in a cell stays there.
+    confermaModifica();
+    std::set<int> righe;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes()) righe.insert(i.row());
+    if (currentIndex().isValid()) righe.insert(currentIndex().row());
+    QItemSelection scelta;
+    for (int r : righe) {
+        // One range for each run of shown columns: a hidden column is no value of the row.
+        int inizio = -1;
+        for (int c = primaColonnaValori(); c <= columnCount(); ++c) {
+            const bool mostrata = c < columnCount() && !isColumnHidden(c);
+            if (mostrata && inizio < 0) inizio = c;
+            if (!mostrata && inizio >= 0) {
+                scelta.select(model()->index(r, inizio), model()->index(r, c - 1));
+                inizio = -1;
+            }
+        }
+    }
+    selectionModel()->select(scelta, QItemSelectionModel::ClearAndSelect);
+}
+
+QModelIndex GrigliaStringhe::moveCursor(CursorAction azione, Qt::KeyboardModifiers tasti) {
+    const QModelIndex i = QTableWidget::moveCursor(azione, tasti);
+    if (!colonnaNumeri || !i.isValid() || i.column() >= primaColonnaValori()) return i;
+    // Backwards from a row's first value the previous row's last one follows
+    // (the last row's from the first), as Tab goes forward past the numbers.
+    if (azione == MovePrevious) {
+        const int riga = i.row() > 0 ? i.row() - 1 : rowCount() - 1;
+        return model()->index(riga, ultimaColonnaVisibile());
+    }
+    return model()->index(i.row(), primaColonnaValori());
+}
+
+bool GrigliaStringhe::edit(const QModelIndex& indice, EditTrigger causa, QEvent* evento) {
+    // A cell reached while the selection grows is not opened: the next
+    // Shift+arrow would select text in it instead of cells.
+    if (causa == CurrentChanged && estendeSelezione) return false;
+    return QTableWidget::edit(indice, causa, evento);
+}
+
+void GrigliaStringhe::keyboardSearch(const QString& testo) {
+    // A number typed on a row's number is no search for a row.
+    if (colonnaNumeri) return;
+    QTableWidget::keyboardSearch(testo);
+}
+
 void GrigliaStringhe::keyPressEvent(QKeyEvent* e) {
+    if (selezioneRiga(*e)) {
+        selezionaRigheIntere();
+        e->accept();
+        return;
+    }
+    if (e->modifiers().testFlag(Qt::ShiftModifier) && movimento(*e)) {
+        estendeSelezione = true;
+        QTableWidget::keyPressEvent(e);
+        estendeSelezione = false;
+        return;
+    }
     if (e->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(testoSelezione());
         e->accept();

@@ -58,15 +58,35 @@ class GrigliaStringhe : public QTableWidget {
     // Text of more than one cell.
     static bool piuCelle(const QString& testo);
 
+    // Column 0 holds the rows' numbers: the keyboard passes it (Tab, the
+    // arrows, Home land on the first value cell) and keys typed there do
+    // nothing. Off by default (a grid whose column 0 is a name keeps it).
+    void impostaColonnaNumeri(bool numeri) { colonnaNumeri = numeri; }
+    // The first cell that takes values: column 1 with the numbers column,
+    // else 0 (grid column, heading row left out).
+    int primaColonnaValori() const { return colonnaNumeri ? 1 : 0; }
+    // Every row that holds a selected cell becomes selected whole (its
+    // value cells shown), the current cell kept: Shift+Space.
+    void selezionaRigheIntere();
+
   signals:
     // A cell was clicked (grid coordinates, heading row 0).
     void cellaCliccata(int colonna, int riga);
 
   protected:
     // Copy puts every selected cell on the clipboard, not the current one
-    // only; Paste spreads the cells copied.
+    // only; Paste spreads the cells copied; Shift+Space selects whole rows;
+    // Shift with a move extends the selection without opening the cell.
     void keyPressEvent(QKeyEvent* e) override;
+    QModelIndex moveCursor(CursorAction azione, Qt::KeyboardModifiers tasti) override;
+    bool edit(const QModelIndex& indice, EditTrigger causa, QEvent* evento) override;
+    void keyboardSearch(const QString& testo) override;
 
   private:
     QTableWidgetItem* elemento(int colonna, int riga);
+    int ultimaColonnaVisibile() const;
+
+    bool colonnaNumeri = false;
+    // True while a Shift move extends the selection.
+    bool estendeSelezione = false;
 };

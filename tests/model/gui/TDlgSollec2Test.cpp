@@ -12,7 +12,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundations/Globali.h"
@@ -28,6 +31,7 @@
 #include "platform/gui/GrigliaStringhe.h"
 #include "platform/gui/GruppoRadio.h"
 #include "tests/support/Combinazioni.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
@@ -408,10 +412,11 @@ TEST(TDlgSollec2, OkTakesTheCellBeingEdited) {
     auto dlg = p.ta();
     dlg->show();
     GrigliaStringhe* g = dlg->Griglia[0];
-    g->setCurrentCell(0, 1);  // moving to a cell starts editing it
+    QTest::keyClick(g, '4');  // typed into the grid: the first combination's N opens for editing
     auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
     ASSERT_NE(editor, nullptr);
-    editor->setText("4.5");
+    QTest::keyClicks(editor, ".5");
+    EXPECT_EQ(editor->text(), "4.5");
     dlg->ButtonOkClick();
     EXPECT_EQ(dlg->result(), 1);
     ASSERT_EQ(p.slu.numComb, 1);
@@ -849,6 +854,178 @@ TEST(TDlgSollec2, AStoredCombinationWithoutActionsSurvivesAnUnchangedOk) {
     dlg->ButtonOk->click();
     EXPECT_EQ(p.slu.numComb, 1);
     EXPECT_EQ(p.prog.modificato, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A combination as the grid shows it (N, Mx as typed, My, Tx, Ty, Mt).
+using Riga = std::array<double, 6>;
+
+// The keys of the keyboard on the window: Qt gives each to what has the
+// focus there, as it does with the keys of the X server.
+void batti(QWidget& finestra, const char* testo) {
+    for (const char* c = testo; *c != '\0'; ++c) QTest::keyClick(finestra.windowHandle(), *c);
+}
+void premi(QWidget& finestra, Qt::Key tasto, Qt::KeyboardModifiers con = Qt::NoModifier) {
+    QTest::keyClick(finestra.windowHandle(), tasto, con);
+}
+
+// Opens the loads editor from the main window, as the Data command does,
+// runs the user's keys in it once it has the keyboard and presses OK with
+// the mouse; the sets in the job afterwards.
+void apriEBatti(TQuarvo2& w, const std::function<void(TDlgSollec2&)>& utente) {
+    bool aperto = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        aperto = true;
+        EXPECT_TRUE(attivaFinestra(*d));
+        utente(*d);
+        QTest::mouseClick(d->ButtonOk, Qt::LeftButton);
+        if (d->isVisible()) d->reject();
+    });
+    EXPECT_EQ(w.apriEditore(Quarvo2Base::EditoreDati::Sollecitazioni), 1);
+    EXPECT_TRUE(aperto);
+}
+
+void combinazioniUguali(const DatiSoll& s, const std::vector<Riga>& attese) {
+    ASSERT_EQ(s.numComb, static_cast<int>(attese.size()));
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        SCOPED_TRACE("combination " + std::to_string(i + 1));
+        const Riga& a = attese[i];
+        EXPECT_DOUBLE_EQ(s.n[i], a[0]);
+        EXPECT_DOUBLE_EQ(s.mx[i], -a[1]);  // the grid shows Mx with the other sign
+        EXPECT_DOUBLE_EQ(s.my[i], a[2]);
+        EXPECT_DOUBLE_EQ(s.tx[i], a[3]);
+        EXPECT_DOUBLE_EQ(s.ty[i], a[4]);
+        EXPECT_DOUBLE_EQ(s.mt[i], a[5]);
+    }
+}
+
+// The main window of a new job with the limit-states method (the four
+// sets), loads in kg.
+struct Principale {
+    Unita unita{1, 0};
+    Ripristina<int> metodo{metodoCalcolo, 1};
+    Ripristina<int> ed{edizione, 0};
+    TestCartella t;
+    RisponditoreTest r;
+    TQuarvo2 w;
+};
+
+// The grid just opened takes what is typed on the first combination's N;
+// Tab goes from value to value and passes the rows' numbers (the last value
+// of a row is followed by the next row's N, Shift+Tab goes back); a number
+// typed on a row's number moves nowhere. Nothing sets a cell or the focus:
+// the keys go where the window puts them.
+TEST(TDlgSollec2, TheKeysTypedIntoTheGridJustOpenedLandInTheirCells) {
+    RICHIEDI_GESTORE_FINESTRE();
+    struct Caso {
+        const char* nome;
+        std::function<void(TDlgSollec2&)> tasti;
+        std::vector<Riga> attese;
+    };
+    const Caso casi[] = {
+        {"N, Mx, My and Return",
+         [](TDlgSollec2& d) {
+             batti(d, "250000");
+             premi(d, Qt::Key_Tab);
+             batti(d, "80000");
+             premi(d, Qt::Key_Tab);
+             batti(d, "0");
+             premi(d, Qt::Key_Return);
+         },
+         {{250000, 80000, 0, 0, 0, 0}}},
+        {"Tab past the row's last value and back",
+         [](TDlgSollec2& d) {
+             batti(d, "1");
+             for (int i = 0; i < 6; ++i) premi(d, Qt::Key_Tab);
+             batti(d, "2");
+             premi(d, Qt::Key_Backtab, Qt::ShiftModifier);
+             batti(d, "6");
+             premi(d, Qt::Key_Return);
+         },
+         {{1, 0, 0, 0, 0, 6}, {2, 0, 0, 0, 0, 0}}},
+        {"a number typed on a row's number",
+         [](TDlgSollec2& d) {
+             GrigliaStringhe* g = d.Griglia[0];
+             const QRect numero = g->visualRect(g->model()->index(1, 0));  // row 2's number
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, numero.center());
+             batti(d, "3");
+             premi(d, Qt::Key_Tab);
+             batti(d, "4");
+             premi(d, Qt::Key_Return);
+             EXPECT_EQ(g->cella(1, 2), "4") << "row 2's N";
+             EXPECT_TRUE(g->cella(1, 3).isEmpty()) << "row 3's N";
+         },
+         {{4, 0, 0, 0, 0, 0}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Principale p;
+        apriEBatti(p.w, c.tasti);
+        combinazioniUguali(*p.w.sollSlu, c.attese);
+    }
+}
+
+// Shift+Space on the current row, Ctrl+C, two rows down and Ctrl+V there.
+void copiaLaRigaDueSotto(TDlgSollec2& d) {
+    premi(d, Qt::Key_Space, Qt::ShiftModifier);
+    premi(d, Qt::Key_C, Qt::ControlModifier);
+    premi(d, Qt::Key_Down);
+    premi(d, Qt::Key_Down);
+    premi(d, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A whole row is selected from the keyboard alone (Shift+Space, also in a
+// cell being typed; Shift+Down beforehand takes the row below too), copied
+// with Ctrl+C and pasted whole with Ctrl+V on another row: nothing is
+// clicked and no cell is set by the test.
+TEST(TDlgSollec2, WholeRowsAreCopiedAndPastedFromTheKeyboard) {
+    RICHIEDI_GESTORE_FINESTRE();
+    struct Caso {
+        const char* nome;
+        std::function<void(TDlgSollec2&)> tasti;
+        const char* appunti;
+        std::vector<Riga> attese;
+    };
+    const Caso casi[] = {
+        {"one row, from the grid", copiaLaRigaDueSotto,
+         "100\t200\t300\t400\t500\t600",
+         {{100, 200, 300, 400, 500, 600}, {1, 2, 3, 4, 5, 6}, {100, 200, 300, 400, 500, 600}}},
+        {"two rows",
+         [](TDlgSollec2& d) {
+             premi(d, Qt::Key_Down, Qt::ShiftModifier);
+             premi(d, Qt::Key_Space, Qt::ShiftModifier);
+             premi(d, Qt::Key_C, Qt::ControlModifier);
+             premi(d, Qt::Key_Down);
+             premi(d, Qt::Key_V, Qt::ControlModifier);
+         },
+         "100\t200\t300\t400\t500\t600\n1\t2\t3\t4\t5\t6",
+         {{100, 200, 300, 400, 500, 600}, {1, 2, 3, 4, 5, 6}, {100, 200, 300, 400, 500, 600},
+          {1, 2, 3, 4, 5, 6}}},
+        {"from a cell being typed",
+         [](TDlgSollec2& d) {
+             batti(d, "7");
+             copiaLaRigaDueSotto(d);
+         },
+         "7\t200\t300\t400\t500\t600",
+         {{7, 200, 300, 400, 500, 600}, {1, 2, 3, 4, 5, 6}, {7, 200, 300, 400, 500, 600}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Principale p;
+        aggiungiCombinazione(*p.w.sollSlu, 100, -200, 300, 400, 500, 600);
+        aggiungiCombinazione(*p.w.sollSlu, 1, -2, 3, 4, 5, 6);
+        QGuiApplication::clipboard()->clear();
+        apriEBatti(p.w, [&](TDlgSollec2& d) {
+            c.tasti(d);
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.appunti);
+        });
+        combinazioniUguali(*p.w.sollSlu, c.attese);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+// What the user types reaches the job: the keys pressed one after the other
+// with no pause, where the focus is in a window just opened from the main
+// window, then OK with the mouse; the job saved, closed and opened again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundations/Unita.h"
+#include "model/DatiSoll.h"
+#include "model/FormaSez.h"
+#include "model/gui/TDlgInputDatiSez.h"
+#include "model/gui/TDlgSollec2.h"
+#include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/ImpostaUnita.h"
+#include "tests/support/Ripristina.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/gui/AttivaFinestra.h"
+#include "tests/support/gui/GestoreFinestre.h"
+
+namespace {
+
+QWidget* fuoco() {
+    return QApplication::focusWidget();
+}
+
+// Keys pressed one after the other with no pause: each goes where the focus
+// is when it is pressed (the first digit in a grid opens the cell, which
+// takes the next ones).
+void batti(const char* testo) {
+    for (const char* c = testo; *c != '\0'; ++c) QTest::keyClick(fuoco(), *c);
+}
+
+// Lets the window manager map, frame and focus what was shown.
+void assesta() {
+    QApplication::processEvents();
+    QTest::qWait(150);
+    QApplication::processEvents();
+}
+
+// The main window with the real loads editor and section editor.
+class FinestraDati : public FinestraProva {
+  public:
+    int apriEditore(EditoreDati quale) override {
+        if (quale == EditoreDati::Sollecitazioni) return TQuarvo2::apriEditore(quale);
+        return FinestraProva::apriEditore(quale);
+    }
+};
+
+// A new job saved under a name, with no loads yet, and the real editors.
+struct LavoroNuovo {
+    LavoroNuovo() : sezione(&w), condivisa(DlgInputDatiSez, &sezione) {
+        w.sezioneVera = true;
+        salvato = w.nuovoLavoroSalvato(lavoro);
+        w.sollSlu->numComb = 0;
+        w.segnaModificato();
+        w.premi("MnFileSave");
+    }
+    TestCartella t;
+    RisponditoreTest r;
+    MetodoSalvato metodo;
+    FinestraDati w;
+    TDlgInputDatiSez sezione;
+    const Ripristina<TDlgInputDatiSez*> condivisa;
+    const std::string lavoro = t.file("Trave.qvo");
+    bool salvato = false;
+};
+
+// Data > Loads on a new job, then 250000, Tab, 80000, Tab, 0, Return at once
+// into the window just opened, and OK: the first combination is N = 250000,
+// Mx = 80000 as typed (kept with the other sign), My = 0, on disk too.
+TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination) {
+    RICHIEDI_GESTORE_FINESTRE();
+    LavoroNuovo l;
+    ASSERT_TRUE(l.salvato);
+    metodoCalcolo = 1;
+    // Loads in kg, set once the program has read its settings.
+    const ImpostaUnita unita(kUnitaTecniche);
+    const Ripristina<int> inKg(sollecitazioniK, 0);
+    FinestraDati& w = l.w;
+    ASSERT_TRUE(attivaFinestra(w));
+    bool aperto = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        aperto = true;
+        EXPECT_TRUE(QTest::qWaitFor([d] { return d->isActiveWindow(); }, 3000));
+        assesta();
+        batti("250000");
+        QTest::keyClick(fuoco(), Qt::Key_Tab);
+        batti("80000");
+        QTest::keyClick(fuoco(), Qt::Key_Tab);
+        batti("0");
+        QTest::keyClick(fuoco(), Qt::Key_Return);
+        QTest::mouseClick(d->ButtonOk, Qt::LeftButton);
+        if (d->isVisible()) d->reject();
+    });
+    w.premi("MnDatiSoll");
+    ASSERT_TRUE(aperto);
+    for (const char* quando : {"after OK", "opened again"}) {
+        SCOPED_TRACE(quando);
+        const DatiSoll& s = *w.sollSlu;
+        ASSERT_EQ(s.numComb, 1);
+        EXPECT_EQ(s.n[0], 250000.0);
+        EXPECT_EQ(s.mx[0], -80000.0);
+        EXPECT_EQ(s.my[0], 0.0);
+        if (std::string(quando) == "after OK") {
+            ASSERT_TRUE(w.salvaERiapri(l.lavoro));
+        }
+    }
+    w.close();
+}
+
+// Each shape chosen with the keyboard in the section editor just opened
+// (Down in its type box, where the window puts the keyboard), every
+// dimension typed after a Tab with no pause, then Tab and OK with the mouse:
+// each value is the one the outline has, on disk too, the fourth field of
+// the T (flange width) and of the L (flange thickness) among them.
+TEST(StradaDigitazione, EveryDimensionTypedInTheSectionEditorReachesTheOutline) {
+    RICHIEDI_GESTORE_FINESTRE();
+    using Misura = std::pair<const char*, double FormaSez::*>;
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::vector<Misura> misure;  // the fields from the first, in order
+    };
+    const Caso casi[] = {
+        {"A T",
+         TipoForma::SezT,
+         {{"40", &FormaSez::base}, {"70", &FormaSez::altezza}, {"12", &FormaSez::spessore}, {"80", &FormaSez::baseSup}}},
+        {"Ad L",
+         TipoForma::SezL,
+         {{"30", &FormaSez::base}, {"60", &FormaSez::altezza}, {"50", &FormaSez::baseInf}, {"30", &FormaSez::spessore2}}},
+        {"Ad I",
+         TipoForma::SezI,
+         {{"30", &FormaSez::base},
+          {"80", &FormaSez::altezza},
+          {"70", &FormaSez::baseSup},
+          {"15", &FormaSez::spessore},
+          {"60", &FormaSez::baseInf},
+          {"12", &FormaSez::spessore2}}},
+        {"Rettangolare cava",
+         TipoForma::RettangolareCava,
+         {{"50", &FormaSez::base}, {"90", &FormaSez::altezza}, {"11", &FormaSez::spessore}, {"9", &FormaSez::spessore2}}},
+        {"A T rovescia",
+         TipoForma::TRovescia,
+         {{"45", &FormaSez::base},
+          {"85", &FormaSez::altezza},
+          {"20", &FormaSez::spessore},
+          {"10", &FormaSez::spessore2},
+          {"25", &FormaSez::baseSup},
+          {"35", &FormaSez::baseInf}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        LavoroNuovo l;
+        ASSERT_TRUE(l.salvato);
+        FinestraDati& w = l.w;
+        TDlgInputDatiSez& sezione = l.sezione;
+        ASSERT_TRUE(attivaFinestra(w));
+        w.premi("MnDatiForma");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
+        assesta();
+        ASSERT_EQ(fuoco(), sezione.ComboBoxFor);
+        while (sezione.ComboBoxFor->currentIndex() + 1 < c.tipo) QTest::keyClick(fuoco(), Qt::Key_Down);
+        for (const Misura& m : c.misure) {
+            QTest::keyClick(fuoco(), Qt::Key_Tab);
+            batti(m.first);
+        }
+        QTest::keyClick(fuoco(), Qt::Key_Tab);
+        QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sezione.isVisible(); }, 3000));
+        for (const char* quando : {"after OK", "opened again"}) {
+            SCOPED_TRACE(quando);
+            const FormaSez& f = *w.formaSez;
+            EXPECT_EQ(f.tipoForma, c.tipo);
+            for (const Misura& m : c.misure) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "typed " << m.first;
+            if (std::string(quando) == "after OK") {
+                ASSERT_TRUE(w.salvaERiapri(l.lavoro));
+            }
+        }
+        w.close();
+    }
+}
+
+}  // namespace
