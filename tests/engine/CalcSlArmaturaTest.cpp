@@ -318,7 +318,7 @@ TEST_F(CalcSlArmaturaTest, ABeamIsHeldToTheSameLeastSteelUnderEitherSearch) {
     job.ferriRettangolo(2, 10.0, 4.0);
     job.combinazione(-150000.0, -1.0e5, 0.0);
     const double bt = 30.0, d = 50.0 - 4.0 - 0.5;
-    for (const auto [metodo, taglio] : {std::pair{0, 1}, {1, 1}, {0, 0}, {1, 0}}) {
+    for (const auto& [metodo, taglio] : {std::pair{0, 1}, {1, 1}, {0, 0}, {1, 0}}) {
         SCOPED_TRACE(testing::Message() << "metodo " << metodo << ", taglio " << taglio);
         job.metodoSL = metodo;
         job.slu.conTaglio = job.slu.conTorsione = taglio;

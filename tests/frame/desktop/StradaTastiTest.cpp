@@ -397,6 +397,9 @@ std::string fuocoDelServer() {
     return titolo.isEmpty() ? "no window" : titolo.toStdString();
 }
 
+// How long a window closed as the user closes it may take to go.
+constexpr int kAttesaChiusuraMs = 8000;
+
 // The close box of a window's title bar: under openbox's theme the last
 // button of the bar, at its right end.
 constexpr int kDallaDestraCroce = 10;
@@ -475,9 +478,19 @@ TEST_F(DisegnoEsecutivo, CtrlSOnTheKeyboardSavesTheJobOnceAWindowOfTheMainWindow
             attesa->deleteLater();
             aperta = f;
             vista = true;
-            ASSERT_TRUE(attendiCornice(*f));
+            EXPECT_TRUE(attendiCornice(*f));
             assesta(300);
             chiudiComeUtente(*f, gestore, c.senza);
+            // A window the user's close did not reach keeps the command that
+            // opened it waiting for ever: it fails the case and is closed, so
+            // that the test ends instead of hanging to the time limit.
+            QTimer::singleShot(kAttesaChiusuraMs, f, [f] {
+                if (!f->isVisible()) return;
+                ADD_FAILURE() << "the window did not close as the user closes it: "
+                              << f->windowTitle().toStdString() << "; the keyboard was with "
+                              << fuocoDelServer();
+                f->close();
+            });
         });
         attesa->start();
         l.premi(c.comando);
@@ -486,7 +499,7 @@ TEST_F(DisegnoEsecutivo, CtrlSOnTheKeyboardSavesTheJobOnceAWindowOfTheMainWindow
             for (const auto& b : r.boxes) ADD_FAILURE() << "box " << b.chiave << ": " << b.testo;
             FAIL() << "no window came up";
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !aperta || !aperta->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !aperta || !aperta->isVisible(); }, 2 * kAttesaChiusuraMs));
         assesta(500);
         // A change to save (a change retires the results the windows show).
         l.segnaModificato();

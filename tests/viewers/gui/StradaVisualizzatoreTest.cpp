@@ -572,7 +572,8 @@ Pitture pitture(TDlgVediDominio2& v, const std::function<void()>& azione) {
         n.leggere += v.vistaInMovimento() ? 1 : 0;
     });
     azione();
-    QTest::qWaitFor([&n] { return n.tutte > 0; }, kAttesaPrimoQuadroMs);
+    // An action that draws nothing is read after the wait, as none.
+    (void)QTest::qWaitFor([&n] { return n.tutte > 0; }, kAttesaPrimoQuadroMs);
     QApplication::processEvents();
     QObject::disconnect(c);
     return n;
@@ -698,7 +699,7 @@ TEST_F(StradaVisualizzatore, TheMouseMovesTheViewInLightFramesUntilItStops) {
         // The wheel again: once it stands still, the full frame by itself.
         p = pitture(v, rotella);
         EXPECT_TRUE(v.vistaInMovimento());
-        p = pitture(v, [&v] { QTest::qWaitFor([&v] { return !v.vistaInMovimento(); }, 2 * kFineMovimentoLentaMs); });
+        p = pitture(v, [&v] { EXPECT_TRUE(QTest::qWaitFor([&v] { return !v.vistaInMovimento(); }, 2 * kFineMovimentoLentaMs)); });
         EXPECT_FALSE(v.vistaInMovimento());
         EXPECT_GE(p.tutte, 1);
         EXPECT_EQ(p.leggere, 0);
