@@ -330,6 +330,13 @@ bool GrigliaStringhe::edit(const QModelIndex& indice, EditTrigger causa, QEvent*
     // A cell reached while the selection grows is not opened: the next
     // Shift+arrow would select text in it instead of cells.
     if (causa == CurrentChanged && estendeSelezione) return false;
+    // A click on the current cell opens it at once, as a click on any other
+    // cell does: the grid opens on its first value cell, and the keys typed
+    // right after the user clicked it were taken by the grid, not the cell.
+    if (causa == SelectedClicked && indice == currentIndex() && state() != EditingState) {
+        QTableWidget::edit(indice);
+        return true;
+    }
     return QTableWidget::edit(indice, causa, evento);
 }
 

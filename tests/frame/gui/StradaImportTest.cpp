@@ -281,7 +281,12 @@ void digitaNellaGriglia(FinestraImport& w, const std::string& utf8) {
         ASSERT_NE(d, nullptr);
         GrigliaStringhe* g = d->Griglia[0];
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+        // The click lands on what stands at the cell, as a user's does: the
+        // grid opens with its first value cell being edited.
+        const QPoint punto = g->visualRect(g->model()->index(0, 1)).center();
+        QWidget* sotto = g->viewport()->childAt(punto);
+        if (sotto == nullptr) sotto = g->viewport();
+        QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(g->viewport(), punto));
         QWidget* cella = QApplication::focusWidget();
         ASSERT_NE(cella, nullptr);
         for (const QChar c : QString::fromUtf8(utf8.c_str())) {
