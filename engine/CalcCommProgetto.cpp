@@ -497,11 +497,13 @@ int CalcComm::disposizioneIniziale() {
         if (r <= 0) return r;
     }
     if (const int r = rendiSpeculare(); r <= 0) return r;
-    // The first layout reads no load: an outline that is its own mirror
-    // across a diagonal (an L of equal legs) gets it mirrored there too, so
-    // that the order its sides are laid in (each growing the corners it
-    // shares) does not give one leg larger corners than the other.
-    if (const int r = rendiSpeculare(specchiDiagonali()); r <= 0) return r;
+    // A column's first layout reads no load: an outline that is its own
+    // mirror across a diagonal (an L of equal legs) gets it mirrored there
+    // too, so that the order its sides are laid in (each growing the corners
+    // it shares) does not give one leg larger corners than the other. A
+    // beam's is not: its bottom and top faces are the drawing's.
+    if (risultati->trave == 0)
+        if (const int r = rendiSpeculare(specchiDiagonali()); r <= 0) return r;
     disegnaFerri(coloreSfondo);
     const int r = assFerri();
     disegnaFerri(coloreFerri);
