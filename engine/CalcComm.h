@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,15 @@ class CalcComm : public ParametriCalcComm {
     int applicaSimmetria(bool suX, bool suY, bool uguali, bool disponi);
     int uguagliaLati(int latoA, int latoB, bool disponi);
     int progArmLongTor(bool verifica, double limite, int& motivo, int& lato, double& area);
+    // A side whose bars stand farther apart than the limit: its number, the
+    // spacing and its middle.
+    struct LatoRado {
+        int numero;
+        double passo;
+        PuntoSez mezzo;
+    };
+    // Of the sides too sparse, in the outline's order, the one to grow.
+    int latoTroppoRado(const std::vector<LatoRado>& lati) const;
     // Side whose bar spacing is too large, or 0.
     int verifInterasseBarre(int& motivo);
     // Side of the outline to reinforce for the longitudinal torsion steel,
@@ -107,6 +117,17 @@ class CalcComm : public ParametriCalcComm {
     // (0-based, outer contour) each vertex mirrors to; empty when none.
     // During a design, those of the whole load set (SpecchiDelProgetto).
     std::vector<std::vector<int>> specchiLavoro() const;
+    // The outline's mirrors across the diagonals of its enclosing square,
+    // whatever the loads, as specchiLavoro gives them.
+    std::vector<std::vector<int>> specchiDiagonali() const;
+    // The vertex (0-based) each vertex of the outer contour goes to under
+    // the mirror given; empty when the outline is not its own mirror there.
+    std::vector<int> mappaSpecchio(const std::function<PuntoSez(PuntoSez)>& specchio) const;
+    // The extremes of the outer contour's vertices.
+    struct Ingombro {
+        double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+    };
+    Ingombro ingombro() const;
     // For the length of a design the job's mirrors are those of its whole
     // load set, found once: the envelope rows a design runs on first are
     // not the set, and need not map onto themselves when it does.
@@ -134,6 +155,8 @@ class CalcComm : public ParametriCalcComm {
     // settle; 1 or the first failing layout's result. Nothing changes when
     // the sides already mirror each other.
     int rendiSpeculare();
+    // The same under the mirrors given.
+    int rendiSpeculare(const std::vector<std::vector<int>>& specchi);
     // Every side holds the bars of its mirror between its corners.
     bool latiComeSpecchi(const std::vector<std::vector<int>>& specchi) const;
     // The bars along the perimeter of that part (esaminaBarreTorsione).

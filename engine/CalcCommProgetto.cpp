@@ -3,6 +3,7 @@
 // side with its symmetric sides, and the perimeter bar spacing.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <span>
 
@@ -130,6 +131,8 @@ constexpr double kTolleranzaSpecchio = 1e-6;
 constexpr double kAzioneTrascurabile = 1e-9;
 // Two places this near (cm) along the loads' direction are as far along.
 constexpr double kPostoScelto = 1e-6;
+// Two spacings of bars along sides this near (cm) are one.
+constexpr double kPassoUguale = 1e-6;
 // Two areas of the side tables this near (cm²) are one.
 constexpr double kTolleranzaUguali = 1e-12;
 // Passes of layout that a symmetric job's sides get to settle their corners:
@@ -176,33 +179,62 @@ bool CalcComm::carichiSimmetrici(bool asseY, double centro) const {
     return sollSlu != nullptr && sollSlu->numComb > 0 && progetto::insiemeSpeculare(sollSlu, asseY, 0.0, centro);
 }
 
-std::vector<std::vector<int>> CalcComm::specchiLavoro() const {
-    if (specchiFissati) return *specchiFissati;
-    std::vector<std::vector<int>> specchi;
-    if (numLati < 3 || vertici == nullptr) return specchi;
-    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
-    for (int i = 0; i < numLati; ++i) {
-        xMin = std::min(xMin, vertici[i].x), xMax = std::max(xMax, vertici[i].x);
-        yMin = std::min(yMin, vertici[i].y), yMax = std::max(yMax, vertici[i].y);
-    }
-    // The vertex that vertex i mirrors to, about x = c (asseY) or y = c; -1 when none.
-    const auto specchio = [&](int i, bool asseY, int fine) {
-        const PuntoSez p = vertici[i];
-        const PuntoSez q = asseY ? PuntoSez{xMin + xMax - p.x, p.y} : PuntoSez{p.x, yMin + yMax - p.y};
+std::vector<int> CalcComm::mappaSpecchio(const std::function<PuntoSez(PuntoSez)>& specchio) const {
+    // The vertex that vertex i mirrors to among the first `fine`; -1 when none.
+    const auto immagine = [&](int i, int fine) {
+        const PuntoSez q = specchio(vertici[i]);
         for (int j = 0; j < fine; ++j)
             if (std::fabs(vertici[j].x - q.x) < kTolleranzaSpecchio && std::fabs(vertici[j].y - q.y) < kTolleranzaSpecchio)
                 return j;
         return -1;
     };
     const int tutti = std::max(numVertici, numLati + 1);
+    for (int i = 0; i < tutti; ++i)
+        if (immagine(i, tutti) < 0) return {};
+    std::vector<int> m(static_cast<std::size_t>(numLati));
+    for (int i = 0; i < numLati; ++i) m[static_cast<std::size_t>(i)] = immagine(i, numLati);
+    for (int k = 1; k <= numLati; ++k)
+        if (latoSpecchio(m, k) == 0) return {};
+    return m;
+}
+
+CalcComm::Ingombro CalcComm::ingombro() const {
+    Ingombro e;
+    for (int i = 0; i < numLati; ++i) {
+        e.xMin = std::min(e.xMin, vertici[i].x), e.xMax = std::max(e.xMax, vertici[i].x);
+        e.yMin = std::min(e.yMin, vertici[i].y), e.yMax = std::max(e.yMax, vertici[i].y);
+    }
+    return e;
+}
+
+std::vector<std::vector<int>> CalcComm::specchiLavoro() const {
+    if (specchiFissati) return *specchiFissati;
+    std::vector<std::vector<int>> specchi;
+    if (numLati < 3 || vertici == nullptr) return specchi;
+    const Ingombro e = ingombro();
     for (const bool asseY : {true, false}) {
-        if (!carichiSimmetrici(asseY, asseY ? (xMin + xMax) / 2.0 : (yMin + yMax) / 2.0)) continue;
-        bool simmetrico = true;
-        for (int i = 0; i < tutti && simmetrico; ++i) simmetrico = specchio(i, asseY, tutti) >= 0;
-        std::vector<int> m(static_cast<std::size_t>(numLati));
-        for (int i = 0; i < numLati; ++i) m[static_cast<std::size_t>(i)] = specchio(i, asseY, numLati);
-        for (int k = 1; k <= numLati && simmetrico; ++k) simmetrico = latoSpecchio(m, k) != 0;
-        if (simmetrico) specchi.push_back(std::move(m));
+        if (!carichiSimmetrici(asseY, asseY ? (e.xMin + e.xMax) / 2.0 : (e.yMin + e.yMax) / 2.0)) continue;
+        std::vector<int> m = mappaSpecchio([&e, asseY](PuntoSez p) {
+            return asseY ? PuntoSez{e.xMin + e.xMax - p.x, p.y} : PuntoSez{p.x, e.yMin + e.yMax - p.y};
+        });
+        if (!m.empty()) specchi.push_back(std::move(m));
+    }
+    return specchi;
+}
+
+std::vector<std::vector<int>> CalcComm::specchiDiagonali() const {
+    std::vector<std::vector<int>> specchi;
+    if (numLati < 3 || vertici == nullptr) return specchi;
+    // A line at 45 degrees that the outline is its own mirror across maps
+    // its enclosing rectangle onto itself: a square, the line one of its
+    // diagonals.
+    const Ingombro e = ingombro();
+    for (const bool ascendente : {true, false}) {
+        std::vector<int> m = mappaSpecchio([&e, ascendente](PuntoSez p) {
+            return ascendente ? PuntoSez{e.xMin + p.y - e.yMin, e.yMin + p.x - e.xMin}
+                              : PuntoSez{e.xMax - (p.y - e.yMin), e.yMax - (p.x - e.xMin)};
+        });
+        if (!m.empty()) specchi.push_back(std::move(m));
     }
     return specchi;
 }
@@ -268,7 +300,10 @@ bool CalcComm::latiComeSpecchi(const std::vector<std::vector<int>>& specchi) con
 }
 
 int CalcComm::rendiSpeculare() {
-    const auto specchi = specchiLavoro();
+    return rendiSpeculare(specchiLavoro());
+}
+
+int CalcComm::rendiSpeculare(const std::vector<std::vector<int>>& specchi) {
     if (specchi.empty()) return 1;
     const bool cresciuti = uniformaSpecchi(specchi);
     if (!cresciuti && latiComeSpecchi(specchi)) return 1;
@@ -462,6 +497,13 @@ int CalcComm::disposizioneIniziale() {
         if (r <= 0) return r;
     }
     if (const int r = rendiSpeculare(); r <= 0) return r;
+    // A column's first layout reads no load: an outline that is its own
+    // mirror across a diagonal (an L of equal legs) gets it mirrored there
+    // too, so that the order its sides are laid in (each growing the corners
+    // it shares) does not give one leg larger corners than the other. A
+    // beam's is not: its bottom and top faces are the drawing's.
+    if (risultati->trave == 0)
+        if (const int r = rendiSpeculare(specchiDiagonali()); r <= 0) return r;
     disegnaFerri(coloreSfondo);
     const int r = assFerri();
     disegnaFerri(coloreFerri);
@@ -768,6 +810,7 @@ int CalcComm::progArmLongTor(bool verifica, double limite, int& motivo, int& lat
                        std::span<const PuntoSez>(vertici, static_cast<std::size_t>(numVertici)), m, p) == 0)
         return 0;
     std::vector<std::uint8_t> contato(static_cast<std::size_t>(nf), 0);
+    std::vector<LatoRado> troppoRadi;
     double passoMax = 0.0;
     const int lati = std::min(numLati, m);
     for (int i = 0; i < lati; ++i) {
@@ -798,12 +841,28 @@ int CalcComm::progArmLongTor(bool verifica, double limite, int& motivo, int& lat
             passoMax = passo;
             lato = numero;
         }
-        if (verifica && passo > limite) {
-            motivo = 2;
-            return numero;
-        }
+        if (verifica && passo > limite) troppoRadi.push_back({numero, passo, {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0}});
     }
-    return 0;
+    if (troppoRadi.empty()) return 0;
+    motivo = 2;
+    return latoTroppoRado(troppoRadi);
+}
+
+int CalcComm::latoTroppoRado(const std::vector<LatoRado>& lati) const {
+    // The first side along the outline, unless others space their bars as
+    // far: two faces that mirror each other (the inner faces of an L's legs)
+    // are then picked by the loads, so that the job drawn mirrored grows the
+    // mirrored face first; the order the outline runs in would give the
+    // mirrored job the same bars.
+    std::vector<PuntoSez> posti;
+    std::vector<int> numeri;
+    for (const LatoRado& l : lati)
+        if (std::fabs(l.passo - lati.front().passo) <= kPassoUguale) {
+            posti.push_back(l.mezzo);
+            numeri.push_back(l.numero);
+        }
+    const int i = sceltaDeiCarichi(posti, 0);
+    return numeri[static_cast<std::size_t>(i)];
 }
 
 int CalcComm::verifInterasseBarre(int& motivo) {

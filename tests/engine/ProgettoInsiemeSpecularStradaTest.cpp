@@ -217,5 +217,34 @@ TEST_P(ProgettoInsiemeSpeculare, TheDesignMapsOntoItselfAndPasses) {
 INSTANTIATE_TEST_SUITE_P(Casi, ProgettoInsiemeSpeculare, ::testing::ValuesIn(kCasi),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+
+// An L of equal legs (60 long, 25 thick) is its own mirror across its
+// diagonal through the outer corner. The twin drawn across it keeps the
+// outline and takes the moments turned as an axial vector, (Mx, My) to
+// (-My, -Mx): its design is the original's mirrored, bar for bar, with the
+// same factor. Both once got the very same bars, a 20 mm bar at the end of
+// one leg's inner face and 18 mm at the other's, 14 and 16 mm at the legs'
+// outer ends, factors 2.4852 and 2.4297.
+void elleLatiUguali(FormaSez& f) {
+    f.tipoForma = TipoForma::SezL;
+    f.altezza = 60;
+    f.baseInf = 60;
+    f.base = 25;
+    f.spessore2 = 25;
+    generaSezL(f);
+}
+
+PuntoSez attraversoDiagonale(PuntoSez p) { return {p.y, p.x}; }
+
+TEST(ProgettoElleSpeculare, TheTwinAcrossTheDiagonalGetsTheMirroredBars) {
+    LavoroProgettato originale;
+    ASSERT_NO_FATAL_FAILURE(originale.progetta(elleLatiUguali, 0, {{1500, 120, 100, 0, 0}}, kKg));
+    LavoroProgettato gemello;
+    ASSERT_NO_FATAL_FAILURE(gemello.progetta(elleLatiUguali, 0, {{1500, -100, -120, 0, 0}}, kKg));
+    EXPECT_TRUE(barreTrasformate(*originale.l.ferri, *gemello.l.ferri, attraversoDiagonale));
+    EXPECT_NEAR(originale.fattore(0), gemello.fattore(0), kFattore);
+    EXPECT_GE(originale.fattore(0), 1.0);
+}
+
 }  // namespace
 
