@@ -164,14 +164,13 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
-// The design went by the vertex of largest strain of the first combination
-// that failed, and mirrored only a set whose every combination is its own
-// mirror: the new job's beam under the four ± pairs got 2 bars of 20 mm and
-// 4 of 18 on its left face, 3 of 14 on its right and one of 12 along the top
-// and the bottom, factors 1.0008 and 1.6078 for combinations each other's
-// mirror; the column under ± Mx alone 8 bars of 20 mm at the bottom and 3 at
-// the top, and under 150 t with ± 20 t m 28.3 cm2 on one face, 7.6 on the
-// other.
+// The design once mirrored only a set whose every combination is its own
+// mirror, and laid each quantum where the first combination that failed
+// asked: the new job's beam under the four ± pairs got 21 bars of 20 mm and
+// 2 of 16 piled on its top face (69.99 cm2), factors 1.0334 and 1.6701 for
+// combinations each other's mirror; the column under ± 200 kN m 8 bars of
+// 20 mm at the bottom with a second row of 4, and 3 at the top, factors 1.931
+// and 1.032; under 150 t with ± 20 t m 49.39 cm2, factors 1.0606 and 1.9612.
 const Caso kCasi[] = {
     {"nuovo_lavoro_quattro_coppie", quadrato40, 1,
      {{1500, 150, 150, 40, 40}, {1500, -150, 150, 40, -40}, {1500, 150, -150, -40, 40}, {1500, -150, -150, -40, -40}},
@@ -216,7 +215,6 @@ TEST_P(ProgettoInsiemeSpeculare, TheDesignMapsOntoItselfAndPasses) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, ProgettoInsiemeSpeculare, ::testing::ValuesIn(kCasi),
                          [](const auto& i) { return std::string(i.param.nome); });
-
 
 // An L of equal legs (60 long, 25 thick) is its own mirror across its
 // diagonal through the outer corner. The twin drawn across it keeps the
