@@ -745,7 +745,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Entry j of the boundary table at the current inclination.
     void puntoTabella(int j, TabellaGiro* tenuta);
     TabellaGiro* tabellaDelGiro(double theta);
-    std::array<TabellaGiro, 5> tabelleGiro;  // 0, pi/2, pi, 3/2 pi, 2 pi
+    // 0, pi/2, pi, 3/2 pi, 2 pi; held apart, so that a working copy kept
+    // for the next combination keeps its own by a swap (ScortaDiLavoro).
+    static constexpr std::size_t kTabelleGiro = 5;
+    std::vector<TabellaGiro> tabelleGiro = std::vector<TabellaGiro>(kTabelleGiro);
     std::vector<double> chiaveTabella;
     // How the boundary passes between table entries i - 1 and i: the field
     // holding the point is the one of the first crossing on the acting side.

@@ -29,6 +29,11 @@ void CalcSl::ScortaDiLavoro::Prestiti::scambia(CalcSl& c) {
     retAttraversate.swap(c.retAttraversate);
 }
 
+void CalcSl::ScortaDiLavoro::Propri::scambia(CalcSl& c) {
+    std::swap(sezione, c.sezione);
+    tabelleGiro.swap(c.tabelleGiro);
+}
+
 CalcSl::CopiaDiLavoro::CopiaDiLavoro(CalcSl& origine, int i, bool senzaRaggio)
     : propria(std::make_unique<ScortaDiLavoro>()), scorta(*propria), origine(origine), k(static_cast<std::size_t>(i)) {
     presta(senzaRaggio);
@@ -51,10 +56,17 @@ void CalcSl::CopiaDiLavoro::presta(bool senzaRaggio) {
     prestiti.scambia(origine);
     if (k < prestiti.valComb.size()) valore = prestiti.valComb[k];
     if (k < prestiti.versiEccComb.size()) verso = prestiti.versiEccComb[k];
-    if (scorta.copia)
-        *scorta.copia = origine;
-    else
+    if (scorta.copia) {
+        CalcSl& copia = *scorta.copia;
+        scorta.propriCopia.scambia(copia);
+        scorta.propriRun.scambia(origine);
+        copia = origine;
+        scorta.propriRun.scambia(origine);
+        scorta.propriCopia.scambia(copia);
+        copia.sezione.allinea(origine.sezione);
+    } else {
         scorta.copia.reset(new CalcSl(origine));
+    }
     prestiti.scambia(*scorta.copia);
     scorta.copia->risultati = &scorta.risultati;
 }

@@ -15,7 +15,13 @@
 // and what is lent to it. Kept by a run from one combination's copy to the
 // next (CalcSl::scortaStatoTaglio), the copy is assigned the run's state
 // again each time instead of built and destroyed, so that its vectors keep
-// their storage; its state is the run's all the same, as a new copy's.
+// their storage; its state is the run's all the same, as a new copy's. The
+// caches of the search are the exception. The copy keeps the inclinations
+// it laid out itself and takes the run's current one
+// (SezioneStrisce::allinea), which integrates to the same bits; and it keeps
+// its own tables of the sweep, each emptied when what it was worked out for
+// differs in any bit. So the copy of every combination neither copies the
+// run's caches nor works out again what its search worked out before.
 class CalcSl::ScortaDiLavoro {
   public:
     struct Prestiti {
@@ -38,6 +44,15 @@ class CalcSl::ScortaDiLavoro {
     RisulSez2 risultati;
     Prestiti prestiti;
     std::unique_ptr<CalcSl> copia;
+    // What the copy keeps of its own (its strips and its tables of the
+    // sweep), and where the copy's and the run's wait while the rest of the
+    // run is assigned to the copy (both empty otherwise).
+    struct Propri {
+        void scambia(CalcSl& c);
+        SezioneStrisce sezione;
+        std::vector<TabellaGiro> tabelleGiro;
+    };
+    Propri propriCopia, propriRun;
 };
 
 // A working copy of a run for the search of combination i: every state the
