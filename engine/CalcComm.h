@@ -35,7 +35,6 @@ class CalcComm : public ParametriCalcComm {
 
     explicit CalcComm(const ParametriCalcComm& parametri);
     virtual ~CalcComm() = default;
-    CalcComm& operator=(const CalcComm&) = delete;
 
     // The run's element type in the results record: a beam becomes a column
     // under the older seismic rules when its axial force is high.
@@ -248,6 +247,7 @@ class CalcComm : public ParametriCalcComm {
     // A calculation's working copy (see CalcSl's): the same job, read through
     // the same pointers.
     CalcComm(const CalcComm&) = default;
+    CalcComm& operator=(const CalcComm&) = default;
     // The seismic rules on the section's sizes (esitoDimPilastro and the
     // others), again after a verification's reset of its outcomes.
     void geometriaSismica();

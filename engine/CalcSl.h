@@ -656,6 +656,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // original's, read through the same pointers, and the copy writes only
     // the results of the combinations it is given.
     CalcSl(const CalcSl&) = default;
+    // A working copy kept for the next combination takes the run's state
+    // again (ScortaDiLavoro).
+    CalcSl& operator=(const CalcSl&) = default;
     // Where the tracing of a curve starts: its ultimate plane (inclination,
     // curvature, strain at the axis) and resultant, and the scales of N and M.
     struct UltimoMomCurv {
@@ -742,7 +745,10 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // Entry j of the boundary table at the current inclination.
     void puntoTabella(int j, TabellaGiro* tenuta);
     TabellaGiro* tabellaDelGiro(double theta);
-    std::array<TabellaGiro, 5> tabelleGiro;  // 0, pi/2, pi, 3/2 pi, 2 pi
+    // 0, pi/2, pi, 3/2 pi, 2 pi; held apart, so that a working copy kept
+    // for the next combination keeps its own by a swap (ScortaDiLavoro).
+    static constexpr std::size_t kTabelleGiro = 5;
+    std::vector<TabellaGiro> tabelleGiro = std::vector<TabellaGiro>(kTabelleGiro);
     std::vector<double> chiaveTabella;
     // How the boundary passes between table entries i - 1 and i: the field
     // holding the point is the one of the first crossing on the acting side.
@@ -805,6 +811,16 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // A working copy of this run for the search of one combination
     // (CalcSlCopia.cpp).
     class CopiaDiLavoro;
+    // The storage of the working copy statoDelTaglio makes for every
+    // combination, kept for the next one; a copy of the run starts without.
+    class ScortaDiLavoro;
+    struct ScortaPropria {
+        ScortaPropria() = default;
+        ScortaPropria(const ScortaPropria&) {}
+        ScortaPropria& operator=(const ScortaPropria&) { return *this; }
+        std::shared_ptr<ScortaDiLavoro> scorta;
+    };
+    ScortaPropria scortaStatoTaglio;
     bool eccMinimaAggiuntaDalProgetto(int i) const;
     double tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato);
     int dopoCombinazioni(std::uint8_t inProgettoRichiesto);

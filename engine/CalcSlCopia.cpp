@@ -7,13 +7,10 @@
 // time, and the run would grow as the square of its combinations.
 #include "engine/CalcSlCopia.h"
 
+#include <memory>
 #include <utility>
 
-CalcSl::CopiaDiLavoro::Prestiti::Prestiti(CalcSl& c, bool conReticolo) : reticolo(conReticolo) {
-    scambia(c);
-}
-
-void CalcSl::CopiaDiLavoro::Prestiti::scambia(CalcSl& c) {
+void CalcSl::ScortaDiLavoro::Prestiti::scambia(CalcSl& c) {
     valComb.swap(c.valComb);
     versiEccComb.swap(c.versiEccComb);
     tabLato.swap(c.tabLato);
@@ -32,35 +29,54 @@ void CalcSl::CopiaDiLavoro::Prestiti::scambia(CalcSl& c) {
     retAttraversate.swap(c.retAttraversate);
 }
 
-RisulSez2 CalcSl::CopiaDiLavoro::senzaVettori(RisulSez2& r, RisulSez2& vettori) {
-    r.scambiaVettoriComb(vettori);
-    return r;
-}
-
-CalcSl CalcSl::CopiaDiLavoro::senzaPrestiti(const CalcSl& c) {
-    return c;
+void CalcSl::ScortaDiLavoro::Propri::scambia(CalcSl& c) {
+    std::swap(sezione, c.sezione);
+    tabelleGiro.swap(c.tabelleGiro);
 }
 
 CalcSl::CopiaDiLavoro::CopiaDiLavoro(CalcSl& origine, int i, bool senzaRaggio)
-    : origine(origine),
-      k(static_cast<std::size_t>(i)),
-      riga(origine.risultati->rigaComb(k)),
-      risultati(senzaVettori(*origine.risultati, vettori)),
-      prestiti(origine, senzaRaggio),
-      copia(senzaPrestiti(origine)) {
+    : propria(std::make_unique<ScortaDiLavoro>()), scorta(*propria), origine(origine), k(static_cast<std::size_t>(i)) {
+    presta(senzaRaggio);
+}
+
+CalcSl::CopiaDiLavoro::CopiaDiLavoro(CalcSl& origine, int i, bool senzaRaggio, ScortaDiLavoro& scorta)
+    : scorta(scorta), origine(origine), k(static_cast<std::size_t>(i)) {
+    presta(senzaRaggio);
+}
+
+void CalcSl::CopiaDiLavoro::presta(bool senzaRaggio) {
+    origine.risultati->rigaComb(k, scorta.riga);
+    // The record without its per-combination vectors, which go to the copy's.
+    origine.risultati->scambiaVettoriComb(scorta.vettori);
+    scorta.risultati = *origine.risultati;
+    origine.risultati->scambiaVettoriComb(scorta.vettori);
+    scorta.risultati.scambiaVettoriComb(*origine.risultati);
+    ScortaDiLavoro::Prestiti& prestiti = scorta.prestiti;
+    prestiti.reticolo = senzaRaggio;
+    prestiti.scambia(origine);
     if (k < prestiti.valComb.size()) valore = prestiti.valComb[k];
     if (k < prestiti.versiEccComb.size()) verso = prestiti.versiEccComb[k];
-    risultati.scambiaVettoriComb(vettori);
-    prestiti.scambia(copia);
-    copia.risultati = &risultati;
+    if (scorta.copia) {
+        CalcSl& copia = *scorta.copia;
+        scorta.propriCopia.scambia(copia);
+        scorta.propriRun.scambia(origine);
+        copia = origine;
+        scorta.propriRun.scambia(origine);
+        scorta.propriCopia.scambia(copia);
+        copia.sezione.allinea(origine.sezione);
+    } else {
+        scorta.copia.reset(new CalcSl(origine));
+    }
+    prestiti.scambia(*scorta.copia);
+    scorta.copia->risultati = &scorta.risultati;
 }
 
 // Everything lent goes back, and row k as it was before the copy's search.
 CalcSl::CopiaDiLavoro::~CopiaDiLavoro() {
-    risultati.scriviRigaComb(k, riga);
-    origine.risultati->scambiaVettoriComb(risultati);
-    prestiti.scambia(copia);
-    prestiti.scambia(origine);
+    scorta.risultati.scriviRigaComb(k, scorta.riga);
+    origine.risultati->scambiaVettoriComb(scorta.risultati);
+    scorta.prestiti.scambia(*scorta.copia);
+    scorta.prestiti.scambia(origine);
     if (valore && k < origine.valComb.size()) origine.valComb[k] = *valore;
     if (verso && k < origine.versiEccComb.size()) origine.versiEccComb[k] = *verso;
 }

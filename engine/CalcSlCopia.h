@@ -3,12 +3,57 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <optional>
 #include <vector>
 
 #include "engine/CalcSl.h"
 #include "engine/RisulSez2.h"
+
+// What a working copy is made of: the copy of the run, its results record
+// and what is lent to it. Kept by a run from one combination's copy to the
+// next (CalcSl::scortaStatoTaglio), the copy is assigned the run's state
+// again each time instead of built and destroyed, so that its vectors keep
+// their storage; its state is the run's all the same, as a new copy's. The
+// caches of the search are the exception. The copy keeps the inclinations
+// it laid out itself and takes the run's current one
+// (SezioneStrisce::allinea), which integrates to the same bits; and it keeps
+// its own tables of the sweep, each emptied when what it was worked out for
+// differs in any bit. So the copy of every combination neither copies the
+// run's caches nor works out again what its search worked out before.
+class CalcSl::ScortaDiLavoro {
+  public:
+    struct Prestiti {
+        // What this holds and what c holds change hands.
+        void scambia(CalcSl& c);
+        bool reticolo = false;
+        std::vector<double> valComb;
+        std::vector<VersoEccMinima> versiEccComb;
+        std::vector<std::vector<PuntoSez>> tabLato;
+        std::vector<std::vector<double>> tabLato2;
+        std::vector<PosizioniLato> posFerriProg;
+        std::vector<std::array<PuntoSez, kPosizioniLegature>> posLegature;
+        InsiemeEsercizio rare, freq, qPerm;
+        std::vector<double> retN, retMx, retMy, retA, retB, retN0, retMx0, retMy0, chiaveRet, chiaveNuova;
+        std::vector<std::uint32_t> retFatto;
+        std::vector<std::pair<int, int>> retAttraversate;
+    };
+    std::vector<double> riga;
+    RisulSez2 vettori;
+    RisulSez2 risultati;
+    Prestiti prestiti;
+    std::unique_ptr<CalcSl> copia;
+    // What the copy keeps of its own (its strips and its tables of the
+    // sweep), and where the copy's and the run's wait while the rest of the
+    // run is assigned to the copy (both empty otherwise).
+    struct Propri {
+        void scambia(CalcSl& c);
+        SezioneStrisce sezione;
+        std::vector<TabellaGiro> tabelleGiro;
+    };
+    Propri propriCopia, propriRun;
+};
 
 // A working copy of a run for the search of combination i: every state the
 // search changes is the copy's, and so is its results record, as with a
@@ -22,39 +67,20 @@
 class CalcSl::CopiaDiLavoro {
   public:
     CopiaDiLavoro(CalcSl& origine, int i, bool senzaRaggio);
+    // The same in the storage of scorta, which the copy after it reuses.
+    CopiaDiLavoro(CalcSl& origine, int i, bool senzaRaggio, ScortaDiLavoro& scorta);
     ~CopiaDiLavoro();
     CopiaDiLavoro(const CopiaDiLavoro&) = delete;
     CopiaDiLavoro& operator=(const CopiaDiLavoro&) = delete;
-    CalcSl& calcolo() { return copia; }
+    CalcSl& calcolo() { return *scorta.copia; }
 
   private:
-    struct Prestiti {
-        Prestiti(CalcSl& c, bool reticolo);
-        // What this holds and what c holds change hands.
-        void scambia(CalcSl& c);
-        bool reticolo;
-        std::vector<double> valComb;
-        std::vector<VersoEccMinima> versiEccComb;
-        std::vector<std::vector<PuntoSez>> tabLato;
-        std::vector<std::vector<double>> tabLato2;
-        std::vector<PosizioniLato> posFerriProg;
-        std::vector<std::array<PuntoSez, kPosizioniLegature>> posLegature;
-        InsiemeEsercizio rare, freq, qPerm;
-        std::vector<double> retN, retMx, retMy, retA, retB, retN0, retMx0, retMy0, chiaveRet, chiaveNuova;
-        std::vector<std::uint32_t> retFatto;
-        std::vector<std::pair<int, int>> retAttraversate;
-    };
-    // A copy of r without its per-combination vectors, which go to vettori.
-    static RisulSez2 senzaVettori(RisulSez2& r, RisulSez2& vettori);
-    static CalcSl senzaPrestiti(const CalcSl& c);
-
+    // Lends the run's rows to a copy of the run made in scorta.
+    void presta(bool senzaRaggio);
+    std::unique_ptr<ScortaDiLavoro> propria;
+    ScortaDiLavoro& scorta;
     CalcSl& origine;
     std::size_t k;
-    std::vector<double> riga;
     std::optional<double> valore;
     std::optional<VersoEccMinima> verso;
-    RisulSez2 vettori;
-    RisulSez2 risultati;
-    Prestiti prestiti;
-    CalcSl copia;
 };

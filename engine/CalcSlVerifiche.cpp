@@ -556,7 +556,8 @@ std::optional<CalcSl::StatoDelTaglio> CalcSl::statoDelTaglio(int i) {
     // A working copy searches at constant axial force, with a results record
     // of its own: the combination's results stay those of its own bending.
     // Outside a design the copy's search keeps to constant axial force.
-    CopiaDiLavoro lavoro(*this, i, inProgetto == 0);
+    if (!scortaStatoTaglio.scorta) scortaStatoTaglio.scorta = std::make_shared<ScortaDiLavoro>();
+    CopiaDiLavoro lavoro(*this, i, inProgetto == 0, *scortaStatoTaglio.scorta);
     CalcSl& copia = lavoro.calcolo();
     if (eccMinimaAggiuntaDalProgetto(i)) copia.flagEccAgg = 0;
     copia.metodoSL = kRicercaNCostante;

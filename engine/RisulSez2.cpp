@@ -136,11 +136,10 @@ void RisulSez2::scambiaVettoriComb(RisulSez2& altro) {
     visitaVettori(altro, scambia);
 }
 
-std::vector<double> RisulSez2::rigaComb(std::size_t k) const {
-    std::vector<double> riga;
+void RisulSez2::rigaComb(std::size_t k, std::vector<double>& riga) const {
+    riga.clear();
     auto leggi = [&riga, k](const auto& v) { riga.push_back(k < v.size() ? static_cast<double>(v[k]) : 0.0); };
     visitaVettori(*this, leggi);
-    return riga;
 }
 
 void RisulSez2::scriviRigaComb(std::size_t k, const std::vector<double>& riga) {

@@ -67,8 +67,8 @@ public:
     // their rows change hands, none is copied.
     void scambiaVettoriComb(RisulSez2& altro);
     // Row k of every per-combination vector (each value as a double, which
-    // holds every one of them exactly), and such a row written back.
-    std::vector<double> rigaComb(std::size_t k) const;
+    // holds every one of them exactly) into riga, and such a row written back.
+    void rigaComb(std::size_t k, std::vector<double>& riga) const;
     void scriviRigaComb(std::size_t k, const std::vector<double>& riga);
 
     // The web width of the least stirrup steel of beams, when a combination

@@ -176,6 +176,16 @@ void SezioneStrisce::prepara(std::span<const PuntoSez> contorno, std::span<const
     }
 }
 
+void SezioneStrisce::allinea(const SezioneStrisce& altra) {
+    if (altra.attuale >= altra.memoria.size()) {
+        *this = altra;
+        return;
+    }
+    prepara(altra.lati, altra.ferri, altra.aree, altra.nStrisce);
+    // The lowest bar as altra found it when it laid its strips out.
+    yFerroMin = altra.yFerroMin;
+}
+
 // Widths of [da, a) where not yet known; the known strips stay one range.
 void SezioneStrisce::larghezze(std::size_t da, std::size_t a) const {
     if (da >= a) return;

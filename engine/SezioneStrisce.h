@@ -48,6 +48,10 @@ class SezioneStrisce {
                        double& tangente) const;
     // Works out the widths of every strip (integra works out those it needs).
     void completa() const { larghezze(0, static_cast<std::size_t>(numStrisce)); }
+    // Takes the current inclination of altra (its strips, bars and extremes)
+    // and keeps the inclinations this one laid out: a strip's width is the
+    // same whoever works it out, so it then integrates as altra does.
+    void allinea(const SezioneStrisce& altra);
 
     std::size_t numFerri() const { return ferri.size(); }
 
