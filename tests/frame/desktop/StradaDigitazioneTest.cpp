@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -19,6 +22,7 @@
 #include "model/gui/TDlgInputDatiSez.h"
 #include "model/gui/TDlgSollec2.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/ClientiReali.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
@@ -184,6 +188,113 @@ TEST(StradaDigitazione, EveryDimensionTypedInTheSectionEditorReachesTheOutline) 
             for (const Misura& m : c.misure) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "typed " << m.first;
             if (std::string(quando) == "after OK") {
                 ASSERT_TRUE(w.salvaERiapri(l.lavoro));
+            }
+        }
+        w.close();
+    }
+}
+
+// Keys and clicks through the X server, sent all at once; the program takes
+// them in only once xdotool is done, as a program still busy with the first
+// of them does.
+bool inviaSubito(const QStringList& eventi) {
+    return QProcess::execute(QStringLiteral("xdotool"), eventi) == 0;
+}
+
+QStringList clicSu(const QWidget& w, QPoint p) {
+    const QPoint g = w.mapToGlobal(p);
+    return {QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
+            QStringLiteral("1")};
+}
+
+// How the shape is chosen in the list opened from the type box.
+enum class Scelta { Clic, Tastiera };
+
+// The shape chosen in the type box's list of the section editor just opened
+// (opened by a click and the shape clicked, or opened with Alt+Down and the
+// shape taken with Down and Return), then at once, before the program has
+// taken in the choice, Tab and each dimension from the first, then Tab and
+// OK with the mouse: each value typed is the one the outline has, on disk
+// too. The keys pressed while the list was closing went to the list and were
+// lost: every field kept its value, or, with the first keys alone lost, the
+// values landed one field early and the fourth kept the built-in 55 (T) or
+// 10 (L).
+TEST(StradaDigitazione, TheDimensionsTypedAsTheShapeListClosesReachTheOutline) {
+    RICHIEDI_GESTORE_FINESTRE();
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
+        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
+    }
+    using Misura = std::pair<const char*, double FormaSez::*>;
+    struct Caso {
+        const char* nome;
+        int tipo;
+        Scelta scelta;
+        std::vector<Misura> misure;  // the fields from the first, in order
+    };
+    const std::vector<Misura> t = {
+        {"40", &FormaSez::base}, {"70", &FormaSez::altezza}, {"12", &FormaSez::spessore}, {"80", &FormaSez::baseSup}};
+    const std::vector<Misura> l = {
+        {"30", &FormaSez::base}, {"60", &FormaSez::altezza}, {"50", &FormaSez::baseInf}, {"30", &FormaSez::spessore2}};
+    const Caso casi[] = {
+        {"A T, clicked", TipoForma::SezT, Scelta::Clic, t},
+        {"Ad L, clicked", TipoForma::SezL, Scelta::Clic, l},
+        {"A T, by the keyboard", TipoForma::SezT, Scelta::Tastiera, t},
+        {"A T rovescia, clicked",
+         TipoForma::TRovescia,
+         Scelta::Clic,
+         {{"45", &FormaSez::base},
+          {"85", &FormaSez::altezza},
+          {"20", &FormaSez::spessore},
+          {"10", &FormaSez::spessore2},
+          {"25", &FormaSez::baseSup},
+          {"35", &FormaSez::baseInf}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        LavoroNuovo lavoro;
+        ASSERT_TRUE(lavoro.salvato);
+        FinestraDati& w = lavoro.w;
+        TDlgInputDatiSez& sezione = lavoro.sezione;
+        ASSERT_TRUE(attivaFinestra(w));
+        w.premi("MnDatiForma");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
+        assesta();
+        QComboBox& tipi = *sezione.ComboBoxFor;
+        ASSERT_EQ(fuoco(), &tipi);
+        QAbstractItemView& elenco = *tipi.view();
+        QStringList eventi;
+        if (c.scelta == Scelta::Clic) {
+            ASSERT_TRUE(inviaSubito(clicSu(tipi, tipi.rect().center())));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return elenco.isVisible(); }, 3000));
+            assesta();
+            eventi = clicSu(*elenco.viewport(), elenco.visualRect(elenco.model()->index(c.tipo - 1, 0)).center());
+            eventi << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("0");
+        } else {
+            ASSERT_TRUE(inviaSubito({QStringLiteral("key"), QStringLiteral("alt+Down")}));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return elenco.isVisible(); }, 3000));
+            assesta();
+            eventi << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("0");
+            for (int i = elenco.currentIndex().row() + 1; i < c.tipo; ++i) eventi << QStringLiteral("Down");
+            eventi << QStringLiteral("Return");
+        }
+        for (const Misura& m : c.misure) {
+            eventi << QStringLiteral("Tab");
+            for (const char* cifra = m.first; *cifra != '\0'; ++cifra) eventi << QString(QChar::fromLatin1(*cifra));
+        }
+        eventi << QStringLiteral("Tab");
+        ASSERT_TRUE(inviaSubito(eventi));
+        assesta();
+        ASSERT_EQ(tipi.currentIndex() + 1, c.tipo);
+        QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sezione.isVisible(); }, 3000));
+        for (const char* quando : {"after OK", "opened again"}) {
+            SCOPED_TRACE(quando);
+            const FormaSez& f = *w.formaSez;
+            EXPECT_EQ(f.tipoForma, c.tipo);
+            for (const Misura& m : c.misure) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "typed " << m.first;
+            if (std::string(quando) == "after OK") {
+                ASSERT_TRUE(w.salvaERiapri(lavoro.lavoro));
             }
         }
         w.close();

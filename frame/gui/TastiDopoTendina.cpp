@@ -1,0 +1,45 @@
+#include "frame/gui/TastiDopoTendina.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <memory>
+
+TastiDopoTendina::TastiDopoTendina(QObject* proprietario) : QObject(proprietario) {
+    qApp->installEventFilter(this);
+}
+
+bool TastiDopoTendina::presoDallaTendina(const QKeyEvent& tasto) {
+    if (tasto.key() != tastoTendina) return false;
+    if (tasto.type() == QEvent::KeyRelease) {
+        const bool preso = rilascioTendina;
+        rilascioTendina = false;
+        return preso;
+    }
+    rilascioTendina = tasto.timestamp() == tempoTendina;
+    return rilascioTendina;
+}
+
+bool TastiDopoTendina::eventFilter(QObject* o, QEvent* e) {
+    const bool tasto = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+                       e->type() == QEvent::ShortcutOverride;
+    if (!tasto || !o->isWidgetType()) return false;
+    const QWidget* tendina = static_cast<QWidget*>(o)->window();
+    if (tendina->windowType() != Qt::Popup) return false;
+    const auto& evento = *static_cast<QKeyEvent*>(e);
+    if (tendina->isVisible()) {
+        if (e->type() != QEvent::KeyRelease) {
+            tastoTendina = evento.key();
+            tempoTendina = evento.timestamp();
+        }
+        return false;
+    }
+    if (e->type() == QEvent::ShortcutOverride || presoDallaTendina(evento)) return false;
+    // The list gave the keyboard back to the field it was opened from.
+    QWidget* campo = QApplication::focusWidget();
+    if (campo == nullptr || campo->window() == tendina) return false;
+    const std::unique_ptr<QEvent> copia(e->clone());
+    QApplication::sendEvent(campo, copia.get());
+    return true;
+}
