@@ -122,6 +122,44 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
     w.close();
 }
 
+// A dimension of the section editor: the text typed in its field and the
+// member of the outline that keeps it.
+using Misura = std::pair<const char*, double FormaSez::*>;
+using Misure = std::vector<Misura>;  // the fields from the first, in order
+
+const Misure kMisureT = {
+    {"40", &FormaSez::base}, {"70", &FormaSez::altezza}, {"12", &FormaSez::spessore}, {"80", &FormaSez::baseSup}};
+const Misure kMisureL = {
+    {"30", &FormaSez::base}, {"60", &FormaSez::altezza}, {"50", &FormaSez::baseInf}, {"30", &FormaSez::spessore2}};
+const Misure kMisureTRovescia = {{"45", &FormaSez::base},     {"85", &FormaSez::altezza}, {"20", &FormaSez::spessore},
+                                 {"10", &FormaSez::spessore2}, {"25", &FormaSez::baseSup}, {"35", &FormaSez::baseInf}};
+
+// Data > Section on the new job: the section editor active, the keyboard in
+// its type box.
+void apriSezione(LavoroNuovo& l) {
+    ASSERT_TRUE(attivaFinestra(l.w));
+    l.w.premi("MnDatiForma");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.sezione.isActiveWindow(); }, 3000));
+    assesta();
+    ASSERT_EQ(fuoco(), l.sezione.ComboBoxFor);
+}
+
+// OK with the mouse: the outline holds the shape and every value typed, after
+// OK and once the job is saved and opened again.
+void okEOutlineCome(LavoroNuovo& l, int tipo, const Misure& misure) {
+    QTest::mouseClick(l.sezione.ButtonOk, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.sezione.isVisible(); }, 3000));
+    for (const char* quando : {"after OK", "opened again"}) {
+        SCOPED_TRACE(quando);
+        const FormaSez& f = *l.w.formaSez;
+        EXPECT_EQ(f.tipoForma, tipo);
+        for (const Misura& m : misure) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "typed " << m.first;
+        if (std::string(quando) == "after OK") {
+            ASSERT_TRUE(l.w.salvaERiapri(l.lavoro));
+        }
+    }
+}
+
 // Each shape chosen with the keyboard in the section editor just opened
 // (Down in its type box, where the window puts the keyboard), every
 // dimension typed after a Tab with no pause, then Tab and OK with the mouse:
@@ -129,19 +167,14 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
 // the T (flange width) and of the L (flange thickness) among them.
 TEST(StradaDigitazione, EveryDimensionTypedInTheSectionEditorReachesTheOutline) {
     RICHIEDI_GESTORE_FINESTRE();
-    using Misura = std::pair<const char*, double FormaSez::*>;
     struct Caso {
         const char* nome;
         int tipo;
-        std::vector<Misura> misure;  // the fields from the first, in order
+        Misure misure;
     };
     const Caso casi[] = {
-        {"A T",
-         TipoForma::SezT,
-         {{"40", &FormaSez::base}, {"70", &FormaSez::altezza}, {"12", &FormaSez::spessore}, {"80", &FormaSez::baseSup}}},
-        {"Ad L",
-         TipoForma::SezL,
-         {{"30", &FormaSez::base}, {"60", &FormaSez::altezza}, {"50", &FormaSez::baseInf}, {"30", &FormaSez::spessore2}}},
+        {"A T", TipoForma::SezT, kMisureT},
+        {"Ad L", TipoForma::SezL, kMisureL},
         {"Ad I",
          TipoForma::SezI,
          {{"30", &FormaSez::base},
@@ -153,44 +186,21 @@ TEST(StradaDigitazione, EveryDimensionTypedInTheSectionEditorReachesTheOutline) 
         {"Rettangolare cava",
          TipoForma::RettangolareCava,
          {{"50", &FormaSez::base}, {"90", &FormaSez::altezza}, {"11", &FormaSez::spessore}, {"9", &FormaSez::spessore2}}},
-        {"A T rovescia",
-         TipoForma::TRovescia,
-         {{"45", &FormaSez::base},
-          {"85", &FormaSez::altezza},
-          {"20", &FormaSez::spessore},
-          {"10", &FormaSez::spessore2},
-          {"25", &FormaSez::baseSup},
-          {"35", &FormaSez::baseInf}}},
+        {"A T rovescia", TipoForma::TRovescia, kMisureTRovescia},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         LavoroNuovo l;
         ASSERT_TRUE(l.salvato);
-        FinestraDati& w = l.w;
-        TDlgInputDatiSez& sezione = l.sezione;
-        ASSERT_TRUE(attivaFinestra(w));
-        w.premi("MnDatiForma");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
-        assesta();
-        ASSERT_EQ(fuoco(), sezione.ComboBoxFor);
-        while (sezione.ComboBoxFor->currentIndex() + 1 < c.tipo) QTest::keyClick(fuoco(), Qt::Key_Down);
+        ASSERT_NO_FATAL_FAILURE(apriSezione(l));
+        while (l.sezione.ComboBoxFor->currentIndex() + 1 < c.tipo) QTest::keyClick(fuoco(), Qt::Key_Down);
         for (const Misura& m : c.misure) {
             QTest::keyClick(fuoco(), Qt::Key_Tab);
             batti(m.first);
         }
         QTest::keyClick(fuoco(), Qt::Key_Tab);
-        QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sezione.isVisible(); }, 3000));
-        for (const char* quando : {"after OK", "opened again"}) {
-            SCOPED_TRACE(quando);
-            const FormaSez& f = *w.formaSez;
-            EXPECT_EQ(f.tipoForma, c.tipo);
-            for (const Misura& m : c.misure) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "typed " << m.first;
-            if (std::string(quando) == "after OK") {
-                ASSERT_TRUE(w.salvaERiapri(l.lavoro));
-            }
-        }
-        w.close();
+        okEOutlineCome(l, c.tipo, c.misure);
+        l.w.close();
     }
 }
 
@@ -225,56 +235,37 @@ TEST(StradaDigitazione, TheDimensionsTypedAsTheShapeListClosesReachTheOutline) {
         if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
         GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
     }
-    using Misura = std::pair<const char*, double FormaSez::*>;
     struct Caso {
         const char* nome;
         int tipo;
         Scelta scelta;
-        std::vector<Misura> misure;  // the fields from the first, in order
+        Misure misure;
     };
-    const std::vector<Misura> t = {
-        {"40", &FormaSez::base}, {"70", &FormaSez::altezza}, {"12", &FormaSez::spessore}, {"80", &FormaSez::baseSup}};
-    const std::vector<Misura> l = {
-        {"30", &FormaSez::base}, {"60", &FormaSez::altezza}, {"50", &FormaSez::baseInf}, {"30", &FormaSez::spessore2}};
     const Caso casi[] = {
-        {"A T, clicked", TipoForma::SezT, Scelta::Clic, t},
-        {"Ad L, clicked", TipoForma::SezL, Scelta::Clic, l},
-        {"A T, by the keyboard", TipoForma::SezT, Scelta::Tastiera, t},
-        {"A T rovescia, clicked",
-         TipoForma::TRovescia,
-         Scelta::Clic,
-         {{"45", &FormaSez::base},
-          {"85", &FormaSez::altezza},
-          {"20", &FormaSez::spessore},
-          {"10", &FormaSez::spessore2},
-          {"25", &FormaSez::baseSup},
-          {"35", &FormaSez::baseInf}}},
+        {"A T, clicked", TipoForma::SezT, Scelta::Clic, kMisureT},
+        {"Ad L, clicked", TipoForma::SezL, Scelta::Clic, kMisureL},
+        {"A T, by the keyboard", TipoForma::SezT, Scelta::Tastiera, kMisureT},
+        {"A T rovescia, clicked", TipoForma::TRovescia, Scelta::Clic, kMisureTRovescia},
     };
+    const QStringList tasti = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        LavoroNuovo lavoro;
-        ASSERT_TRUE(lavoro.salvato);
-        FinestraDati& w = lavoro.w;
-        TDlgInputDatiSez& sezione = lavoro.sezione;
-        ASSERT_TRUE(attivaFinestra(w));
-        w.premi("MnDatiForma");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
-        assesta();
-        QComboBox& tipi = *sezione.ComboBoxFor;
-        ASSERT_EQ(fuoco(), &tipi);
+        LavoroNuovo l;
+        ASSERT_TRUE(l.salvato);
+        ASSERT_NO_FATAL_FAILURE(apriSezione(l));
+        QComboBox& tipi = *l.sezione.ComboBoxFor;
         QAbstractItemView& elenco = *tipi.view();
+        const QStringList apri = c.scelta == Scelta::Clic ? clicSu(tipi, tipi.rect().center())
+                                                         : QStringList{QStringLiteral("key"), QStringLiteral("alt+Down")};
+        ASSERT_TRUE(inviaSubito(apri));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return elenco.isVisible(); }, 3000));
+        assesta();
         QStringList eventi;
         if (c.scelta == Scelta::Clic) {
-            ASSERT_TRUE(inviaSubito(clicSu(tipi, tipi.rect().center())));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return elenco.isVisible(); }, 3000));
-            assesta();
             eventi = clicSu(*elenco.viewport(), elenco.visualRect(elenco.model()->index(c.tipo - 1, 0)).center());
-            eventi << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("0");
+            eventi << tasti;
         } else {
-            ASSERT_TRUE(inviaSubito({QStringLiteral("key"), QStringLiteral("alt+Down")}));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return elenco.isVisible(); }, 3000));
-            assesta();
-            eventi << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("0");
+            eventi = tasti;
             for (int i = elenco.currentIndex().row() + 1; i < c.tipo; ++i) eventi << QStringLiteral("Down");
             eventi << QStringLiteral("Return");
         }
@@ -286,18 +277,8 @@ TEST(StradaDigitazione, TheDimensionsTypedAsTheShapeListClosesReachTheOutline) {
         ASSERT_TRUE(inviaSubito(eventi));
         assesta();
         ASSERT_EQ(tipi.currentIndex() + 1, c.tipo);
-        QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sezione.isVisible(); }, 3000));
-        for (const char* quando : {"after OK", "opened again"}) {
-            SCOPED_TRACE(quando);
-            const FormaSez& f = *w.formaSez;
-            EXPECT_EQ(f.tipoForma, c.tipo);
-            for (const Misura& m : c.misure) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "typed " << m.first;
-            if (std::string(quando) == "after OK") {
-                ASSERT_TRUE(w.salvaERiapri(lavoro.lavoro));
-            }
-        }
-        w.close();
+        okEOutlineCome(l, c.tipo, c.misure);
+        l.w.close();
     }
 }
 
