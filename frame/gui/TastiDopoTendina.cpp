@@ -1,6 +1,7 @@
 #include "frame/gui/TastiDopoTendina.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -26,7 +27,8 @@ bool TastiDopoTendina::eventFilter(QObject* o, QEvent* e) {
                        e->type() == QEvent::ShortcutOverride;
     if (!tasto || !o->isWidgetType()) return false;
     const QWidget* tendina = static_cast<QWidget*>(o)->window();
-    if (tendina->windowType() != Qt::Popup) return false;
+    const auto* casella = qobject_cast<const QComboBox*>(tendina->parentWidget());
+    if (tendina->windowType() != Qt::Popup || casella == nullptr) return false;
     const auto& evento = *static_cast<QKeyEvent*>(e);
     if (tendina->isVisible()) {
         if (e->type() != QEvent::KeyRelease) {
@@ -36,9 +38,13 @@ bool TastiDopoTendina::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     if (e->type() == QEvent::ShortcutOverride || presoDallaTendina(evento)) return false;
-    // The list gave the keyboard back to the field it was opened from.
+    // The list gave the keyboard back to its box; the keys go on in that
+    // window, to whatever has the keyboard there by now, unless a box the
+    // choice raised is in front of it (a key sent would pass it by).
     QWidget* campo = QApplication::focusWidget();
-    if (campo == nullptr || campo->window() == tendina) return false;
+    const QWidget* modale = QApplication::activeModalWidget();
+    if (campo == nullptr || campo->window() != casella->window() || (modale && modale != campo->window()))
+        return false;
     const std::unique_ptr<QEvent> copia(e->clone());
     QApplication::sendEvent(campo, copia.get());
     return true;
