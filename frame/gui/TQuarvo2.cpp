@@ -42,6 +42,7 @@
 #include "model/gui/DialoghiInput.h"
 #include "frame/gui/FinestraGuida.h"
 #include "frame/gui/RitornoAllaPrincipale.h"
+#include "frame/gui/TastiDopoTendina.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"
 #include "frame/gui/TDlgOpziStamRel.h"
@@ -97,6 +98,7 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
 
     creaComponenti();
     new RitornoAllaPrincipale(this);
+    new TastiDopoTendina(this);
     dispositivo = std::make_unique<FDC>(this, &PaintBox1->tela(), -kFinestraIniziale, kFinestraIniziale,
                                         kFinestraIniziale, -kFinestraIniziale);
     fdc = dispositivo.get();

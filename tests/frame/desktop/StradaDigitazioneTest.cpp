@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -19,6 +22,7 @@
 #include "model/gui/TDlgInputDatiSez.h"
 #include "model/gui/TDlgSollec2.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/ClientiReali.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
@@ -118,6 +122,44 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
     w.close();
 }
 
+// A dimension of the section editor: the text typed in its field and the
+// member of the outline that keeps it.
+using Misura = std::pair<const char*, double FormaSez::*>;
+using Misure = std::vector<Misura>;  // the fields from the first, in order
+
+const Misure kMisureT = {
+    {"40", &FormaSez::base}, {"70", &FormaSez::altezza}, {"12", &FormaSez::spessore}, {"80", &FormaSez::baseSup}};
+const Misure kMisureL = {
+    {"30", &FormaSez::base}, {"60", &FormaSez::altezza}, {"50", &FormaSez::baseInf}, {"30", &FormaSez::spessore2}};
+const Misure kMisureTRovescia = {{"45", &FormaSez::base},     {"85", &FormaSez::altezza}, {"20", &FormaSez::spessore},
+                                 {"10", &FormaSez::spessore2}, {"25", &FormaSez::baseSup}, {"35", &FormaSez::baseInf}};
+
+// Data > Section on the new job: the section editor active, the keyboard in
+// its type box.
+void apriSezione(LavoroNuovo& l) {
+    ASSERT_TRUE(attivaFinestra(l.w));
+    l.w.premi("MnDatiForma");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.sezione.isActiveWindow(); }, 3000));
+    assesta();
+    ASSERT_EQ(fuoco(), l.sezione.ComboBoxFor);
+}
+
+// OK with the mouse: the outline holds the shape and every value typed, after
+// OK and once the job is saved and opened again.
+void okEOutlineCome(LavoroNuovo& l, int tipo, const Misure& misure) {
+    QTest::mouseClick(l.sezione.ButtonOk, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.sezione.isVisible(); }, 3000));
+    for (const char* quando : {"after OK", "opened again"}) {
+        SCOPED_TRACE(quando);
+        const FormaSez& f = *l.w.formaSez;
+        EXPECT_EQ(f.tipoForma, tipo);
+        for (const Misura& m : misure) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "typed " << m.first;
+        if (std::string(quando) == "after OK") {
+            ASSERT_TRUE(l.w.salvaERiapri(l.lavoro));
+        }
+    }
+}
+
 // Each shape chosen with the keyboard in the section editor just opened
 // (Down in its type box, where the window puts the keyboard), every
 // dimension typed after a Tab with no pause, then Tab and OK with the mouse:
@@ -125,19 +167,14 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
 // the T (flange width) and of the L (flange thickness) among them.
 TEST(StradaDigitazione, EveryDimensionTypedInTheSectionEditorReachesTheOutline) {
     RICHIEDI_GESTORE_FINESTRE();
-    using Misura = std::pair<const char*, double FormaSez::*>;
     struct Caso {
         const char* nome;
         int tipo;
-        std::vector<Misura> misure;  // the fields from the first, in order
+        Misure misure;
     };
     const Caso casi[] = {
-        {"A T",
-         TipoForma::SezT,
-         {{"40", &FormaSez::base}, {"70", &FormaSez::altezza}, {"12", &FormaSez::spessore}, {"80", &FormaSez::baseSup}}},
-        {"Ad L",
-         TipoForma::SezL,
-         {{"30", &FormaSez::base}, {"60", &FormaSez::altezza}, {"50", &FormaSez::baseInf}, {"30", &FormaSez::spessore2}}},
+        {"A T", TipoForma::SezT, kMisureT},
+        {"Ad L", TipoForma::SezL, kMisureL},
         {"Ad I",
          TipoForma::SezI,
          {{"30", &FormaSez::base},
@@ -149,44 +186,99 @@ TEST(StradaDigitazione, EveryDimensionTypedInTheSectionEditorReachesTheOutline) 
         {"Rettangolare cava",
          TipoForma::RettangolareCava,
          {{"50", &FormaSez::base}, {"90", &FormaSez::altezza}, {"11", &FormaSez::spessore}, {"9", &FormaSez::spessore2}}},
-        {"A T rovescia",
-         TipoForma::TRovescia,
-         {{"45", &FormaSez::base},
-          {"85", &FormaSez::altezza},
-          {"20", &FormaSez::spessore},
-          {"10", &FormaSez::spessore2},
-          {"25", &FormaSez::baseSup},
-          {"35", &FormaSez::baseInf}}},
+        {"A T rovescia", TipoForma::TRovescia, kMisureTRovescia},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         LavoroNuovo l;
         ASSERT_TRUE(l.salvato);
-        FinestraDati& w = l.w;
-        TDlgInputDatiSez& sezione = l.sezione;
-        ASSERT_TRUE(attivaFinestra(w));
-        w.premi("MnDatiForma");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
-        assesta();
-        ASSERT_EQ(fuoco(), sezione.ComboBoxFor);
-        while (sezione.ComboBoxFor->currentIndex() + 1 < c.tipo) QTest::keyClick(fuoco(), Qt::Key_Down);
+        ASSERT_NO_FATAL_FAILURE(apriSezione(l));
+        while (l.sezione.ComboBoxFor->currentIndex() + 1 < c.tipo) QTest::keyClick(fuoco(), Qt::Key_Down);
         for (const Misura& m : c.misure) {
             QTest::keyClick(fuoco(), Qt::Key_Tab);
             batti(m.first);
         }
         QTest::keyClick(fuoco(), Qt::Key_Tab);
-        QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sezione.isVisible(); }, 3000));
-        for (const char* quando : {"after OK", "opened again"}) {
-            SCOPED_TRACE(quando);
-            const FormaSez& f = *w.formaSez;
-            EXPECT_EQ(f.tipoForma, c.tipo);
-            for (const Misura& m : c.misure) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "typed " << m.first;
-            if (std::string(quando) == "after OK") {
-                ASSERT_TRUE(w.salvaERiapri(l.lavoro));
-            }
+        okEOutlineCome(l, c.tipo, c.misure);
+        l.w.close();
+    }
+}
+
+// Keys and clicks through the X server, sent all at once; the program takes
+// them in only once xdotool is done, as a program still busy with the first
+// of them does.
+bool inviaSubito(const QStringList& eventi) {
+    return QProcess::execute(QStringLiteral("xdotool"), eventi) == 0;
+}
+
+QStringList clicSu(const QWidget& w, QPoint p) {
+    const QPoint g = w.mapToGlobal(p);
+    return {QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
+            QStringLiteral("1")};
+}
+
+// How the shape is chosen in the list opened from the type box.
+enum class Scelta { Clic, Tastiera };
+
+// The shape chosen in the type box's list of the section editor just opened
+// (opened by a click and the shape clicked, or opened with Alt+Down and the
+// shape taken with Down and Return), then at once, before the program has
+// taken in the choice, Tab and each dimension from the first, then Tab and
+// OK with the mouse: each value typed is the one the outline has, on disk
+// too. The keys pressed while the list was closing went to the list and were
+// lost: every field kept its value, or, with the first keys alone lost, the
+// values landed one field early and the fourth kept the built-in 55 (T) or
+// 10 (L).
+TEST(StradaDigitazione, TheDimensionsTypedAsTheShapeListClosesReachTheOutline) {
+    RICHIEDI_GESTORE_FINESTRE();
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
+        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
+    }
+    struct Caso {
+        const char* nome;
+        int tipo;
+        Scelta scelta;
+        Misure misure;
+    };
+    const Caso casi[] = {
+        {"A T, clicked", TipoForma::SezT, Scelta::Clic, kMisureT},
+        {"Ad L, clicked", TipoForma::SezL, Scelta::Clic, kMisureL},
+        {"A T, by the keyboard", TipoForma::SezT, Scelta::Tastiera, kMisureT},
+        {"A T rovescia, clicked", TipoForma::TRovescia, Scelta::Clic, kMisureTRovescia},
+    };
+    const QStringList tasti = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        LavoroNuovo l;
+        ASSERT_TRUE(l.salvato);
+        ASSERT_NO_FATAL_FAILURE(apriSezione(l));
+        QComboBox& tipi = *l.sezione.ComboBoxFor;
+        QAbstractItemView& elenco = *tipi.view();
+        const QStringList apri = c.scelta == Scelta::Clic ? clicSu(tipi, tipi.rect().center())
+                                                         : QStringList{QStringLiteral("key"), QStringLiteral("alt+Down")};
+        ASSERT_TRUE(inviaSubito(apri));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return elenco.isVisible(); }, 3000));
+        assesta();
+        QStringList eventi;
+        if (c.scelta == Scelta::Clic) {
+            eventi = clicSu(*elenco.viewport(), elenco.visualRect(elenco.model()->index(c.tipo - 1, 0)).center());
+            eventi << tasti;
+        } else {
+            eventi = tasti;
+            for (int i = elenco.currentIndex().row() + 1; i < c.tipo; ++i) eventi << QStringLiteral("Down");
+            eventi << QStringLiteral("Return");
         }
-        w.close();
+        for (const Misura& m : c.misure) {
+            eventi << QStringLiteral("Tab");
+            for (const char* cifra = m.first; *cifra != '\0'; ++cifra) eventi << QString(QChar::fromLatin1(*cifra));
+        }
+        eventi << QStringLiteral("Tab");
+        ASSERT_TRUE(inviaSubito(eventi));
+        assesta();
+        ASSERT_EQ(tipi.currentIndex() + 1, c.tipo);
+        okEOutlineCome(l, c.tipo, c.misure);
+        l.w.close();
     }
 }
 
