@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundations/Unita.h"
+#include "materials/gui/TDlgDatiMateriali.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/gui/TDlgInputDatiSez.h"
@@ -279,6 +280,117 @@ TEST(StradaDigitazione, TheDimensionsTypedAsTheShapeListClosesReachTheOutline) {
         ASSERT_EQ(tipi.currentIndex() + 1, c.tipo);
         okEOutlineCome(l, c.tipo, c.misure);
         l.w.close();
+    }
+}
+
+
+// The main window with the real options, materials and section editors, as
+// Data > In succession opens them one after the other.
+class FinestraSuccessione : public FinestraProva {
+  public:
+    int apriEditore(EditoreDati quale) override {
+        if (quale == EditoreDati::Opzioni || quale == EditoreDati::Materiale) {
+            registro.push_back(std::string("editore:") + nomeEditore(quale));
+            return TQuarvo2::apriEditore(quale);
+        }
+        return FinestraProva::apriEditore(quale);
+    }
+};
+
+// The active box of the succession, once the window manager has given it
+// the keyboard.
+template <class Finestra>
+Finestra* attiva() {
+    auto* f = dynamic_cast<Finestra*>(QApplication::activeModalWidget());
+    return f != nullptr && f->isActiveWindow() ? f : nullptr;
+}
+
+// Data > In succession on a new job, the options closed with Return; then,
+// in the materials box, a click on its OK or its Annulla and the section
+// editor's keys (Tab and each dimension from the first, then Tab) sent all
+// at once, before the editor has appeared; OK with the mouse. After OK each
+// value typed is the one the outline has, on disk too: the keys reached the
+// editor in the order typed, not the box that was closing nor the main window
+// behind (they stayed in the hidden box, and the editor kept its built-in
+// dimensions). After Annulla they are dropped: the editor keeps the outline's
+// dimensions.
+TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline) {
+    RICHIEDI_GESTORE_FINESTRE();
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
+        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
+    }
+    const Misure battute = {{"40", &FormaSez::base}, {"70", &FormaSez::altezza}};
+    struct Caso {
+        const char* nome;
+        QPushButton* TDlgDatiMateriali::*chiude;
+        bool arrivano;  // whether the keys typed reach the editor
+    };
+    const Caso casi[] = {
+        {"materials confirmed", &TDlgDatiMateriali::ButtonOk, true},
+        {"materials cancelled", &TDlgDatiMateriali::ButtonCancel, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TestCartella t;
+        RisponditoreTest r;
+        MetodoSalvato metodo;
+        FinestraSuccessione w;
+        TDlgInputDatiSez sezione(&w);
+        const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &sezione);
+        w.sezioneVera = true;
+        const std::string lavoro = t.file("Pilastro.qvo");
+        ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+        const int tipo = w.formaSez->tipoForma;
+        // What the outline is to hold after OK, in the text of a typed value.
+        Misure attese = battute;
+        std::vector<std::string> prima;
+        for (const Misura& m : battute) prima.push_back(QString::number(w.formaSez.get()->*m.second).toStdString());
+        if (!c.arrivano) {
+            for (size_t i = 0; i < attese.size(); ++i) attese[i].first = prima[i].c_str();
+        }
+        ASSERT_TRUE(attivaFinestra(w));
+        QStringList eventi = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")};
+        for (const Misura& m : battute) {
+            eventi << QStringLiteral("Tab");
+            for (const char* cifra = m.first; *cifra != '\0'; ++cifra) eventi << QString(QChar::fromLatin1(*cifra));
+        }
+        eventi << QStringLiteral("Tab");
+        // Each box in turn, without waiting inside the box's own loop: the
+        // options closed with Return, then the burst into the materials box.
+        bool opzioniChiuse = false;
+        bool inviati = false;
+        QTimer passi;
+        QObject::connect(&passi, &QTimer::timeout, [&] {
+            TDlgDatiMateriali* materiali = attiva<TDlgDatiMateriali>();
+            if (!opzioniChiuse && attiva<QDialog>() != nullptr && materiali == nullptr) {
+                assesta();
+                opzioniChiuse = inviaSubito({QStringLiteral("key"), QStringLiteral("Return")});
+            } else if (opzioniChiuse && !inviati && materiali != nullptr) {
+                assesta();
+                const QPushButton& pulsante = *(materiali->*c.chiude);
+                inviati = inviaSubito(clicSu(pulsante, pulsante.rect().center()) + eventi);
+                passi.stop();
+            }
+        });
+        passi.start(50);
+        w.premi("MnDatiInSucc");
+        passi.stop();
+        ASSERT_TRUE(inviati);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
+        assesta();
+        QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sezione.isVisible(); }, 3000));
+        for (const char* quando : {"after OK", "opened again"}) {
+            SCOPED_TRACE(quando);
+            const FormaSez& f = *w.formaSez;
+            EXPECT_EQ(f.tipoForma, tipo);
+            for (const Misura& m : attese) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "expected " << m.first;
+            if (std::string(quando) == "after OK") {
+                ASSERT_TRUE(w.salvaERiapri(lavoro));
+            }
+        }
+        w.close();
     }
 }
 
