@@ -59,9 +59,23 @@ class FinestraDati : public FinestraProva {
     }
 };
 
+// The main window with the real options, materials and section editors, as
+// Data > In succession opens them one after the other.
+class FinestraSuccessione : public FinestraProva {
+  public:
+    int apriEditore(EditoreDati quale) override {
+        if (quale == EditoreDati::Opzioni || quale == EditoreDati::Materiale) {
+            registro.push_back(std::string("editore:") + nomeEditore(quale));
+            return TQuarvo2::apriEditore(quale);
+        }
+        return FinestraProva::apriEditore(quale);
+    }
+};
+
 // A new job saved under a name, with no loads yet, and the real editors.
-struct LavoroNuovo {
-    LavoroNuovo() : sezione(&w), condivisa(DlgInputDatiSez, &sezione) {
+template <class Finestra>
+struct LavoroNuovoIn {
+    LavoroNuovoIn() : sezione(&w), condivisa(DlgInputDatiSez, &sezione) {
         w.sezioneVera = true;
         salvato = w.nuovoLavoroSalvato(lavoro);
         w.sollSlu->numComb = 0;
@@ -71,12 +85,13 @@ struct LavoroNuovo {
     TestCartella t;
     RisponditoreTest r;
     MetodoSalvato metodo;
-    FinestraDati w;
+    Finestra w;
     TDlgInputDatiSez sezione;
     const Ripristina<TDlgInputDatiSez*> condivisa;
     const std::string lavoro = t.file("Trave.qvo");
     bool salvato = false;
 };
+using LavoroNuovo = LavoroNuovoIn<FinestraDati>;
 
 // Data > Loads on a new job, then 250000, Tab, 80000, Tab, 0, Return at once
 // into the window just opened, and OK: the first combination is N = 250000,
@@ -284,19 +299,6 @@ TEST(StradaDigitazione, TheDimensionsTypedAsTheShapeListClosesReachTheOutline) {
 }
 
 
-// The main window with the real options, materials and section editors, as
-// Data > In succession opens them one after the other.
-class FinestraSuccessione : public FinestraProva {
-  public:
-    int apriEditore(EditoreDati quale) override {
-        if (quale == EditoreDati::Opzioni || quale == EditoreDati::Materiale) {
-            registro.push_back(std::string("editore:") + nomeEditore(quale));
-            return TQuarvo2::apriEditore(quale);
-        }
-        return FinestraProva::apriEditore(quale);
-    }
-};
-
 // The active box of the succession, once the window manager has given it
 // the keyboard.
 template <class Finestra>
@@ -332,15 +334,11 @@ TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        TestCartella t;
-        RisponditoreTest r;
-        MetodoSalvato metodo;
-        FinestraSuccessione w;
-        TDlgInputDatiSez sezione(&w);
-        const Ripristina<TDlgInputDatiSez*> condivisa(DlgInputDatiSez, &sezione);
-        w.sezioneVera = true;
-        const std::string lavoro = t.file("Pilastro.qvo");
-        ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+        LavoroNuovoIn<FinestraSuccessione> l;
+        ASSERT_TRUE(l.salvato);
+        FinestraSuccessione& w = l.w;
+        TDlgInputDatiSez& sezione = l.sezione;
+        const std::string& lavoro = l.lavoro;
         const int tipo = w.formaSez->tipoForma;
         // What the outline is to hold after OK, in the text of a typed value.
         Misure attese = battute;
