@@ -164,13 +164,11 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
-// The design once mirrored only a set whose every combination is its own
-// mirror, and laid each quantum where the first combination that failed
-// asked: the new job's beam under the four ± pairs got 21 bars of 20 mm and
-// 2 of 16 piled on its top face (69.99 cm2), factors 1.0334 and 1.6701 for
-// combinations each other's mirror; the column under ± 200 kN m 8 bars of
-// 20 mm at the bottom with a second row of 4, and 3 at the top, factors 1.931
-// and 1.032; under 150 t with ± 20 t m 49.39 cm2, factors 1.0606 and 1.9612.
+// Sets that map onto themselves although no combination is its own mirror:
+// the new job's beam under four ± pairs of biaxial moments, and a column
+// under ± Mx, in kN and in t. A design that lays each quantum where the
+// first failing combination asks piles its bars on one face, and mirror
+// images of one combination then get factors far apart.
 const Caso kCasi[] = {
     {"nuovo_lavoro_quattro_coppie", quadrato40, 1,
      {{1500, 150, 150, 40, 40}, {1500, -150, 150, 40, -40}, {1500, 150, -150, -40, 40}, {1500, -150, -150, -40, -40}},
@@ -190,12 +188,12 @@ const Caso kCasi[] = {
      kKg, true, true, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}}},
 };
 
-class ProgettoInsiemeSpeculare : public ::testing::TestWithParam<Caso> {};
+class ProgettoInsiemeSimmetrico : public ::testing::TestWithParam<Caso> {};
 
 // The bars map onto themselves under every mirror the set does, the
 // combinations each other's mirror give one factor, and every combination
 // passes.
-TEST_P(ProgettoInsiemeSpeculare, TheDesignMapsOntoItselfAndPasses) {
+TEST_P(ProgettoInsiemeSimmetrico, TheDesignMapsOntoItselfAndPasses) {
     const Caso& c = GetParam();
     LavoroProgettato p;
     ASSERT_NO_FATAL_FAILURE(p.progetta(c.forma, c.elemento, c.carichi, c.unita));
@@ -213,16 +211,15 @@ TEST_P(ProgettoInsiemeSpeculare, TheDesignMapsOntoItselfAndPasses) {
     EXPECT_EQ(p.ris.numFerriTens, f.numFerri);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, ProgettoInsiemeSpeculare, ::testing::ValuesIn(kCasi),
+INSTANTIATE_TEST_SUITE_P(Casi, ProgettoInsiemeSimmetrico, ::testing::ValuesIn(kCasi),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 // An L of equal legs (60 long, 25 thick) is its own mirror across its
 // diagonal through the outer corner. The twin drawn across it keeps the
 // outline and takes the moments turned as an axial vector, (Mx, My) to
 // (-My, -Mx): its design is the original's mirrored, bar for bar, with the
-// same factor. Both once got the very same bars, a 20 mm bar at the end of
-// one leg's inner face and 18 mm at the other's, 14 and 16 mm at the legs'
-// outer ends, factors 2.4852 and 2.4297.
+// same factor. A design that takes the outline's sides in their order gives
+// both the very same bars instead, and two different factors.
 void elleLatiUguali(FormaSez& f) {
     f.tipoForma = TipoForma::SezL;
     f.altezza = 60;
@@ -234,7 +231,7 @@ void elleLatiUguali(FormaSez& f) {
 
 PuntoSez attraversoDiagonale(PuntoSez p) { return {p.y, p.x}; }
 
-TEST(ProgettoElleSpeculare, TheTwinAcrossTheDiagonalGetsTheMirroredBars) {
+TEST(ProgettoElleSimmetrica, TheTwinAcrossTheDiagonalGetsTheMirroredBars) {
     LavoroProgettato originale;
     ASSERT_NO_FATAL_FAILURE(originale.progetta(elleLatiUguali, 0, {{1500, 120, 100, 0, 0}}, kKg));
     LavoroProgettato gemello;
