@@ -2,9 +2,11 @@
 // constant axial force: a 30 x 50 rectangle with 8 bars under the first 100,
 // 1000 and 5000 of its combinations (a beam, whose least steel reads the
 // ultimate state under the acting axial force, and the same section as a
-// column, which reads none) and a tee with two holes under 500. Items are
-// combinations, so the report gives the time per combination, which stays
-// the same from 100 to 5000 when the run is linear in them. One load-ray
+// column, which reads none; and the column with one moment and the least
+// eccentricity, whose sides are tried on working copies) and a tee with two
+// holes under 500. Items are combinations, so the report gives the time per
+// combination, which stays the same from 100 to 5000 when the run is linear
+// in them. One load-ray
 // verification of the rectangle is also timed alone, one combination per
 // iteration.
 #include <benchmark/benchmark.h>
@@ -97,6 +99,21 @@ void Rettangolo30x50UnaCombinazione(benchmark::State& stato) {
 void SezioneTForata(benchmark::State& stato) {
     esegui(stato, sezioneTForata, 1);
 }
+// The column under the same axial forces with one moment only, the least
+// eccentricity added: on the axis without moment each compressed
+// combination tries both sides on working copies of the run.
+void Rettangolo30x50Con8BarrePilastroEccMinima(benchmark::State& stato) {
+    const Ripristina<int> unita(unitaTecniche, 1);
+    cartellaProvvisoria();
+    Sezione s;
+    s.rettangolo30x50Con5000Combinazioni();
+    s.slu.numComb = static_cast<int>(stato.range(0));
+    s.elemCostr = 0;
+    s.slu.conTaglio = s.slu.conTorsione = 0;
+    std::fill(s.slu.my.begin(), s.slu.my.end(), 0.0);
+    s.flagEccAgg = 1;
+    verifica(stato, s, 1);
+}
 void Rettangolo30x50Con8BarreNCostante(benchmark::State& stato) {
     rettangolo(stato, 0, 1);
 }
@@ -157,6 +174,7 @@ BENCHMARK(VerificaRaggioRettangolo30x50Con8Barre)->Unit(benchmark::kMicrosecond)
 BENCHMARK(Rettangolo30x50Con8Barre)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(5000);
 BENCHMARK(Rettangolo30x50Con8BarreNCostante)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(5000);
 BENCHMARK(Rettangolo30x50Con8BarrePilastro)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(Rettangolo30x50Con8BarrePilastroEccMinima)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(5000);
 BENCHMARK(Rettangolo30x50UnaCombinazione)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rettangolo30x50UnaCombinazioneSezioneNuova)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SezioneTForata)->Unit(benchmark::kMillisecond);

@@ -208,6 +208,7 @@ struct Sezione {
         p.copriferro = 3.0;
         p.norma = kNormaNTC2018;
         p.elemCostr = elemCostr;
+        p.flagEccAgg = flagEccAgg;
         p.posSez = 3;
         return p;
     }
@@ -218,6 +219,7 @@ struct Sezione {
     RisulSez2 risultati;
     std::int32_t numFerri = 0;
     std::int32_t elemCostr = 1;  // 1 beam, 0 column
+    int flagEccAgg = 0;          // 1: the least eccentricity added to the moments
     std::array<PuntoSez, 1000> posizioni{};
     std::array<double, 1000> aree{};
     double diametri[3] = {12.0, 16.0, 20.0};

@@ -811,8 +811,9 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     // A working copy of this run for the search of one combination
     // (CalcSlCopia.cpp).
     class CopiaDiLavoro;
-    // The storage of the working copy statoDelTaglio makes for every
-    // combination, kept for the next one; a copy of the run starts without.
+    // The storage of the working copies the run makes for a combination
+    // (the state under NEd, the sides of a least eccentricity), one at a
+    // time, kept for the next; a copy of the run starts without.
     class ScortaDiLavoro;
     struct ScortaPropria {
         ScortaPropria() = default;
@@ -820,7 +821,8 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
         ScortaPropria& operator=(const ScortaPropria&) { return *this; }
         std::shared_ptr<ScortaDiLavoro> scorta;
     };
-    ScortaPropria scortaStatoTaglio;
+    ScortaPropria scortaCopie;
+    ScortaDiLavoro& scortaDiLavoro();
     bool eccMinimaAggiuntaDalProgetto(int i) const;
     double tentativo(int i, bool deviata, double fattoreN, double& theta, std::uint8_t& trovato);
     int dopoCombinazioni(std::uint8_t inProgettoRichiesto);

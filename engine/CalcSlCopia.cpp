@@ -34,9 +34,9 @@ void CalcSl::ScortaDiLavoro::Propri::scambia(CalcSl& c) {
     tabelleGiro.swap(c.tabelleGiro);
 }
 
-CalcSl::CopiaDiLavoro::CopiaDiLavoro(CalcSl& origine, int i, bool senzaRaggio)
-    : propria(std::make_unique<ScortaDiLavoro>()), scorta(*propria), origine(origine), k(static_cast<std::size_t>(i)) {
-    presta(senzaRaggio);
+CalcSl::ScortaDiLavoro& CalcSl::scortaDiLavoro() {
+    if (!scortaCopie.scorta) scortaCopie.scorta = std::make_shared<ScortaDiLavoro>();
+    return *scortaCopie.scorta;
 }
 
 CalcSl::CopiaDiLavoro::CopiaDiLavoro(CalcSl& origine, int i, bool senzaRaggio, ScortaDiLavoro& scorta)

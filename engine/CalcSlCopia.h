@@ -13,7 +13,7 @@
 
 // What a working copy is made of: the copy of the run, its results record
 // and what is lent to it. Kept by a run from one combination's copy to the
-// next (CalcSl::scortaStatoTaglio), the copy is assigned the run's state
+// next (CalcSl::scortaCopie), the copy is assigned the run's state
 // again each time instead of built and destroyed, so that its vectors keep
 // their storage; its state is the run's all the same, as a new copy's. The
 // caches of the search are the exception. The copy keeps the inclinations
@@ -66,8 +66,8 @@ class CalcSl::ScortaDiLavoro {
 // (senzaRaggio), which never reads it.
 class CalcSl::CopiaDiLavoro {
   public:
-    CopiaDiLavoro(CalcSl& origine, int i, bool senzaRaggio);
-    // The same in the storage of scorta, which the copy after it reuses.
+    // Made in the storage of scorta, which the copy after it reuses; one
+    // copy at a time uses it.
     CopiaDiLavoro(CalcSl& origine, int i, bool senzaRaggio, ScortaDiLavoro& scorta);
     ~CopiaDiLavoro();
     CopiaDiLavoro(const CopiaDiLavoro&) = delete;
@@ -77,7 +77,6 @@ class CalcSl::CopiaDiLavoro {
   private:
     // Lends the run's rows to a copy of the run made in scorta.
     void presta(bool senzaRaggio);
-    std::unique_ptr<ScortaDiLavoro> propria;
     ScortaDiLavoro& scorta;
     CalcSl& origine;
     std::size_t k;

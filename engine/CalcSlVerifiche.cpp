@@ -486,7 +486,7 @@ void CalcSl::scegliVersoEccMinima(int i) {
     const AssiSenzaMomento assi = assiEccDaZero(i);
     if (!assi.x && !assi.y) return;
     const auto fattore = [&](VersoEccMinima v) {
-        CopiaDiLavoro lavoro(*this, i, false);
+        CopiaDiLavoro lavoro(*this, i, false, scortaDiLavoro());
         CalcSl& copia = lavoro.calcolo();
         copia.versiEccComb[k] = v;
         double theta = 0.0;
@@ -556,8 +556,7 @@ std::optional<CalcSl::StatoDelTaglio> CalcSl::statoDelTaglio(int i) {
     // A working copy searches at constant axial force, with a results record
     // of its own: the combination's results stay those of its own bending.
     // Outside a design the copy's search keeps to constant axial force.
-    if (!scortaStatoTaglio.scorta) scortaStatoTaglio.scorta = std::make_shared<ScortaDiLavoro>();
-    CopiaDiLavoro lavoro(*this, i, inProgetto == 0, *scortaStatoTaglio.scorta);
+    CopiaDiLavoro lavoro(*this, i, inProgetto == 0, scortaDiLavoro());
     CalcSl& copia = lavoro.calcolo();
     if (eccMinimaAggiuntaDalProgetto(i)) copia.flagEccAgg = 0;
     copia.metodoSL = kRicercaNCostante;

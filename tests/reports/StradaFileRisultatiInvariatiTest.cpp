@@ -1,17 +1,18 @@
 // The engine's files of a beam under many combinations, byte for byte: at
 // constant M/N the shear, the torsion and the least steel read the ultimate
 // state under the acting axial force, searched by a working copy of the run
-// for every combination, which the run keeps from one combination to the
-// next. Whatever the combinations before it, each one's copy must search
-// from the run's own state: the stamps below were taken from the files of
-// these jobs as the engine wrote them with a new copy for every combination.
+// for every combination, and where the least eccentricity raises an axis
+// without moment (every compressed combination of the column with one
+// moment) working copies try both its sides. The run keeps one copy from
+// one search to the next. Whatever the searches before it, each one must
+// start from the run's own state: the stamps below were taken from the
+// files of these jobs as the engine wrote them with a new copy every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
-#include <filesystem>
-#include <iostream>
 
 #include "foundations/Globali.h"
 #include "foundations/Impronta.h"
@@ -23,6 +24,7 @@
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/RelazioneTrave.h"
+#include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
 
 namespace {
@@ -57,6 +59,7 @@ struct Caso {
     int norma;
     int progetto;  // 1: the bars designed, then verified by the same run
     std::vector<FileAtteso> file;
+    bool pilastroUnMomento = false;  // the member a column, no moment My
 };
 
 class StradaFileRisultatiInvariati : public ::testing::TestWithParam<Caso> {};
@@ -72,13 +75,16 @@ TEST_P(StradaFileRisultatiInvariati, TheFilesOfTheRunKeepEveryByte) {
     TestCartella t;
     RisponditoreTest r;
     r.rispostaPredefinita = Id::No;  // no results window afterwards
-    const int metodo = metodoCalcolo;
-    metodoCalcolo = 1;
+    const Ripristina<int> metodo(metodoCalcolo, 1);
     Quarvo2Base w;
     preparaLavoroTrave(w, t.percorso());
     w.datiOpzioni->norma = c.norma;
     w.datiOpzioni->verifEcc = 1;
     caricaCombinazioni(*w.sollSlu);
+    if (c.pilastroUnMomento) {
+        w.datiOpzioni->elemCostr = 0;
+        std::fill(w.sollSlu->my.begin(), w.sollSlu->my.end(), 0.0);
+    }
     w.segnaModificato();
     ASSERT_TRUE(w.salvaLavoro());
     Quarvo2Base l;
@@ -93,7 +99,6 @@ TEST_P(StradaFileRisultatiInvariati, TheFilesOfTheRunKeepEveryByte) {
         EXPECT_EQ(dati.size(), f.byte);
         EXPECT_EQ(continuaImpronta(kImprontaVuota, dati), f.impronta);
     }
-    metodoCalcolo = metodo;
 }
 
 // A verification writes the results record, the per-combination vectors
@@ -124,5 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                            1,
                            {{"risult.ris", 2249, 15393671150994581964ull},
                             {"Relaz.rtf", 160341, 13474448341858361047ull},
-                            {"Distinta.rtf", 13758, 10472470358616040149ull}}}),
+                            {"Distinta.rtf", 13758, 10472470358616040149ull}}},
+                      Caso{"NTC2018PilastroUnMomentoVerifica",
+                           kNormaNTC2018,
+                           0,
+                           {{"risult.ris", 2257, 14705783656986132131ull},
+                            {"VettRisult.ris", 8794, 5320810001735935909ull},
+                            {"Relaz.rtf", 163117, 2087506464635545681ull}},
+                           true},
+                      Caso{"NTC2018PilastroUnMomentoProgetto",
+                           kNormaNTC2018,
+                           1,
+                           {{"risult.ris", 2257, 14665324069380812213ull},
+                            {"Relaz.rtf", 163702, 15812539554467176740ull},
+                            {"Distinta.rtf", 15362, 2986122027959220454ull}},
+                           true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
