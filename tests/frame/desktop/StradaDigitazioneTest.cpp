@@ -162,7 +162,8 @@ void apriSezione(LavoroNuovo& l) {
 
 // OK with the mouse: the outline holds the shape and every value typed, after
 // OK and once the job is saved and opened again.
-void okEOutlineCome(LavoroNuovo& l, int tipo, const Misure& misure) {
+template <class Finestra>
+void okEOutlineCome(LavoroNuovoIn<Finestra>& l, int tipo, const Misure& misure) {
     QTest::mouseClick(l.sezione.ButtonOk, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !l.sezione.isVisible(); }, 3000));
     for (const char* quando : {"after OK", "opened again"}) {
@@ -232,6 +233,9 @@ QStringList clicSu(const QWidget& w, QPoint p) {
     return {QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
             QStringLiteral("1")};
 }
+
+// Milliseconds between two keys of a brisk typist.
+constexpr int kRitmoDattilografo = 120;
 
 // How the shape is chosen in the list opened from the type box.
 enum class Scelta { Clic, Tastiera };
@@ -315,7 +319,8 @@ Finestra* attiva() {
 // editor in the order typed, not the box that was closing nor the main window
 // behind (they stayed in the hidden box, and the editor kept its built-in
 // dimensions). After Annulla they are dropped: the editor keeps the outline's
-// dimensions.
+// dimensions. Typed at a typist's pace after OK, while the program goes on,
+// they reach the editor all the same.
 TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline) {
     RICHIEDI_GESTORE_FINESTRE();
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
@@ -327,10 +332,12 @@ TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline
         const char* nome;
         QPushButton* TDlgDatiMateriali::*chiude;
         bool arrivano;  // whether the keys typed reach the editor
+        int ritardoMs;  // between two keys: 0 all at once, else a typist's pace
     };
     const Caso casi[] = {
-        {"materials confirmed", &TDlgDatiMateriali::ButtonOk, true},
-        {"materials cancelled", &TDlgDatiMateriali::ButtonCancel, false},
+        {"materials confirmed", &TDlgDatiMateriali::ButtonOk, true, 0},
+        {"materials cancelled", &TDlgDatiMateriali::ButtonCancel, false, 0},
+        {"materials confirmed, typed at a typist's pace", &TDlgDatiMateriali::ButtonOk, true, kRitmoDattilografo},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -338,7 +345,6 @@ TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline
         ASSERT_TRUE(l.salvato);
         FinestraSuccessione& w = l.w;
         TDlgInputDatiSez& sezione = l.sezione;
-        const std::string& lavoro = l.lavoro;
         const int tipo = w.formaSez->tipoForma;
         // What the outline is to hold after OK, in the text of a typed value.
         Misure attese = battute;
@@ -348,16 +354,18 @@ TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline
             for (size_t i = 0; i < attese.size(); ++i) attese[i].first = prima[i].c_str();
         }
         ASSERT_TRUE(attivaFinestra(w));
-        QStringList eventi = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")};
+        QStringList eventi = {QStringLiteral("key"), QStringLiteral("--delay"), QString::number(c.ritardoMs)};
         for (const Misura& m : battute) {
             eventi << QStringLiteral("Tab");
             for (const char* cifra = m.first; *cifra != '\0'; ++cifra) eventi << QString(QChar::fromLatin1(*cifra));
         }
         eventi << QStringLiteral("Tab");
         // Each box in turn, without waiting inside the box's own loop: the
-        // options closed with Return, then the burst into the materials box.
+        // options closed with Return, then the keys into the materials box,
+        // at a typist's pace while the program goes on.
         bool opzioniChiuse = false;
         bool inviati = false;
+        QProcess battitura;
         QTimer passi;
         QObject::connect(&passi, &QTimer::timeout, [&] {
             TDlgDatiMateriali* materiali = attiva<TDlgDatiMateriali>();
@@ -367,7 +375,13 @@ TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline
             } else if (opzioniChiuse && !inviati && materiali != nullptr) {
                 assesta();
                 const QPushButton& pulsante = *(materiali->*c.chiude);
-                inviati = inviaSubito(clicSu(pulsante, pulsante.rect().center()) + eventi);
+                const QStringList tutti = clicSu(pulsante, pulsante.rect().center()) + eventi;
+                if (c.ritardoMs == 0) {
+                    inviati = inviaSubito(tutti);
+                } else {
+                    battitura.start(QStringLiteral("xdotool"), tutti);
+                    inviati = battitura.waitForStarted();
+                }
                 passi.stop();
             }
         });
@@ -375,19 +389,11 @@ TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline
         w.premi("MnDatiInSucc");
         passi.stop();
         ASSERT_TRUE(inviati);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return battitura.state() == QProcess::NotRunning; }, 10000));
+        ASSERT_EQ(battitura.exitCode(), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isActiveWindow(); }, 3000));
         assesta();
-        QTest::mouseClick(sezione.ButtonOk, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sezione.isVisible(); }, 3000));
-        for (const char* quando : {"after OK", "opened again"}) {
-            SCOPED_TRACE(quando);
-            const FormaSez& f = *w.formaSez;
-            EXPECT_EQ(f.tipoForma, tipo);
-            for (const Misura& m : attese) EXPECT_EQ(f.*m.second, std::stod(m.first)) << "expected " << m.first;
-            if (std::string(quando) == "after OK") {
-                ASSERT_TRUE(w.salvaERiapri(lavoro));
-            }
-        }
+        okEOutlineCome(l, tipo, attese);
         w.close();
     }
 }
