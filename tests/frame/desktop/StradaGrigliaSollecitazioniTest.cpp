@@ -235,12 +235,14 @@ void aOgniRitmo(const char* nome, const std::function<void(LavoroConCarichi&, in
 // combination's N (10; Mx 180, My 30, Tx 40, Ty 50, Mt 60; the second
 // combination N 20, Mx 70). A cell reached by an arrow, Tab, Home, End or a
 // click takes what is typed in place of its value; the arrows go from cell
-// to cell, and out of a cell being typed; F2 or a double click edit the text
-// where it stands, the caret after it (Left and Right move the caret, Up and
-// Down leave the cell); Del empties the selected cells; Esc gives a typed
-// cell its value back. The first arrow opened the cell with the caret at its
-// end and the next ones moved the caret: Up, Home, Right x3 and 900 made N
-// 10900 where Tx 900 was meant.
+// to cell, and out of a cell being typed; F2 or a double click edit the
+// text where it stands, the caret after it (Left and Right move the caret,
+// Up and Down leave the cell); Home and End move the caret in a cell being
+// typed; Enter confirms the cell before the keys typed after it are taken;
+// Del empties the selected cells; Esc gives a typed cell its value back.
+// The arrows opened a cell with the caret at its end and the next ones
+// moved the caret, so that digits were added to the old value: Up, Home,
+// Right x3 and 900 gave Mx 180900 where Tx 900 was meant.
 TEST(StradaGrigliaSollecitazioni, TheKeysEditTheGridAsASpreadsheetDoes) {
     RICHIEDI_GESTORE_FINESTRE();
     RICHIEDI_CLIENTE(xdotoolPresente(), "xdotool");
@@ -281,6 +283,9 @@ TEST(StradaGrigliaSollecitazioni, TheKeysEditTheGridAsASpreadsheetDoes) {
         {"in a cell opened with F2 Down leaves the cell",
          [](Gesti& g) { g.tasti("F2 9 Down 1 Return"); },
          {{109, 180, 30, 40, 50, 60}, {1, 70, 0, 0, 0, 0}}},
+        {"in a cell being typed Home moves the caret",
+         [](Gesti& g) { g.tasti("5 Home 1 Return"); },
+         {{15, 180, 30, 40, 50, 60}, seconda}},
         {"Esc gives a typed cell its value back",
          [](Gesti& g) { g.tasti("5 Escape Right 6 Return"); },
          {{10, 6, 30, 40, 50, 60}, seconda}},
