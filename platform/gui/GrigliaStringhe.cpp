@@ -2,11 +2,13 @@
 
 #include <QBrush>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -40,21 +42,15 @@ bool selezioneRiga(const QKeyEvent& e) {
     return e.key() == Qt::Key_Space && e.modifiers() == Qt::ShiftModifier;
 }
 
-// A key that moves the current cell (with Shift, it extends the selection).
-bool movimento(const QKeyEvent& e) {
-    switch (e.key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            return true;
-        default:
-            return false;
-    }
+// Enter or Return, on the main keys or the keypad.
+bool conferma(const QKeyEvent& e) {
+    return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) &&
+           (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Del with no modifier: the selected cells are emptied.
+bool svuotamento(const QKeyEvent& e) {
+    return e.key() == Qt::Key_Delete && e.modifiers() == Qt::NoModifier;
 }
 
 // An edited cell's paste of several cells goes to the grid, which spreads
@@ -75,6 +71,19 @@ class DelegatoIncolla : public QStyledItemDelegate {
         // The row is selected from the cell being typed as from the grid.
         if (e->type() == QEvent::KeyPress && selezioneRiga(*static_cast<QKeyEvent*>(e))) {
             griglia->selezionaRigheIntere();
+            return true;
+        }
+        // A move out of the cell: what was typed stays there and the grid
+        // takes the key, as if no cell had been opened.
+        if (e->type() == QEvent::KeyPress && griglia->lasciaLaCella(*static_cast<QKeyEvent*>(e))) {
+            griglia->confermaModifica();
+            QCoreApplication::sendEvent(griglia, e);
+            return true;
+        }
+        // Enter confirms the cell at once: the keys typed right after it go
+        // to the grid, not into the cell still open (Qt closes it later).
+        if (e->type() == QEvent::KeyPress && conferma(*static_cast<QKeyEvent*>(e))) {
+            griglia->confermaModifica();
             return true;
         }
         return QStyledItemDelegate::eventFilter(editor, e);
@@ -133,8 +142,11 @@ GrigliaStringhe::GrigliaStringhe(int colonne, QWidget* genitore) : QTableWidget(
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+    // A cell opens for editing when typed into (what is typed replaces its
+    // text), with F2 or with a double click; a click or a move only makes it
+    // current, so that the arrows go from cell to cell.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
     setItemDelegate(new DelegatoIncolla(this));
     for (int c = 0; c < colonne; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
@@ -265,10 +277,11 @@ bool GrigliaStringhe::incolla(const QString& testo) {
     int larghezza = 0;
     for (const QStringList& r : b) larghezza = std::max(larghezza, static_cast<int>(r.size()));
     // Whole rows land on their own columns, their numbers (column 0) left.
-    const bool righeIntere = larghezza == columnCount();
-    const int primaColonna = righeIntere ? 0 : std::max(currentColumn(), 1);
-    if (primaColonna + larghezza > columnCount()) {
-        errore(kChiaveIncollaNonEntra, larghezza, columnCount() - primaColonna);
+    const bool righeIntere = larghezza == static_cast<int>(colonneMostrateDa(0).size());
+    // The cells go to the shown columns only: a hidden one would keep a value nobody sees.
+    const std::vector<int> colonne = colonneMostrateDa(righeIntere ? 0 : std::max(currentColumn(), 1));
+    if (larghezza > static_cast<int>(colonne.size())) {
+        errore(kChiaveIncollaNonEntra, larghezza, static_cast<int>(colonne.size()));
         return false;
     }
     const int primaRiga = std::max(currentRow(), 0) + 1;
@@ -279,11 +292,18 @@ bool GrigliaStringhe::incolla(const QString& testo) {
     if (ultima >= numRighe()) impostaNumRighe(ultima + 1);
     for (std::size_t i = 0; i < b.size(); ++i)
         for (int k = 0; k < static_cast<int>(b[i].size()); ++k) {
-            const int colonna = primaColonna + k;
+            const int colonna = colonne[static_cast<std::size_t>(k)];
             if (colonna == 0) continue;
             impostaCella(colonna, primaRiga + static_cast<int>(i), b[i][k].trimmed());
         }
     return true;
+}
+
+std::vector<int> GrigliaStringhe::colonneMostrateDa(int colonna) const {
+    std::vector<int> colonne;
+    for (int c = std::max(colonna, 0); c < columnCount(); ++c)
+        if (!isColumnHidden(c)) colonne.push_back(c);
+    return colonne;
 }
 
 int GrigliaStringhe::ultimaColonnaVisibile() const {
@@ -327,17 +347,55 @@ QModelIndex GrigliaStringhe::moveCursor(CursorAction azione, Qt::KeyboardModifie
 }
 
 bool GrigliaStringhe::edit(const QModelIndex& indice, EditTrigger causa, QEvent* evento) {
-    // A cell reached while the selection grows is not opened: the next
-    // Shift+arrow would select text in it instead of cells.
-    if (causa == CurrentChanged && estendeSelezione) return false;
-    // A click on the current cell opens it at once, as a click on any other
-    // cell does: the grid opens on its first value cell, and the keys typed
-    // right after the user clicked it were taken by the grid, not the cell.
-    if (causa == SelectedClicked && indice == currentIndex() && state() != EditingState) {
-        QTableWidget::edit(indice);
-        return true;
+    const bool battuto = causa == AnyKeyPressed && evento != nullptr && evento->type() == QEvent::KeyPress;
+    // The key that opens the cell comes after the text is gone: it starts the new value.
+    if (!QTableWidget::edit(indice, causa, battuto ? nullptr : evento)) return false;
+    auto* testo = qobject_cast<QLineEdit*>(indexWidget(indice));
+    if (!testo) return true;
+    scriveNuovo = battuto;
+    if (battuto) {
+        testo->clear();
+        QCoreApplication::sendEvent(testo, evento);
+    } else {
+        // F2 or a double click: the text stays, the caret after it.
+        testo->deselect();
+        testo->end(false);
     }
-    return QTableWidget::edit(indice, causa, evento);
+    return true;
+}
+
+void GrigliaStringhe::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint suggerimento) {
+    if (suggerimento != QAbstractItemDelegate::EditNextItem &&
+        suggerimento != QAbstractItemDelegate::EditPreviousItem) {
+        QTableWidget::closeEditor(editor, suggerimento);
+        return;
+    }
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex i = moveCursor(
+        suggerimento == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (i.isValid()) selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+bool GrigliaStringhe::lasciaLaCella(const QKeyEvent& e) const {
+    switch (e.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return scriveNuovo;
+        default:
+            return false;
+    }
+}
+
+void GrigliaStringhe::svuotaSelezione() {
+    if (editTriggers() == NoEditTriggers || state() == EditingState) return;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+        if (i.column() >= primaColonnaValori() && (i.flags() & Qt::ItemIsEditable))
+            svuotaCella(i.column(), i.row() + 1);
 }
 
 void GrigliaStringhe::keyboardSearch(const QString& testo) {
@@ -352,10 +410,9 @@ void GrigliaStringhe::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (e->modifiers().testFlag(Qt::ShiftModifier) && movimento(*e)) {
-        estendeSelezione = true;
-        QTableWidget::keyPressEvent(e);
-        estendeSelezione = false;
+    if (svuotamento(*e) && editTriggers() != NoEditTriggers) {
+        svuotaSelezione();
+        e->accept();
         return;
     }
     if (e->matches(QKeySequence::Copy)) {

@@ -8,8 +8,10 @@
 // Heading cells and the cells of column 0 take a small markup subset
 // (<P align=...>, <FONT color="clXxx">): the markup is kept as written and
 // shown as coloured plain text. Column 0 is not editable; the other cells are
-// edited in place, a click starting the edit. Each cell can carry a number
-// beside its text (the value it was written from).
+// edited as in a spreadsheet: a click, Tab or a move chooses a cell, what is
+// typed there takes the place of its text, F2 or a double click edits its
+// text where it stands, Del clears the selected cells. Each cell can carry a
+// number beside its text (the value it was written from).
 class GrigliaStringhe : public QTableWidget {
     Q_OBJECT
   public:
@@ -50,10 +52,11 @@ class GrigliaStringhe : public QTableWidget {
     QString testoSelezione() const;
 
     // Pastes text copied from the grid or a spreadsheet (rows on lines,
-    // cells parted by tabs) from the current cell: a copied row lands whole.
-    // A block as wide as the grid (its rows' numbers first) lands on the
-    // rows' own columns. A block that runs past the last column is refused
-    // with a message and changes nothing; false then.
+    // cells parted by tabs) from the current cell onto the shown columns: a
+    // copied row lands whole. A block as wide as the shown grid (its rows'
+    // numbers first) lands on the rows' own columns. A block that runs past
+    // the last shown column is refused with a message and changes nothing
+    // (a hidden column keeps nothing); false then.
     bool incolla(const QString& testo);
     // Text of more than one cell.
     static bool piuCelle(const QString& testo);
@@ -68,6 +71,13 @@ class GrigliaStringhe : public QTableWidget {
     // Every row that holds a selected cell becomes selected whole (its
     // value cells shown), the current cell kept: Shift+Space.
     void selezionaRigheIntere();
+    // Empties the selected value cells (Del), none while a cell is edited.
+    void svuotaSelezione();
+    // Whether the key, typed in the cell being edited, confirms the cell and
+    // moves to another: Up, Down, Page Up and Page Down always; Left and
+    // Right in a cell opened by typing in it (in a cell opened with F2 or a
+    // double click they move the caret in its text).
+    bool lasciaLaCella(const QKeyEvent& e) const;
 
   signals:
     // A cell was clicked (grid coordinates, heading row 0).
@@ -76,17 +86,21 @@ class GrigliaStringhe : public QTableWidget {
   protected:
     // Copy puts every selected cell on the clipboard, not the current one
     // only; Paste spreads the cells copied; Shift+Space selects whole rows;
-    // Shift with a move extends the selection without opening the cell.
+    // Del empties the selected cells.
     void keyPressEvent(QKeyEvent* e) override;
     QModelIndex moveCursor(CursorAction azione, Qt::KeyboardModifiers tasti) override;
     bool edit(const QModelIndex& indice, EditTrigger causa, QEvent* evento) override;
+    // Tab from a cell being edited moves to the next cell without opening it.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint suggerimento) override;
     void keyboardSearch(const QString& testo) override;
 
   private:
     QTableWidgetItem* elemento(int colonna, int riga);
     int ultimaColonnaVisibile() const;
+    // The shown columns from that one on, in order.
+    std::vector<int> colonneMostrateDa(int colonna) const;
 
     bool colonnaNumeri = false;
-    // True while a Shift move extends the selection.
-    bool estendeSelezione = false;
+    // True while the cell being edited was opened by typing in it.
+    bool scriveNuovo = false;
 };

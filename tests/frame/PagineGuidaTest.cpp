@@ -244,8 +244,9 @@ TEST_F(Guida, UnwritableFolderAndFailedViewerAreReported) {
 
 // The Help menu: the contents (tag 1) and the menu's own page (tag 13).
 // Every page says what its window is for before its commands and controls;
-// the loads page gives the units, the sign of N and of the moments and the
-// format of the load file; the contents list every page once, in
+// the loads page gives the units, the sign of N and of the moments, the
+// format of the load file and what the keys do in the grid, the arrows in a
+// cell being edited among them; the contents list every page once, in
 // alphabetical order, the menus by their names.
 TEST_F(Guida, PagesSayWhatTheWindowIsForAndTheContentsAreSorted) {
     for (const PaginaGuida& p : pagineGuida()) {
@@ -259,7 +260,10 @@ TEST_F(Guida, PagesSayWhatTheWindowIsForAndTheContentsAreSorted) {
     const std::string soll = htmlPaginaGuida(*paginaGuida(104));
     for (const char* parte : {"N: sforzo normale, <b>positivo se di compressione</b>",
                               "Mx: momento flettente attorno all'asse x, positivo se comprime le fibre superiori",
-                              "My: momento flettente", "punto e virgola", "il numero della riga"})
+                              "My: momento flettente", "punto e virgola", "il numero della riga",
+                              "prende il posto del suo valore", "F2 o un doppio clic aprono la cella",
+                              "in una cella aperta con F2 o con un doppio clic muovono il cursore nel testo",
+                              "Canc svuota le celle selezionate"})
         EXPECT_NE(soll.find(parte), std::string::npos) << parte;
 
     const auto voci = vociSommarioGuida();

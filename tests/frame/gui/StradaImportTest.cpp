@@ -281,15 +281,16 @@ void digitaNellaGriglia(FinestraImport& w, const std::string& utf8) {
         ASSERT_NE(d, nullptr);
         GrigliaStringhe* g = d->Griglia[0];
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
-        // The click lands on what stands at the cell, as a user's does: the
-        // grid opens with its first value cell being edited.
+        // The click lands on what stands at the cell, as a user's does, and
+        // makes it current; each key goes where the focus then is, as the
+        // keyboard's do (the first one opens the cell, which takes the next).
         const QPoint punto = g->visualRect(g->model()->index(0, 1)).center();
         QWidget* sotto = g->viewport()->childAt(punto);
         if (sotto == nullptr) sotto = g->viewport();
         QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(g->viewport(), punto));
-        QWidget* cella = QApplication::focusWidget();
-        ASSERT_NE(cella, nullptr);
         for (const QChar c : QString::fromUtf8(utf8.c_str())) {
+            QWidget* cella = QApplication::focusWidget();
+            ASSERT_NE(cella, nullptr);
             const int tasto = c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown;
             QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier, QString(c));
             QKeyEvent rilasciato(QEvent::KeyRelease, tasto, Qt::NoModifier, QString(c));
