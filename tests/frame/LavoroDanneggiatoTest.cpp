@@ -36,6 +36,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kChiaveDatiNonValidi = 10400;
+constexpr int kChiaveContornoNonValido = 30784;
+// The byte of a little-endian float64 that holds its sign and the top of its exponent.
+constexpr std::size_t kUltimoByteDouble = 7;
 constexpr int kChiaveFerriNonValidi = 21610;
 constexpr int kChiaveCombinazioniNonValide = 21611;
 constexpr int kChiaveVerticiNonValidi = 29410;
@@ -183,6 +186,16 @@ const CasoDanno kCasi[] = {
     {"one side more than the vertices",
      [](LavoroDanneggiato& l) { return l.creaLavoro("x", l.conInt32(l.m.forma + kOffsetNumVertici - 4, 6)); },
      false, {kChiaveVerticiNonValidi}, nullptr},
+    // A flipped byte in the rectangle's Base (30 cm became 1966080): the
+    // drawing and the calculation would use the 30 x 50 outline while the
+    // section editor showed the Base no window takes.
+    {"a flipped byte in the rectangle's Base",
+     [](LavoroDanneggiato& l) {
+         auto b = l.buono;
+         b[l.m.forma + kUltimoByteDouble] ^= 0x01;
+         return l.creaLavoro("y", b);
+     },
+     false, {kChiaveContornoNonValido}, nullptr},
     {"5001 combinations", [](LavoroDanneggiato& l) { return l.creaLavoro("k", l.conInt32(l.m.slu, 5001)); },
      false, {kChiaveCombinazioniNonValide}, nullptr},
     {"NaN load", [](LavoroDanneggiato& l) { return l.creaLavoro("l", l.conDouble(l.m.slu + 4, kNaN)); }, false,
@@ -288,6 +301,43 @@ TEST_F(LavoroDanneggiato, EachDamagedJobOpensWithItsDefaultsOrIsRefusedWhole) {
             EXPECT_EQ(q.lavoroPresente, 1);
         }
     }
+}
+
+// A dimension of the outline beyond the range of its field in the section
+// window refuses the job naming the field, its value and the range: the
+// outline and the dimensions that generate it never disagree in an open job.
+TEST_F(LavoroDanneggiato, ADimensionNoWindowTakesRefusesTheJobNamingIt) {
+    const std::string inUso = q.fileLavoro;
+    const struct {
+        std::size_t offset;  // in the outline record
+        double valore;
+        const char* detto;
+    } casi[] = {
+        {0, 1966080.0, "Base vale 1966080, fuori dall'intervallo (0.01 \xF7 10000.00)"},
+        {8, -50.0, "Altezza vale -50, fuori dall'intervallo (0.01 \xF7 10000.00)"},
+        {8, 0.0, "Altezza vale 0, fuori"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.detto);
+        r.boxes.clear();
+        const std::string job = creaLavoro("dim", conDouble(m.forma + c.offset, c.valore));
+        q.apriLavoro(&job);
+        EXPECT_EQ(q.fileLavoro, inUso);
+        // One message (the question about the job in use aside).
+        std::vector<RisponditoreTest::Box> messaggi;
+        for (const auto& b : r.boxes)
+            if ((b.flags & Mb::ButtonsMask) == Mb::Ok) messaggi.push_back(b);
+        ASSERT_EQ(messaggi.size(), 1u);
+        EXPECT_EQ(messaggi[0].chiave, kChiaveContornoNonValido);
+        EXPECT_NE(messaggi[0].testo.find(c.detto), std::string::npos) << messaggi[0].testo;
+        EXPECT_NE(messaggi[0].testo.find(t.file("lavori/dim.lav/dati.qv2")), std::string::npos) << messaggi[0].testo;
+    }
+    // At the edge of the range the job opens.
+    r.boxes.clear();
+    const std::string job = creaLavoro("largo", conDouble(m.forma, 10000.0));
+    q.apriLavoro(&job);
+    EXPECT_EQ(q.fileLavoro, job);
+    EXPECT_EQ(q.formaSez->base, 10000.0);
 }
 
 // The refusal of a file that is not a regular file names what stands in its
