@@ -907,6 +907,76 @@ TEST_F(LavoroDanneggiato, AnOversizeMaterialsArchiveIsRefusedFromItsSizeOnce) {
     fs::remove(archivio);
 }
 
+// The materials archive refused for its size is said once however many jobs
+// the program opens (it said it at each, and then asked), and written over
+// only with consent: a No holds until the program ends, so every later save
+// keeps it without a word.
+TEST_F(LavoroDanneggiato, AnOversizeMaterialsArchiveIsSaidOnceAndKeptAfterANo) {
+    const std::string archivio = q.materiali->percorsoArchivioLibreria();
+    const std::string job = creaLavoro("archivio", buono);
+    fs::remove(archivio);
+    scriviByteFile(archivio, {});
+    fs::resize_file(archivio, 60'000'000'000ull);
+    r.boxes.clear();
+    q.nuovoLavoro();
+    q.apriLavoro(&job);
+    ASSERT_EQ(q.fileLavoro, job);
+    q.apriLavoro(&job);
+    q.segnaModificato();
+    ASSERT_TRUE(q.salvaLavoro());
+    ASSERT_TRUE(q.salvaLavoro());
+    std::vector<int> chiavi;
+    for (const auto& b : r.boxes)
+        if (b.testo.find(archivio) != std::string::npos) chiavi.push_back(b.chiave);
+    EXPECT_EQ(chiavi, (std::vector<int>{30640, 32269}));
+    EXPECT_EQ(fs::file_size(archivio), 60'000'000'000ull);
+    fs::remove(archivio);
+}
+
+// The job record (dati.dau) refused for its size when the job opens is
+// written over on save only with consent (it was replaced without a word);
+// the rest of the job is saved either way, and a No holds until the program
+// ends.
+TEST_F(LavoroDanneggiato, AnOversizeJobRecordIsWrittenOverOnlyWithConsent) {
+    constexpr std::uintmax_t kSessantaGiga = 60'000'000'000ull;
+    for (const int risposta : {Id::No, Id::Yes}) {
+        SCOPED_TRACE(risposta == Id::Yes ? "Yes" : "No");
+        const std::string nome = risposta == Id::Yes ? "si" : "no";
+        const std::string job = creaLavoro(nome, buono);
+        const std::string record = t.file("lavori/" + nome + ".lav/dati.dau");
+        scriviByteFile(record, {});
+        fs::resize_file(record, kSessantaGiga);
+        r.boxes.clear();
+        r.rispostaPredefinita = Id::No;  // the job in use is not saved
+        q.apriLavoro(&job);
+        ASSERT_EQ(q.fileLavoro, job);
+        ASSERT_TRUE(r.mostrata(30640));
+        r.boxes.clear();
+        r.rispostaPredefinita = risposta;
+        q.sollSlu->n[0] = 1234;
+        q.segnaModificato();
+        EXPECT_TRUE(q.salvaLavoro());
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(r.boxes[0].chiave, 32803);
+        EXPECT_EQ(r.boxes[0].testo, "Il file " + record +
+                                        " non \xE8 stato letto: scrivendovi i dati del lavoro (autore, note e date) "
+                                        "se ne perde tutto il contenuto. Vuoi sovrascriverlo?");
+        // The loads went to the data file in either case.
+        Quarvo2Base letto;
+        ASSERT_EQ(riapriLavoro(q, letto), 1);
+        EXPECT_EQ(letto.sollSlu->n[0], 1234.0);
+        if (risposta == Id::Yes) {
+            EXPECT_EQ(fs::file_size(record), 1152u);  // the record: 13 int32, the author and the notes
+            continue;
+        }
+        EXPECT_EQ(fs::file_size(record), kSessantaGiga);
+        r.boxes.clear();
+        EXPECT_TRUE(q.salvaLavoro());
+        EXPECT_TRUE(r.boxes.empty());
+        EXPECT_EQ(fs::file_size(record), kSessantaGiga);
+    }
+}
+
 }  // namespace
 
 // A job in a folder whose name has an accented letter: every message that
