@@ -6,6 +6,7 @@
 #include "foundations/LimitiSezione.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TestoNumerico.h"
+#include "model/GeneratoriForma.h"
 
 namespace {
 
@@ -76,11 +77,20 @@ std::vector<CampoForma> campiForma(int tipo) {
     }
 }
 
+int massimoLatiForma(int tipo) {
+    return tipo == TipoForma::Poligonale ? kMaxLatiAccettati : kMaxLatiPoligonoCavo;
+}
+
 bool formaConRotazione(int tipo) {
     return tipo != TipoForma::Generica && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava;
 }
 
 std::string difettoDimensioniForma(const DatiFormaSez& f) {
+    const bool poligono = f.tipoForma == TipoForma::Poligonale || f.tipoForma == TipoForma::PoligonaleCava;
+    if (poligono && (f.numLati < kMinLatiPoligono || f.numLati > massimoLatiForma(f.tipoForma)))
+        return leggiMessaggio(kChiaveDimensioneFuoriCampo, nomeCampo(kChiaveNumeroLati).c_str(),
+                              std::to_string(f.numLati).c_str(),
+                              suggerimentoIntervallo(0, kMinLatiPoligono, massimoLatiForma(f.tipoForma)).c_str());
     for (const CampoForma& c : campiForma(f.tipoForma)) {
         const double v = f.*c.membro;
         // A polygon's side of zero is no side (the field refuses it too).

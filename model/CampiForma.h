@@ -20,6 +20,12 @@ struct CampoForma {
 
 // The label of a polygon's side, negative for the circumradius.
 constexpr int kChiaveLatoPoligono = 11124;
+// The label of a polygon's side count, and the most sides the editor's OK
+// takes for the solid polygon (the hollow one takes kMaxLatiPoligonoCavo).
+constexpr int kChiaveNumeroLati = 11165;
+constexpr int kMaxLatiAccettati = 100;
+// The most sides the side-count field of a polygon type takes.
+int massimoLatiForma(int tipoForma);
 
 // The fields of a shape type 2..14 but the side count of the polygons and
 // the rotation; none for the generic outline.
@@ -29,7 +35,8 @@ std::vector<CampoForma> campiForma(int tipoForma);
 bool formaConRotazione(int tipoForma);
 
 // The first dimension of a parametric outline outside the range its field
-// allows (a polygon's side also when zero), in words for the box of a
+// allows (a polygon's side also when zero, its side count from 3 to
+// massimoLatiForma), in words for the box of a
 // reader: "Base = 2621440 cm, fuori dall'intervallo 0.01 ÷ 10000 della
 // finestra della sezione"; empty when every one is within.
 std::string difettoDimensioniForma(const DatiFormaSez& f);

@@ -47,8 +47,6 @@ constexpr int kPrimaNormaAmericana = 71;
 constexpr double kScartoQuadrato = 1e-6;
 // A dimension typed as zero.
 constexpr double kDimensioneNulla = 1.0;
-// Most sides the OK accepts for the regular polygons.
-constexpr int kMaxLatiAccettati = 100;
 
 // Ranges of the fields outside the dimensions of CampiForma, refused on OK
 // outside them. A dimension goes as far as the calculation takes one.
@@ -156,8 +154,8 @@ void TDlgInputDatiSez::impostaPannello(int tipo) {
             break;
         case TipoForma::Poligonale:
         case TipoForma::PoligonaleCava:
-            campo(0, testo(11165) + ":", f.numLati, kMinLatiPoligono,
-                  tipo == TipoForma::Poligonale ? kMaxLatiAccettati : kMaxLatiPoligonoCavo, kLunghezzaLati, 0);
+            campo(0, testo(kChiaveNumeroLati) + ":", f.numLati, kMinLatiPoligono, massimoLatiForma(tipo),
+                  kLunghezzaLati, 0);
             campiDimensioni(tipo, 1);
             break;
         default:
