@@ -8,6 +8,7 @@ namespace {
 constexpr int kChiaveCodificaNonLetta = 32743;
 constexpr int kChiaveCodificaRotta = 32744;
 constexpr int kChiaveByteNulli = 32745;
+constexpr int kChiaveNulliDopoContrassegno = 32801;
 
 const std::string kBomUtf8 = "\xEF\xBB\xBF";
 const std::string kBomUtf16Le = "\xFF\xFE";
@@ -58,6 +59,16 @@ bool rotta(const std::string& percorso, const char* codifica) {
     return false;
 }
 
+// The text decoded after a mark holds no NUL: a line "4\0 5" would be read
+// as 4 and 5, the NUL passed over as a separator, while the same bytes
+// without a mark are refused.
+bool senzaNulli(bool decodificato, const std::string& percorso, const char* codifica, const std::string& utf8) {
+    if (!decodificato) return rotta(percorso, codifica);
+    if (utf8.find('\0') == std::string::npos) return true;
+    errore(kChiaveNulliDopoContrassegno, testoDaPercorso(percorso).c_str(), codifica);
+    return false;
+}
+
 }  // namespace
 
 bool decodificaTestoImport(const std::string& byte, const std::string& percorso, std::string& utf8) {
@@ -66,12 +77,11 @@ bool decodificaTestoImport(const std::string& byte, const std::string& percorso,
         errore(kChiaveCodificaNonLetta, testoDaPercorso(percorso).c_str(), "UTF-32");
         return false;
     }
-    if (iniziaCon(byte, kBomUtf8))
-        return daUtf8(byte, kBomUtf8.size(), utf8) || rotta(percorso, "UTF-8");
+    if (iniziaCon(byte, kBomUtf8)) return senzaNulli(daUtf8(byte, kBomUtf8.size(), utf8), percorso, "UTF-8", utf8);
     if (iniziaCon(byte, kBomUtf16Le))
-        return daUtf16(byte, kBomUtf16Le.size(), false, utf8) || rotta(percorso, "UTF-16 little-endian");
+        return senzaNulli(daUtf16(byte, kBomUtf16Le.size(), false, utf8), percorso, "UTF-16 little-endian", utf8);
     if (iniziaCon(byte, kBomUtf16Be))
-        return daUtf16(byte, kBomUtf16Be.size(), true, utf8) || rotta(percorso, "UTF-16 big-endian");
+        return senzaNulli(daUtf16(byte, kBomUtf16Be.size(), true, utf8), percorso, "UTF-16 big-endian", utf8);
     if (byte.find('\0') != std::string::npos) {
         errore(kChiaveByteNulli, testoDaPercorso(percorso).c_str());
         return false;

@@ -9,6 +9,7 @@
 // returned as UTF-8; line ends are left as they stand.
 //
 // Refused, with a box naming the file and the encoding: UTF-32 (by its mark),
-// a file that carries a mark but breaks its encoding, and one with NUL bytes
-// and no mark (UTF-16 or UTF-32 whose encoding nothing says).
+// a file that carries a mark but breaks its encoding, one with NUL bytes
+// and no mark (UTF-16 or UTF-32 whose encoding nothing says), and one whose
+// text after its mark holds a NUL character, which no text holds.
 bool decodificaTestoImport(const std::string& byte, const std::string& percorso, std::string& utf8);

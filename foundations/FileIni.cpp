@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <sstream>
 
 #include "foundations/Cartelle.h"
@@ -97,10 +96,9 @@ std::vector<std::string> FileIni::righe() const {
     // An ini file is a few lines of settings: one beyond kMassimoFileIni is
     // not read (said once per file) and reads as empty.
     if (!leggiFileRegolare(percorsoFile, testo, nonRegolare, kMassimoFileIni, false)) {
-        static std::set<std::string> segnalati;
         struct stat st;
-        if (::lstat(percorsoFile.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            static_cast<std::uintmax_t>(st.st_size) > kMassimoFileIni && segnalati.insert(percorsoFile).second)
+        if (fileOltreMisura(percorsoFile, kMassimoFileIni) && !rifiutoGiaDetto(percorsoFile, kMassimoFileIni) &&
+            ::lstat(percorsoFile.c_str(), &st) == 0)
             errore(kChiaveFileTroppoGrande, testoDaPercorso(percorsoFile).c_str(),
                    static_cast<unsigned long long>(st.st_size),
                    static_cast<unsigned long long>(kMassimoFileIni));

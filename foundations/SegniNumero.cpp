@@ -77,6 +77,47 @@ TestoNumeri segniNumeri(const std::string& utf8) {
     return r;
 }
 
+namespace {
+
+bool separatoreImport(char32_t c) { return c == ' ' || c == '\t' || c == ';' || c == '\r' || c == '\n'; }
+
+// A number (its sign included) starts at t[i].
+bool inizioNumeroConSegno(const std::u32string& t, std::size_t i) {
+    return inizioNumero(t, i) || (i < t.size() && (t[i] == '-' || t[i] == '+') && inizioNumero(t, i + 1));
+}
+
+// The exponent letter of a number: after a digit or its point, before the
+// exponent's digits or sign.
+bool esponente(const std::u32string& t, std::size_t i) {
+    return (t[i] == 'e' || t[i] == 'E') && i > 0 && (cifra(t[i - 1]) || t[i - 1] == '.') &&
+           inizioNumeroConSegno(t, i + 1);
+}
+
+bool parteNumero(const std::u32string& t, std::size_t i) {
+    const char32_t c = t[i];
+    return cifra(c) || c == '.' || c == '-' || c == '+' || esponente(t, i);
+}
+
+}  // namespace
+
+TestoNumeri segniRigaImport(const std::string& utf8) {
+    TestoNumeri r = segniNumeri(utf8);
+    if (r.rifiutato != 0) return r;
+    const std::u32string t = codiciPunto(r.testo);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (separatoreImport(t[i]) || parteNumero(t, i)) continue;
+        const bool prima = inizioNumeroConSegno(t, i + 1);
+        // A decimal comma before the digits (",5") stays in its value too.
+        if (t[i] == ',' && prima) continue;
+        const bool dopo = fineNumero(t, i);
+        if (prima != dopo) {
+            r.rifiutato = t[i];
+            return r;
+        }
+    }
+    return r;
+}
+
 std::string descrizioneCarattere(char32_t c) {
     const auto codice = static_cast<unsigned>(c);
     if (tra(kSpazi, c)) return leggiMessaggio(kChiaveSpazio, codice);

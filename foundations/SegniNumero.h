@@ -26,6 +26,19 @@ struct TestoNumeri {
 };
 TestoNumeri segniNumeri(const std::string& utf8);
 
+// A line of an imported file (loads, combinations, vertices), read as the
+// grid reads a cell: the signs as segniNumeri reads them, and then, between
+// the numbers, only the separators of the line (blank, tab, ';' and the
+// line-end characters). Any other character that touches a number from
+// outside, before its sign or first digit or after its last digit, is
+// refused: "(80000)" is an accounting negative, "12kN", "N=12", "$12", "'12"
+// or a soft hyphen before the digits would otherwise be read as 12. A
+// character standing inside a number ("12,5", "0x10"), or a decimal comma
+// before its digits (",5"), stays in its value,
+// which the reader then refuses as a whole; an exponent ("1e3", "2E-2") is
+// part of its number.
+TestoNumeri segniRigaImport(const std::string& utf8);
+
 // A refused character named for a message (Windows-1252): "il carattere '—'
 // (U+2014)", "il carattere U+2010", "lo spazio speciale U+00A0".
 std::string descrizioneCarattere(char32_t c);

@@ -10,15 +10,23 @@
 
 namespace {
 
-constexpr int kChiaveSovrascriviNonLetto = 32781;
-
 // The files the user chose to keep.
 std::set<std::string>& fileTenuti() {
     static std::set<std::string> r;
     return r;
 }
 
+// The files whose refusal for their size was said.
+std::set<std::string>& fileSegnalati() {
+    static std::set<std::string> r;
+    return r;
+}
+
 }  // namespace
+
+bool rifiutoGiaDetto(const std::string& percorso, std::uintmax_t massimo) {
+    return fileOltreMisura(percorso, massimo) && !fileSegnalati().insert(percorso).second;
+}
 
 bool fileOltreMisura(const std::string& percorso, std::uintmax_t massimo) {
     struct stat st;
@@ -26,12 +34,12 @@ bool fileOltreMisura(const std::string& percorso, std::uintmax_t massimo) {
            static_cast<std::uintmax_t>(st.st_size) > massimo;
 }
 
-bool sovrascritturaConsentita(const std::string& percorso, std::uintmax_t massimo) {
+bool sovrascritturaConsentita(const std::string& percorso, std::uintmax_t massimo, int chiave) {
     if (!fileOltreMisura(percorso, massimo)) return true;
     if (fileTenuti().contains(percorso)) return false;
     // A Yes is not kept: the file written is the program's own, and one that
     // grows that large again is asked for anew.
-    if (domandaErroreNo(kChiaveSovrascriviNonLetto, testoDaPercorso(percorso).c_str()) == Id::Yes) return true;
+    if (domandaErroreNo(chiave, testoDaPercorso(percorso).c_str()) == Id::Yes) return true;
     fileTenuti().insert(percorso);
     return false;
 }

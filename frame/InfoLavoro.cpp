@@ -10,6 +10,7 @@
 #include "foundations/FileBinario.h"
 #include "foundations/Globali.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SovrascritturaFile.h"
 #include "frame/ProgGenBase.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int kChiaveFileNonApribile = 10318;  // "Impossibile aprire il file: %
 constexpr int kGiornoSalvataggio = 2;          // index of the day in dataSalvataggio
 // The record's whole size: 3 + 4 + 6 int32, the author and the notes.
 constexpr std::uintmax_t kDimensioneInfoLavoro = 13 * 4 + kLarghezzaAutore + kLarghezzaNote;
+constexpr int kChiaveSovrascriviInfoLavoro = 32803;
 
 }  // namespace
 
@@ -84,6 +86,9 @@ void ProgGenBase::leggiInfoLavoro(FileBinario& f, int /*livello*/) {
 
 bool ProgGenBase::salvaInfoLavoro() {
     const std::string percorso = cartellaLavoro + kNomeInfoLavoro;
+    // A file refused for its size when the job was read is someone's: kept
+    // when the user says so, and the rest of the job saved.
+    if (!sovrascritturaConsentita(percorso, kDimensioneInfoLavoro, kChiaveSovrascriviInfoLavoro)) return true;
     FileBinario f;
     bool ok = f.apriScrittura(percorso);
     if (ok) {

@@ -11,6 +11,7 @@
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
+#include "foundations/SovrascritturaFile.h"
 #include "foundations/TabellaStringhe.h"
 
 namespace {
@@ -88,6 +89,10 @@ bool GestElemBase2::consensoSovrascrittura(const std::string& percorso) {
         return true;
     const bool nonLetto =
         std::find(archiviNonLetti.begin(), archiviNonLetti.end(), percorso) != archiviNonLetti.end();
+    // One refused for its size is asked for as every such file is: a No holds
+    // until the program ends.
+    if (nonLetto && fileOltreMisura(percorso, kMassimoFileIntero))
+        return sovrascritturaConsentita(percorso, kMassimoFileIntero, kChiaveSovrascriviNonLetto);
     return domandaErroreNo(nonLetto ? kChiaveSovrascriviNonLetto : kChiaveSovrascriviDanneggiato,
                            testoDaPercorso(percorso).c_str()) == Id::Yes;
 }
@@ -101,8 +106,11 @@ int GestElemBase2::caricaArchivio(const std::string& percorso) {
     // with the message that names it, and, like one a pipe or a link stands
     // for, is never overwritten without consent.
     std::erase(archiviNonLetti, p);
-    if (!f.apriLettura(p, kMassimoFileIntero)) {
-        if (f.rifiutatoContenuto()) {
+    // Every job opened reads the archive again: its refusal for its size is
+    // said once a run.
+    const bool giaSegnalato = rifiutoGiaDetto(p, kMassimoFileIntero);
+    if (giaSegnalato || !f.apriLettura(p, kMassimoFileIntero)) {
+        if (giaSegnalato || f.rifiutatoContenuto()) {
             if (std::find(archiviDanneggiati.begin(), archiviDanneggiati.end(), p) == archiviDanneggiati.end())
                 archiviDanneggiati.push_back(p);
             archiviNonLetti.push_back(p);

@@ -10,6 +10,7 @@
 #include "foundations/Dialoghi.h"
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
+#include "model/CampiForma.h"
 #include "model/Ferri.h"
 
 namespace {
@@ -264,6 +265,8 @@ std::string difettoCoordinate(std::span<const PuntoSez> punti) {
 bool contornoLetto(const DatiFormaSez& f, const std::string& percorso) {
     if (f.numVertici <= 0) return true;
     std::string difetto = difettoConteggiForma(f);
+    // The dimensions that generate a parametric outline, as its window takes them.
+    if (difetto.empty()) difetto = difettoDimensioniForma(f);
     if (difetto.empty()) difetto = difettoContorno(f);
     if (difetto.empty()) return true;
     errore(kChiaveContornoNonValidoFile, testoDaPercorso(percorso).c_str(), difetto.c_str());
@@ -469,6 +472,8 @@ bool rendiContornoOrario(DatiFormaSez& f) {
 bool contornoAccettabile(const FormaSez& f) {
     if (f.numVertici <= 0) return true;
     std::string difetto = difettoConteggiForma(f);
+    // The dimensions that generate a parametric outline, as its window takes them.
+    if (difetto.empty()) difetto = difettoDimensioniForma(f);
     if (difetto.empty()) difetto = difettoContorno(f);
     if (difetto.empty()) return true;
     errore(kChiaveContornoNonValido, difetto.c_str());

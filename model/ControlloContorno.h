@@ -33,7 +33,8 @@ std::string difettoContorno(const DatiFormaSez& f);
 std::string difettoCoordinate(std::span<const PuntoSez> punti);
 
 // What every reader that makes an outline checks (the job file, a DOS
-// project): the counts of its shape and difettoContorno; false after the box
+// project): the counts of its shape, the dimensions that generate it
+// (difettoDimensioniForma) and difettoContorno; false after the box
 // (30784) that names the file and the defect. An empty outline passes.
 bool contornoLetto(const DatiFormaSez& f, const std::string& percorso);
 

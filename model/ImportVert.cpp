@@ -171,17 +171,17 @@ int leggiFileVertici(const std::string& percorso, int unita, std::vector<PuntoSe
             punti.clear();
             return 0;
         }
-        TestoNumeri t = segniNumeri(pezzo);
+        const TestoNumeri t = segniRigaImport(pezzo);
         if (t.rifiutato != 0) {
             errore(kChiaveCarattereAccanto, numeroRiga, descrizioneCarattere(t.rifiutato).c_str(),
                    testoRigaMostrato(pezzo).c_str());
             punti.clear();
             return 0;
         }
-        pezzo = std::move(t.testo);
         std::string campi[2];
-        campiRiga(pezzo, campi);
+        campiRiga(t.testo, campi);
         PuntoSez p;
+        // The line is quoted as the file writes it.
         if (!leggiCampo(campi[0], p.x, numeroRiga, pezzo) || !leggiCampo(campi[1], p.y, numeroRiga, pezzo)) {
             punti.clear();
             return 0;

@@ -38,15 +38,17 @@ constexpr int kChiaveRigaTroppoLunga = 31983;
 constexpr int kChiaveCarattereAccanto = 32746;
 
 // Reads the next line of a file (UTF-8) without its line feed (a carriage
-// return stays), counts it and reads its signs (segniNumeri); false at the
-// end, and after the box that names a line longer than kMaxCaratteriRiga
-// characters or one with a character next to a number that is no sign
-// (interrotto set), the file refused.
+// return stays), counts it and reads its signs (segniRigaImport); false at
+// the end, and after the box that names a line longer than kMaxCaratteriRiga
+// characters or one with a character next to a number that is neither a sign
+// nor a separator (interrotto set), the file refused. The line as the file
+// writes it stays in `scritta`: a message quotes it so.
 struct LettoreRighe {
     std::istream& in;
     const std::string& percorso;
     int numero = 0;
     bool interrotto = false;
+    std::string scritta{};
 
     bool leggi(std::string& riga) {
         riga.clear();
@@ -67,7 +69,8 @@ struct LettoreRighe {
         }
         if (!letto) return false;
         ++numero;
-        TestoNumeri t = segniNumeri(riga);
+        scritta = riga;
+        TestoNumeri t = segniRigaImport(riga);
         if (t.rifiutato != 0) {
             interrotto = true;
             errore(kChiaveCarattereAccanto, numero, descrizioneCarattere(t.rifiutato).c_str(),
@@ -384,7 +387,8 @@ EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniI
         const int numeroRiga = righe.numero;
         if (!rigaTestoSignificativa(riga)) continue;
         const EsameRiga esame = esaminaRigaCarichi(riga);
-        if (!valoriInColonna(esame, numeroRiga, riga) || !colonne.ammette(esame.valori, numeroRiga, riga))
+        if (!valoriInColonna(esame, numeroRiga, righe.scritta) ||
+            !colonne.ammette(esame.valori, numeroRiga, righe.scritta))
             return EsitoImportTesto{};
         // A heading holds no value: no combination (the editor keeps an
         // imported row of zeros as a combination).
@@ -395,7 +399,7 @@ EsitoImportTesto leggiFileTesto(const std::string& percorso, const ImpostazioniI
             if (testoInReale(campi[k], valori[k])) continue;
             // The line and its text, so the user finds what to mend in the file.
             errore(kChiaveValoreNonValidoRiga, numeroRiga, testoCitato(campi[k]).c_str(),
-                   testoRigaMostrato(riga).c_str());
+                   testoRigaMostrato(righe.scritta).c_str());
             esito.righe.clear();
             return esito;
         }
@@ -484,8 +488,9 @@ EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImpor
     LettoreRighe righe{in, percorso};
     // A value that is no number refuses the file, naming its line: read as 0
     // or as the end of a set it would be a load never given, or loads lost.
-    const auto rifiuta = [&righe, &riga](const std::string& testo) {
-        errore(kChiaveValoreNonValidoRiga, righe.numero, testoCitato(testo).c_str(), testoRigaMostrato(riga).c_str());
+    const auto rifiuta = [&righe](const std::string& testo) {
+        errore(kChiaveValoreNonValidoRiga, righe.numero, testoCitato(testo).c_str(),
+               testoRigaMostrato(righe.scritta).c_str());
         return EsitoImportCsp{};
     };
     double numeriPerRiga = 0.0;
@@ -518,12 +523,12 @@ EsitoImportCsp leggiFileCsp(const std::string& percorso, const ImpostazioniImpor
                 continue;
             }
             const auto numeri = numeriRigaCsp(riga);
-            if (!valoriInColonna(esaminaRigaCarichi(riga), righe.numero, riga)) return EsitoImportCsp{};
+            if (!valoriInColonna(esaminaRigaCarichi(riga), righe.numero, righe.scritta)) return EsitoImportCsp{};
             // Every row holds the numbers the first line announces: one
             // missing or more would move the others out of their places.
             if (static_cast<double>(numeri.size()) != numeriPerRiga) {
                 errore(kChiaveValoriDiversiCsp, righe.numero, static_cast<int>(numeri.size()), numeriPerRiga,
-                       testoRigaMostrato(riga).c_str());
+                       testoRigaMostrato(righe.scritta).c_str());
                 return EsitoImportCsp{};
             }
             for (std::size_t k = 0; k < numeri.size() && k < static_cast<std::size_t>(quanti); ++k)

@@ -7,6 +7,7 @@
 #include "foundations/Cp1252.h"
 #include "foundations/FileBinario.h"
 #include "foundations/Messaggi.h"
+#include "foundations/SovrascritturaFile.h"
 #include "foundations/Unita.h"
 
 namespace {
@@ -20,6 +21,9 @@ constexpr double kRapportoMNDefault = 5.0;
 constexpr int kMeridianiDefault = 100;
 constexpr int kPuntiPerCampoDefault = 40;
 constexpr int kUltimoTipoDominio = 3;
+// The record is a few hundred bytes: a file far larger is no settings file,
+// and is refused from its size with the message that names it.
+constexpr std::uintmax_t kMassimoFile = std::uintmax_t{64} << 10;
 // Copies of puntiPerCampo and rapportoMN that follow the field in the file.
 constexpr int kCopieRipetute = 3;
 // The first version with vediSupEccentricita.
@@ -190,6 +194,8 @@ void ImpostazioniDominio::impostazioniDefault() {
 }
 
 bool ImpostazioniDominio::scriviImpostazioni() const {
+    // A file refused for its size is someone's: written over only with consent.
+    if (!sovrascritturaConsentita(fileImpostazioni, kMassimoFile)) return false;
     FileBinario f;
     bool ok = f.apriScrittura(fileImpostazioni);
     if (ok) {
@@ -204,10 +210,9 @@ bool ImpostazioniDominio::scriviImpostazioni() const {
 }
 
 int ImpostazioniDominio::leggiImpostazioni() {
+    // Read at every opening of a viewer: a refusal for its size is said once.
+    if (rifiutoGiaDetto(fileImpostazioni, kMassimoFile)) return 0;
     FileBinario f;
-    // The record is a few hundred bytes: a file far larger is no settings
-    // file, and is refused from its size with the message that names it.
-    constexpr std::uintmax_t kMassimoFile = std::uintmax_t{64} << 10;
     if (!f.apriLettura(fileImpostazioni, kMassimoFile)) return 0;
     std::int32_t versione = 0;
     f.leggiInt32(versione);

@@ -109,6 +109,7 @@ class TDlgInputDatiSez : public QDialog {
     void campo(int k, const QString& etichetta, double valore, double minimo, double massimo,
                int lunghezza = 8, int decimali = 3);
     void campoRotazione(int k);
+    void campiDimensioni(int tipo, int k);
     double leggi(int k) const;
     using ValoriCampi = std::array<double, kNumEdit>;
     ValoriCampi valoriCampi() const;

@@ -16,6 +16,7 @@
 #include "foundations/gui/ControlloCampi.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/Testo.h"
+#include "model/CampiForma.h"
 #include "model/ControlloContorno.h"
 #include "model/FormaSez.h"
 #include "model/GeneratoriForma.h"
@@ -46,14 +47,11 @@ constexpr int kPrimaNormaAmericana = 71;
 constexpr double kScartoQuadrato = 1e-6;
 // A dimension typed as zero.
 constexpr double kDimensioneNulla = 1.0;
-// Most sides the OK accepts for the regular polygons.
-constexpr int kMaxLatiAccettati = 100;
 
-// Ranges of the fields, refused on OK outside them. A dimension goes as far as
-// the calculation takes one; the flange inclination of the V keeps its own.
+// Ranges of the fields outside the dimensions of CampiForma, refused on OK
+// outside them. A dimension goes as far as the calculation takes one.
 constexpr double kMin = kDimensioneMinima;
 constexpr double kMax = kLimiteLunghezza;
-constexpr double kMaxInclinazione = 300.0;
 constexpr double kMaxRotazione = 360.0;
 constexpr double kMinDiametro = 1.0;
 constexpr double kMinSpesMin = 0.1;
@@ -154,91 +152,31 @@ void TDlgInputDatiSez::impostaPannello(int tipo) {
             f.numLati = f.contaLati();
             ridisegna();
             break;
-        case TipoForma::Rettangolare:
-            campo(0, testo(11103), f.base, kMin, kMax);
-            campo(1, testo(11104), f.altezza, kMin, kMax);
-            campoRotazione(2);
-            break;
-        case TipoForma::RettangolareCava:
-            campo(0, testo(11103), f.base, kMin, kMax);
-            campo(1, testo(11104), f.altezza, kMin, kMax);
-            campo(2, testo(11169), f.spessore, kMin, kMax);
-            campo(3, testo(11170), f.spessore2, kMin, kMax);
-            campoRotazione(4);
-            break;
-        case TipoForma::Circolare:
-            campo(0, conCm(11164), f.base, kMin, kMax);
-            break;
-        case TipoForma::CircolareCava:
-            campo(0, conCm(11164), f.base, kMin, kMax);
-            campo(1, testo(11122), f.spessore, kMin, kMax);
-            break;
         case TipoForma::Poligonale:
         case TipoForma::PoligonaleCava:
-            campo(0, testo(11165) + ":", f.numLati, kMinLatiPoligono,
-                  tipo == TipoForma::Poligonale ? kMaxLatiAccettati : kMaxLatiPoligonoCavo, kLunghezzaLati, 0);
-            // A negative side is the circumradius; no side is zero.
-            campo(1, testo(11124), f.base, -kMax, kMax);
-            impostaIntervalloCampo(Edit[1], -kMax, kMax, true);
-            if (tipo == TipoForma::Poligonale) {
-                campoRotazione(2);
-            } else {
-                campo(2, testo(11122), f.spessore, kMin, kMax);
-                campoRotazione(3);
-            }
-            break;
-        case TipoForma::Trapezoidale:
-            campo(0, conCm(11163), f.baseSup, kMin, kMax);
-            campo(1, testo(11168), f.baseInf, kMin, kMax);
-            campo(2, testo(11104), f.altezza, kMin, kMax);
-            campoRotazione(3);
-            break;
-        case TipoForma::SezT:
-            campo(0, conCm(11166), f.base, kMin, kMax);
-            campo(1, conCm(11167), f.altezza, kMin, kMax);
-            campo(2, testo(11179), f.spessore, kMin, kMax);
-            campo(3, testo(11178), f.baseSup, kMin, kMax);
-            campoRotazione(4);
-            break;
-        case TipoForma::SezI:
-            campo(0, conCm(11166), f.base, kMin, kMax);
-            campo(1, conCm(11167), f.altezza, kMin, kMax);
-            campo(2, testo(11180), f.baseSup, kMin, kMax);
-            campo(3, testo(11181), f.spessore, kMin, kMax);
-            campo(4, testo(11182), f.baseInf, kMin, kMax);
-            campo(5, testo(11183), f.spessore2, kMin, kMax);
-            campoRotazione(6);
-            break;
-        case TipoForma::SezC:
-        case TipoForma::SezL:
-            campo(0, conCm(11166), f.base, kMin, kMax);
-            campo(1, conCm(11167), f.altezza, kMin, kMax);
-            campo(2, testo(tipo == TipoForma::SezC ? 11171 : 11178), f.baseInf, kMin, kMax);
-            campo(3, testo(tipo == TipoForma::SezC ? 11172 : 11179), f.spessore2, kMin, kMax);
-            campoRotazione(4);
-            break;
-        case TipoForma::SezV:
-            campo(0, testo(11173), f.altezza, kMin, kMax);
-            campo(1, testo(11174), f.base, kMin, kMax);
-            campo(2, testo(11175), f.baseInf, kMin, kMax);
-            campo(3, testo(11176), f.spessore2, kMin, kMax);
-            campo(4, testo(11177), f.inclinazione, kMin, kMaxInclinazione);
-            lunghezza[4] = false;
-            campoRotazione(5);
-            break;
-        case TipoForma::TRovescia:
-            campo(0, testo(11184), f.base, kMin, kMax);
-            campo(1, testo(11185), f.altezza, kMin, kMax);
-            campo(2, testo(11186), f.spessore, kMin, kMax);
-            // The haunch and the flanges may be left out.
-            campo(3, testo(11187), f.spessore2, 0.0, kMax);
-            campo(4, testo(11188), f.baseSup, 0.0, kMax);
-            campo(5, testo(11189), f.baseInf, 0.0, kMax);
-            campoRotazione(6);
+            campo(0, testo(kChiaveNumeroLati) + ":", f.numLati, kMinLatiPoligono, massimoLatiForma(tipo),
+                  kLunghezzaLati, 0);
+            campiDimensioni(tipo, 1);
             break;
         default:
+            campiDimensioni(tipo, 0);
             break;
     }
+}
+
+// The dimension fields of a parametric shape from field k on, with the
+// ranges every reader of an outline holds them to, then its rotation.
+void TDlgInputDatiSez::campiDimensioni(int tipo, int k) {
+    const FormaSez& f = *forma;
+    for (const CampoForma& c : campiForma(tipo)) {
+        campo(k, c.conCm ? conCm(c.chiave) : testo(c.chiave), f.*c.membro, c.minimo, c.massimo);
+        // A negative side is the circumradius; no side is zero.
+        if (c.chiave == kChiaveLatoPoligono) impostaIntervalloCampo(Edit[k], c.minimo, c.massimo, true);
+        // The flange inclination of the V is an angle.
+        if (c.membro == &DatiFormaSez::inclinazione) lunghezza[k] = false;
+        ++k;
+    }
+    if (formaConRotazione(tipo)) campoRotazione(k);
 }
 
 

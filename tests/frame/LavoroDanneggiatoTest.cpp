@@ -36,6 +36,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kChiaveDatiNonValidi = 10400;
+constexpr int kChiaveContornoNonValido = 30784;
+// The byte of a little-endian float64 that holds its sign and the top of its exponent.
+constexpr std::size_t kUltimoByteDouble = 7;
 constexpr int kChiaveFerriNonValidi = 21610;
 constexpr int kChiaveCombinazioniNonValide = 21611;
 constexpr int kChiaveVerticiNonValidi = 29410;
@@ -183,6 +186,16 @@ const CasoDanno kCasi[] = {
     {"one side more than the vertices",
      [](LavoroDanneggiato& l) { return l.creaLavoro("x", l.conInt32(l.m.forma + kOffsetNumVertici - 4, 6)); },
      false, {kChiaveVerticiNonValidi}, nullptr},
+    // A flipped byte in the rectangle's Base (30 cm became 1966080): the
+    // drawing and the calculation would use the 30 x 50 outline while the
+    // section editor showed the Base no window takes.
+    {"a flipped byte in the rectangle's Base",
+     [](LavoroDanneggiato& l) {
+         auto b = l.buono;
+         b[l.m.forma + kUltimoByteDouble] ^= 0x01;
+         return l.creaLavoro("y", b);
+     },
+     false, {kChiaveContornoNonValido}, nullptr},
     {"5001 combinations", [](LavoroDanneggiato& l) { return l.creaLavoro("k", l.conInt32(l.m.slu, 5001)); },
      false, {kChiaveCombinazioniNonValide}, nullptr},
     {"NaN load", [](LavoroDanneggiato& l) { return l.creaLavoro("l", l.conDouble(l.m.slu + 4, kNaN)); }, false,
@@ -288,6 +301,43 @@ TEST_F(LavoroDanneggiato, EachDamagedJobOpensWithItsDefaultsOrIsRefusedWhole) {
             EXPECT_EQ(q.lavoroPresente, 1);
         }
     }
+}
+
+// A dimension of the outline beyond the range of its field in the section
+// window refuses the job naming the field, its value and the range: the
+// outline and the dimensions that generate it never disagree in an open job.
+TEST_F(LavoroDanneggiato, ADimensionNoWindowTakesRefusesTheJobNamingIt) {
+    const std::string inUso = q.fileLavoro;
+    const struct {
+        std::size_t offset;  // in the outline record
+        double valore;
+        const char* detto;
+    } casi[] = {
+        {0, 1966080.0, "Base vale 1966080, fuori dall'intervallo (0.01 \xF7 10000.00)"},
+        {8, -50.0, "Altezza vale -50, fuori dall'intervallo (0.01 \xF7 10000.00)"},
+        {8, 0.0, "Altezza vale 0, fuori"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.detto);
+        r.boxes.clear();
+        const std::string job = creaLavoro("dim", conDouble(m.forma + c.offset, c.valore));
+        q.apriLavoro(&job);
+        EXPECT_EQ(q.fileLavoro, inUso);
+        // One message (the question about the job in use aside).
+        std::vector<RisponditoreTest::Box> messaggi;
+        for (const auto& b : r.boxes)
+            if ((b.flags & Mb::ButtonsMask) == Mb::Ok) messaggi.push_back(b);
+        ASSERT_EQ(messaggi.size(), 1u);
+        EXPECT_EQ(messaggi[0].chiave, kChiaveContornoNonValido);
+        EXPECT_NE(messaggi[0].testo.find(c.detto), std::string::npos) << messaggi[0].testo;
+        EXPECT_NE(messaggi[0].testo.find(t.file("lavori/dim.lav/dati.qv2")), std::string::npos) << messaggi[0].testo;
+    }
+    // At the edge of the range the job opens.
+    r.boxes.clear();
+    const std::string job = creaLavoro("largo", conDouble(m.forma, 10000.0));
+    q.apriLavoro(&job);
+    EXPECT_EQ(q.fileLavoro, job);
+    EXPECT_EQ(q.formaSez->base, 10000.0);
 }
 
 // The refusal of a file that is not a regular file names what stands in its
@@ -855,6 +905,76 @@ TEST_F(LavoroDanneggiato, AnOversizeMaterialsArchiveIsRefusedFromItsSizeOnce) {
     }
     EXPECT_EQ(fs::file_size(archivio), 60'000'000'000ull);
     fs::remove(archivio);
+}
+
+// The materials archive refused for its size is said once however many jobs
+// the program opens (it said it at each, and then asked), and written over
+// only with consent: a No holds until the program ends, so every later save
+// keeps it without a word.
+TEST_F(LavoroDanneggiato, AnOversizeMaterialsArchiveIsSaidOnceAndKeptAfterANo) {
+    const std::string archivio = q.materiali->percorsoArchivioLibreria();
+    const std::string job = creaLavoro("archivio", buono);
+    fs::remove(archivio);
+    scriviByteFile(archivio, {});
+    fs::resize_file(archivio, 60'000'000'000ull);
+    r.boxes.clear();
+    q.nuovoLavoro();
+    q.apriLavoro(&job);
+    ASSERT_EQ(q.fileLavoro, job);
+    q.apriLavoro(&job);
+    q.segnaModificato();
+    ASSERT_TRUE(q.salvaLavoro());
+    ASSERT_TRUE(q.salvaLavoro());
+    std::vector<int> chiavi;
+    for (const auto& b : r.boxes)
+        if (b.testo.find(archivio) != std::string::npos) chiavi.push_back(b.chiave);
+    EXPECT_EQ(chiavi, (std::vector<int>{30640, 32269}));
+    EXPECT_EQ(fs::file_size(archivio), 60'000'000'000ull);
+    fs::remove(archivio);
+}
+
+// The job record (dati.dau) refused for its size when the job opens is
+// written over on save only with consent (it was replaced without a word);
+// the rest of the job is saved either way, and a No holds until the program
+// ends.
+TEST_F(LavoroDanneggiato, AnOversizeJobRecordIsWrittenOverOnlyWithConsent) {
+    constexpr std::uintmax_t kSessantaGiga = 60'000'000'000ull;
+    for (const int risposta : {Id::No, Id::Yes}) {
+        SCOPED_TRACE(risposta == Id::Yes ? "Yes" : "No");
+        const std::string nome = risposta == Id::Yes ? "si" : "no";
+        const std::string job = creaLavoro(nome, buono);
+        const std::string record = t.file("lavori/" + nome + ".lav/dati.dau");
+        scriviByteFile(record, {});
+        fs::resize_file(record, kSessantaGiga);
+        r.boxes.clear();
+        r.rispostaPredefinita = Id::No;  // the job in use is not saved
+        q.apriLavoro(&job);
+        ASSERT_EQ(q.fileLavoro, job);
+        ASSERT_TRUE(r.mostrata(30640));
+        r.boxes.clear();
+        r.rispostaPredefinita = risposta;
+        q.sollSlu->n[0] = 1234;
+        q.segnaModificato();
+        EXPECT_TRUE(q.salvaLavoro());
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(r.boxes[0].chiave, 32803);
+        EXPECT_EQ(r.boxes[0].testo, "Il file " + record +
+                                        " non \xE8 stato letto: scrivendovi i dati del lavoro (autore, note e date) "
+                                        "se ne perde tutto il contenuto. Vuoi sovrascriverlo?");
+        // The loads went to the data file in either case.
+        Quarvo2Base letto;
+        ASSERT_EQ(riapriLavoro(q, letto), 1);
+        EXPECT_EQ(letto.sollSlu->n[0], 1234.0);
+        if (risposta == Id::Yes) {
+            EXPECT_EQ(fs::file_size(record), 1152u);  // the record: 13 int32, the author and the notes
+            continue;
+        }
+        EXPECT_EQ(fs::file_size(record), kSessantaGiga);
+        r.boxes.clear();
+        EXPECT_TRUE(q.salvaLavoro());
+        EXPECT_TRUE(r.boxes.empty());
+        EXPECT_EQ(fs::file_size(record), kSessantaGiga);
+    }
 }
 
 }  // namespace

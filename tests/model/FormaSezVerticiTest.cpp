@@ -143,8 +143,12 @@ TEST(LetturaFileVertici, TableOfFiles) {
         std::string valore;    // text the box quotes
     };
     const Caso casi[] = {
-        {"separators CR LF", "10 20\r\n30;40\r\nx=50 y=60\r\n", 0, 1, {{10, 20}, {30, 40}, {50, 60}}, 0, ""},
-        {"separators LF", "10 20\n30;40\nx=50 y=60\n", 0, 1, {{10, 20}, {30, 40}, {50, 60}}, 0, ""},
+        {"separators CR LF", "10 20\r\n30;40\r\nx 50 y 60\r\n", 0, 1, {{10, 20}, {30, 40}, {50, 60}}, 0, ""},
+        {"separators LF", "10 20\n30;40\nx 50 y 60\n", 0, 1, {{10, 20}, {30, 40}, {50, 60}}, 0, ""},
+        // Beside a number only a separator of the line stands: "x=50" is
+        // refused naming the '=' (it read 50, as "(12)" read 12).
+        {"an equals sign beside a number", "10 20\nx=50 y=60\n", 0, 0, {}, 32746,
+         "Riga 2 del file: il carattere '=' (U+003D) accanto"},
         {"last line without a break", "10 20\n-30.5\t+40 99 trailing", 0, 1, {{10, 20}, {-30.5, 40}}, 0, ""},
         {"millimetres", "100 250\r\n", 1, 1, {{10, 25}}, 0, ""},
         {"metres", "0.3 0.6\n", 2, 1, {{30, 60}}, 0, ""},
@@ -160,13 +164,15 @@ TEST(LetturaFileVertici, TableOfFiles) {
          "Riga 3 del file: il valore '1e400' da importare non \xE8 valido.\nTesto della riga: \"1e400 0\""},
         {"nan", "nan 0 5\n", 0, 0, {}, 30601, "Riga 1 del file: il valore 'nan'"},
         {"an exponent", "1e2 -2.5E1\n", 0, 1, {{100, -25}}, 0, ""},
-        {"a word after a number", "5 7 fine\n5e 7\n", 0, 1, {{5, 7}, {5, 7}}, 0, ""},
+        {"a word after a number", "5 7 fine\n", 0, 1, {{5, 7}}, 0, ""},
+        {"a letter after a number", "5 7\n5e 7\n", 0, 0, {}, 32746, "Riga 2 del file: il carattere 'e' (U+0065)"},
         // A character inside a number keeps it one value, which is refused:
         // it was split into two coordinates ("-12,5 25,0" gave (-12; 5)).
         {"a decimal comma", "0 0\n-12,5 25,0\n", 0, 0, {}, 30601, "Riga 2 del file: il valore '-12,5'"},
         {"a comma before the digits", ",5 0\n", 0, 0, {}, 30601, "Riga 1 del file: il valore ',5'"},
         {"a letter inside a number", "0x10 0\n", 0, 0, {}, 30601, "Riga 1 del file: il valore '0x10'"},
-        {"a comma after a number", "10, 20\n30 ,40\n", 0, 0, {}, 30601, "Riga 2 del file: il valore ',40'"},
+        {"a comma after a number", "1 2\n10, 20\n", 0, 0, {}, 32746, "Riga 2 del file: il carattere ',' (U+002C)"},
+        {"a comma before a number", "1 2\n30 ,40\n", 0, 0, {}, 30601, "Riga 2 del file: il valore ',40'"},
         // The same with a character of several bytes in a UTF-8 file, and in
         // Windows-1252: the box shows it as written.
         {"a middle dot inside a number, UTF-8", "0 0\n12\u00B75 3\n", 0, 0, {}, 30601,

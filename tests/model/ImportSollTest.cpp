@@ -403,7 +403,7 @@ TEST_F(ImportSollCspFile, ACharacterInsideANumberRefusesTheFileNamingTheLine) {
 // read as 0, all without a word. Labels around the values and headings stay.
 TEST_F(ImportSollCspFile, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedNamingTheLine) {
     constexpr int kParola = 32520, kCellaVuota = 32521, kCifre = 32522, kTroppi = 32523, kDiversi = 32524,
-                  kDiversiCsp = 32525;
+                  kDiversiCsp = 32525, kAccanto = 32746;
     const struct {
         const char* riga;
         int chiave;     // text import
@@ -422,6 +422,9 @@ TEST_F(ImportSollCspFile, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedNamingTh
         {"12 3 4 5 6 \xEF\xBC\x97", kCifre, kCifre, "cifre diverse"},
         {"12 3 4 5 6 7 8", kTroppi, kDiversiCsp, "7 valori"},
         {"12 3 4 5 6", kDiversi, kDiversiCsp, "5 valori"},
+        // A comma after a number is no separator of the line ("1.5, -2" was
+        // read as 1.5 and -2; "(80000)" as +80000).
+        {"1.5, -2, 3, 4, 5, 6", kAccanto, kAccanto, "il carattere ',' (U+002C) accanto a un numero"},
     };
     for (const auto& c : rifiutate) {
         SCOPED_TRACE(c.riga);
@@ -460,7 +463,6 @@ TEST_F(ImportSollCspFile, ARowWhoseValuesWouldLeaveTheirColumnsIsRefusedNamingTh
         {"Comb;1;2;3;4;5;6", {1, 2, 3, 4, 5, 6}},  // read N 0, Mx 1 ... Mt 5
         {"Comb\t1\t2\t3\t4\t5\t6", {1, 2, 3, 4, 5, 6}},
         {"1 2 3 4 5 6 kN", {1, 2, 3, 4, 5, 6}},
-        {"1.5, -2, 3, 4, 5, 6", {1.5, -2, 3, 4, 5, 6}},
         {"\t1\t2\t3\t4\t5\t6", {1, 2, 3, 4, 5, 6}},
         {"1;2;3;4;5;6;", {1, 2, 3, 4, 5, 6}},
         {"1;2;3;4;5;6;;;", {1, 2, 3, 4, 5, 6}},

@@ -242,25 +242,53 @@ TEST_F(ImpostazioniDominioTest, AFileTheViewerDidNotWriteGivesTheDefaults) {
 // the valid record of another user followed by zeros) is refused from its
 // size with one message that names it, and the defaults are taken. Before,
 // the zeros gave the defaults without a word and the valid head was read.
-TEST_F(ImpostazioniDominioTest, AnOversizeFileIsRefusedFromItsSizeNamingIt) {
+// It is written over only when the user says Yes to the question that names
+// it (it was replaced by the 146 bytes of the defaults without a word); a No
+// holds until the program ends, and the refusal is said once however often
+// the viewers read the file.
+TEST_F(ImpostazioniDominioTest, AnOversizeFileIsRefusedFromItsSizeNamingItAndKeptUnlessTheUserSaysYes) {
+    constexpr std::uintmax_t kSessantaGiga = 60'000'000'000ull;
     s.impostazioniDefault();
     s.numMeridiani = 50;
     ASSERT_TRUE(s.scriviImpostazioni());
     const auto valido = bytes();
-    for (const auto& testa : {std::vector<unsigned char>{}, valido}) {
-        SCOPED_TRACE(testa.size());
-        scriviByteFile(s.fileImpostazioni, testa);
-        fs::resize_file(s.fileImpostazioni, 60'000'000'000ull);
-        r.boxes.clear();
-        ImpostazioniDominio l;
-        l.fileImpostazioni = s.fileImpostazioni;
-        l.caricaImpostazioni();
-        EXPECT_EQ(l.numMeridiani, 100);
-        ASSERT_EQ(r.boxes.size(), 1u);
-        EXPECT_EQ(r.boxes[0].chiave, 30640);
-        EXPECT_NE(r.boxes[0].testo.find(s.fileImpostazioni), std::string::npos) << r.boxes[0].testo;
-        EXPECT_EQ(bytes().size(), 146u);  // the defaults written in its place
-    }
+    int n = 0;
+    for (const auto& testa : {std::vector<unsigned char>{}, valido})
+        for (const int risposta : {Id::No, Id::Yes}) {
+            SCOPED_TRACE(std::to_string(testa.size()) + (risposta == Id::Yes ? " Yes" : " No"));
+            // Each case on a file of its own: the program remembers a No and a refusal said.
+            const std::string file = t.file("Dati_cfg_dominio" + std::to_string(++n) + ".qv2");
+            scriviByteFile(file, testa);
+            fs::resize_file(file, kSessantaGiga);
+            r.boxes.clear();
+            r.rispostaPredefinita = risposta;
+            ImpostazioniDominio l;
+            l.fileImpostazioni = file;
+            l.caricaImpostazioni();
+            EXPECT_EQ(l.numMeridiani, 100);
+            ASSERT_EQ(r.boxes.size(), 2u);
+            EXPECT_EQ(r.boxes[0].chiave, 30640);
+            EXPECT_NE(r.boxes[0].testo.find(file), std::string::npos) << r.boxes[0].testo;
+            EXPECT_EQ(r.boxes[1].chiave, 32781);
+            EXPECT_EQ(r.boxes[1].testo, "Il file " + file +
+                                            " non \xE8 stato letto: scrivendovi le impostazioni se ne perde tutto il "
+                                            "contenuto. Vuoi sovrascriverlo?");
+            if (risposta == Id::Yes) {
+                EXPECT_EQ(leggiByteFile(file).size(), 146u);  // the defaults written in its place
+                continue;
+            }
+            EXPECT_EQ(fs::file_size(file), kSessantaGiga);
+            // A change of a setting and a second viewer: no word, the file kept.
+            r.boxes.clear();
+            l.vediPunti = 1;
+            EXPECT_FALSE(l.scriviImpostazioni());
+            ImpostazioniDominio altra;
+            altra.fileImpostazioni = file;
+            altra.caricaImpostazioni();
+            EXPECT_EQ(altra.numMeridiani, 100);
+            EXPECT_TRUE(r.boxes.empty());
+            EXPECT_EQ(fs::file_size(file), kSessantaGiga);
+        }
 }
 
 // Values a damaged file may hold go back to their defaults one by one; the

@@ -9,10 +9,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/ConfigQuarvo.h"
+#include "frame/Quarvo2Base.h"
 #include "model/DatiCad.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "frame/gui/TDlgDatiCad.h"
@@ -27,6 +29,7 @@
 #include "foundations/gui/TdlgPianIns2D.h"
 #include "frame/gui/TQuarvo2.h"
 #include "tests/frame/gui/FinestraProva.h"
+#include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -276,6 +279,61 @@ TEST(ConfigQuarvoAvvio, ASettingsFileRefusedForItsSizeIsWrittenOverOnlyWithConse
                 EXPECT_EQ(fs::file_size(file), ConfigQuarvo::kDimensioneFile);
             }
         }
+}
+
+// The materials archive of the library far larger than any the program
+// writes (60 GB, sparse): the program starts, opens a job, saves it twice and
+// closes with one message that names the archive and one question; No keeps
+// it as it was through every later save (the question came back at each save
+// and at the close).
+TEST(ConfigQuarvoAvvio, AnOversizeMaterialsArchiveIsNamedOnceAndKeptAfterANo) {
+    constexpr std::uintmax_t kSessantaGiga = 60'000'000'000ull;
+    TestCartella t;
+    RisponditoreTest r;
+    ImpostazioniIniziali ripristino;
+    const auto avvia = [](const std::function<void(TQuarvo2&)>& usa) {
+        TQuarvo2 w;
+        QTimer dialoghi;
+        QObject::connect(&dialoghi, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
+        dialoghi.start(10);
+        w.show();
+        QApplication::processEvents();
+        dialoghi.stop();
+        usa(w);
+        w.close();
+    };
+    // A first start writes the archive; a job saved.
+    avvia([](TQuarvo2&) {});
+    std::string lavoro;
+    {
+        Quarvo2Base q;
+        preparaLavoroTrave(q, t.percorso());
+        ASSERT_TRUE(q.salvaLavoro());
+        lavoro = q.fileLavoro;
+    }
+    const std::string archivio = t.file("Library/dati.mtr");
+    ASSERT_TRUE(fs::is_regular_file(archivio));
+    fs::remove(archivio);
+    std::ofstream(archivio, std::ios::binary) << "non del programma";
+    fs::resize_file(archivio, kSessantaGiga);
+
+    r.boxes.clear();
+    r.rispostaPredefinita = Id::No;
+    avvia([&lavoro](TQuarvo2& w) {
+        w.apriLavoro(&lavoro);
+        ASSERT_EQ(w.fileLavoro, lavoro);
+        w.segnaModificato();
+        w.salvaLavoro();
+        w.segnaModificato();
+        w.salvaLavoro();
+    });
+    std::vector<int> chiavi;
+    for (const auto& b : r.boxes)
+        if (b.testo.find(archivio) != std::string::npos) chiavi.push_back(b.chiave);
+    EXPECT_EQ(chiavi, (std::vector<int>{30640, 32269}));
+    EXPECT_EQ(fs::file_size(archivio), kSessantaGiga);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "foundations/Cp1252.h"
 #include "foundations/Globali.h"
@@ -386,6 +387,55 @@ TEST_F(StradaImportSegni, ALoadFileInAnyTextEncodingIsReadAndQuotedAsWritten) {
     EXPECT_NE(utf8DaCp1252(r.boxes[0].testo).find("\u00E8 scritto in UTF-32"), std::string::npos)
         << utf8DaCp1252(r.boxes[0].testo);
     EXPECT_EQ(w.sollSlu->numComb, 0);
+}
+
+std::string fileCaso(const std::string& nome) {
+    std::ifstream in(std::string(QUARVO_DATI_MODEL) + nome, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A load file whose line holds a character beside a number that is neither a
+// sign nor a separator, imported by the editor's two buttons as a user saved
+// it: refused with one box naming the character and the line, and the saved
+// job holds no combination. Before, "(80000) 3 4 5 6 7" gave N +80000 (a
+// tension became a compression), a soft hyphen before 12 was passed over,
+// and a NUL behind a byte-order mark read "4\0 5" as 4 and 5.
+TEST_F(StradaImportSegni, ACharacterBesideANumberRefusesTheFileAtEitherImportButton) {
+    const struct {
+        const char* file;
+        const char* detto;  // UTF-8
+    } casi[] = {
+        {"loads-accounting-parentheses-sign-lost.txt", "il carattere '(' (U+0028) accanto a un numero"},
+        {"loads-cp1252-soft-hyphen-dropped.txt", "il carattere '\u00AD' (U+00AD) accanto a un numero"},
+        {"loads-bom-with-nul-accepted.txt", "contiene caratteri nulli"},
+    };
+    for (const auto& c : casi)
+        for (const bool csp : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (csp ? " csp" : " txt"));
+            RisponditoreTest r;
+            FinestraImport w;
+            w.avvia();
+            w.premi("ToolButtonNew");
+            std::string byte = fileCaso(c.file);
+            ASSERT_FALSE(byte.empty());
+            // The combination file: the count of numbers and of rows before the row.
+            if (csp) {
+                const bool bom = byte.rfind("\xEF\xBB\xBF", 0) == 0;
+                byte.insert(bom ? 3 : 0, "6\r\n1\r\n");
+            }
+            const std::string file = t.file(csp ? "carichi.csp" : "carichi.txt");
+            std::ofstream(file, std::ios::binary) << byte;
+            ASSERT_TRUE(importaNellEditore(w, file, csp, kgMetri));
+            ASSERT_EQ(r.boxes.size(), 1u);
+            const std::string detto = utf8DaCp1252(r.boxes[0].testo);
+            EXPECT_NE(detto.find(c.detto), std::string::npos) << detto;
+            EXPECT_EQ(w.sollSlu->numComb, 0);
+            w.percorsoSalva = t.file("rifiutato.qvo");
+            w.premi("MnFileSave");
+            LavoroLetto l(t.file("rifiutato.qvo"));
+            ASSERT_EQ(l.letto, 1);
+            EXPECT_EQ(l.q.sollSlu->numComb, 0);
+        }
 }
 
 struct ImportDos : ::testing::Test {

@@ -569,6 +569,36 @@ TEST_F(VediDominio, AxisSystemChangeRebuildsAndWritesTheSettings) {
     v.close();
 }
 
+// The settings file far larger than any the viewer writes (someone's 60 GB
+// file, sparse): the viewer opens on its defaults with one message naming
+// the file and one question; No keeps the file through a change of the axis
+// system and a second opening, without a further word (Yes is read in the
+// viewers' settings tests: a No holds until the program ends). Before, the
+// file was replaced by the 146 bytes of the defaults without a question.
+TEST_F(VediDominio, AnOversizeSettingsFileIsKeptAfterANo) {
+    constexpr std::uintmax_t kSessantaGiga = 60'000'000'000ull;
+    const std::string file = l.cartellaProgramma + "Dati_cfg_dominio.qv2";
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << "non del programma";
+    fs::resize_file(file, kSessantaGiga);
+    r.boxes.clear();
+    r.rispostaPredefinita = Id::No;
+    for (int apertura = 0; apertura < 2; ++apertura) {
+        SCOPED_TRACE(apertura);
+        TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
+        ASSERT_TRUE(mostra(v)) << "no OpenGL context under this display";
+        EXPECT_EQ(v.numMeridiani, 100);
+        v.RadioGroupSistema->voce(apertura == 0 ? 0 : 1)->click();
+        EXPECT_EQ(v.sistemaRiferimento, apertura == 0 ? 0 : 1);
+        v.close();
+    }
+    std::vector<int> chiavi;
+    for (const auto& b : r.boxes)
+        if (b.testo.find(file) != std::string::npos) chiavi.push_back(b.chiave);
+    EXPECT_EQ(chiavi, (std::vector<int>{30640, 32781}));
+    EXPECT_EQ(fs::file_size(file), kSessantaGiga);
+}
+
 TEST_F(VediDominio, DomainTypesSetTheView) {
     TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
