@@ -399,3 +399,57 @@ TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline
 }
 
 }  // namespace
+
+namespace {
+
+// Milliseconds between two keys: all at once, then three typists.
+constexpr int kRitmi[] = {0, 20, 70, 150};
+
+// In one run of the program, the section editor opened again and again, its
+// shape changed in the type box by the keyboard through other shapes (Home,
+// then Down to each shape in turn) and at last to the L; then Tab and each
+// L dimension from the first, Tab, all sent through X at once or at a
+// typist's pace, and OK with the mouse: every value is the one the outline
+// has, on disk too. The Tab order of the fields followed the panel shown
+// when the window last appeared: after a shape with fewer fields, Tab from
+// "Larghezza ala" went past "Spess. ala" to the buttons.
+TEST(StradaDigitazione, TheLFieldsTakeTheirValuesInOrderWhateverShapesCameBefore) {
+    RICHIEDI_GESTORE_FINESTRE();
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
+        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
+    }
+    // The shapes passed on the way to the L, one opening each.
+    const std::vector<std::vector<int>> strade = {
+        {TipoForma::SezL},
+        {TipoForma::Rettangolare, TipoForma::SezL},
+        {TipoForma::Generica, TipoForma::SezT, TipoForma::SezL},
+        {TipoForma::Circolare, TipoForma::SezL},
+        {TipoForma::SezI, TipoForma::Rettangolare, TipoForma::SezL},
+    };
+    LavoroNuovo l;  // one editor for the whole run, as the program has
+    ASSERT_TRUE(l.salvato);
+    for (const int ritmo : kRitmi)
+        for (std::size_t s = 0; s < strade.size(); ++s) {
+            SCOPED_TRACE("way " + std::to_string(s + 1) + ", " + std::to_string(ritmo) + " ms a key");
+            ASSERT_NO_FATAL_FAILURE(apriSezione(l));
+            QStringList eventi = {QStringLiteral("key"), QStringLiteral("--delay"), QString::number(ritmo)};
+            for (const int tipo : strade[s]) {
+                eventi << QStringLiteral("Home");
+                for (int i = TipoForma::Generica; i < tipo; ++i) eventi << QStringLiteral("Down");
+            }
+            for (const Misura& m : kMisureL) {
+                eventi << QStringLiteral("Tab");
+                for (const char* cifra = m.first; *cifra != '\0'; ++cifra)
+                    eventi << QString(QChar::fromLatin1(*cifra));
+            }
+            eventi << QStringLiteral("Tab");
+            ASSERT_TRUE(inviaSubito(eventi));
+            assesta();
+            ASSERT_EQ(l.sezione.ComboBoxFor->currentIndex() + 1, TipoForma::SezL);
+            okEOutlineCome(l, TipoForma::SezL, kMisureL);
+        }
+    l.w.close();
+}
+
+}  // namespace
