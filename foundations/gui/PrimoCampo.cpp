@@ -16,10 +16,14 @@ namespace {
 // Top first, then left: the fields of a row share their top within a few pixels.
 constexpr int kStessaRiga = 4;
 
+// A control of the dialog that Tab stops at whenever it is shown and usable.
+bool controllo(const QWidget& w, const QDialog& dialogo) {
+    return (w.focusPolicy() & Qt::TabFocus) != 0 && w.focusProxy() == nullptr && w.window() == &dialogo;
+}
+
 // A control the keyboard reaches with Tab, shown with the dialog and usable.
 bool raggiungibile(const QWidget& w, const QDialog& dialogo) {
-    return (w.focusPolicy() & Qt::TabFocus) != 0 && w.focusProxy() == nullptr && w.isEnabled() &&
-           w.isVisibleTo(&dialogo) && w.window() == &dialogo;
+    return controllo(w, dialogo) && w.isEnabled() && w.isVisibleTo(&dialogo);
 }
 
 // A command button rather than a field (check boxes and radio buttons are fields).
@@ -37,12 +41,13 @@ bool sceltaAltrove(const QWidget& w) {
     return std::any_of(fratelli.begin(), fratelli.end(), [](const QRadioButton* b) { return b->isChecked(); });
 }
 
-// The controls in the order of the dialog's focus chain.
-std::vector<QWidget*> catena(const QDialog& dialogo) {
+// The controls in the order of the dialog's focus chain: those the keyboard
+// reaches now, or all of them.
+std::vector<QWidget*> catena(const QDialog& dialogo, bool soloRaggiungibili = true) {
     std::vector<QWidget*> v;
     const QWidget* inizio = &dialogo;
     for (QWidget* w = inizio->nextInFocusChain(); w != nullptr && w != inizio; w = w->nextInFocusChain())
-        if (raggiungibile(*w, dialogo)) v.push_back(w);
+        if (soloRaggiungibili ? raggiungibile(*w, dialogo) : controllo(*w, dialogo)) v.push_back(w);
     return v;
 }
 
@@ -71,7 +76,10 @@ class FiltroPrimoCampo : public QObject {
 
   private:
     void dalPrimoCampo() {
-        pulsantiInFondo(catena(*dialogo));
+        // Every field counts, shown or not: a window that shows other fields
+        // while open (a panel of its own choosing) keeps one order, not the
+        // one of the fields it showed when it last appeared.
+        pulsantiInFondo(catena(*dialogo, false));
         QWidget* attuale = dialogo->focusWidget();
         if (attuale != nullptr && !pulsante(*attuale) && raggiungibile(*attuale, *dialogo)) return;
         if (QWidget* campo = primoCampo(*dialogo)) campo->setFocus(Qt::TabFocusReason);

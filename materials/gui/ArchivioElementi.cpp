@@ -55,6 +55,10 @@ void riempiCombo(const GestElemBase2& archivio, QComboBox* combo) {
     const QString testo = combo->currentText();
     combo->clear();
     for (const auto& nome : archivio.nomiElementi()) combo->addItem(qs(nome));
+    // The current item is the one the text names, none when no element has
+    // that name: an editable box puts its current item back into the text
+    // (Return, the list closed), and that is to be the name shown.
+    combo->setCurrentIndex(combo->findText(testo, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     combo->setEditText(testo);
 }
 

@@ -1,5 +1,6 @@
 #include "materials/gui/TDlgDatiMateriali.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/gui/DialogoConAiuto.h"
@@ -29,6 +31,7 @@ constexpr int kChiaveNomeMateriale = 21401;
 constexpr int kChiaveSalvaDefault = 10269;
 constexpr int kContestoAiuto = 122;
 constexpr int kNascondiPulsantiArchivio = 1;
+constexpr int kChiaveMaterialeMancante = 10386;
 
 QString testo(int chiave) {
     return qs(caricaStringa(chiave));
@@ -51,8 +54,10 @@ TDlgDatiMateriali::TDlgDatiMateriali(QWidget* proprietario, DatiMate2* datiMate)
     ComboBoxMatPli->lineEdit()->setMaxLength(static_cast<int>(kMaxNomeElemento));
     ComboBoxMatPli->setMinimumContentsLength(static_cast<int>(kMaxNomeElemento));
     LabelNomeMatPli->setBuddy(ComboBoxMatPli);
-    if (datiMate->materiali) riempiCombo(*datiMate->materiali, ComboBoxMatPli);
     ComboBoxMatPli->setEditText(qs(datiMate->nomeMateriale));
+    if (datiMate->materiali) riempiCombo(*datiMate->materiali, ComboBoxMatPli);
+    ComboBoxMatPli->installEventFilter(this);
+    ComboBoxMatPli->lineEdit()->installEventFilter(this);
     ButtonArcMat = new QPushButton(testo(kChiaveArchivio));
     ButtonSalvaDef = new QPushButton(testo(kChiaveSalvaDefault));
     ButtonOk = new QPushButton;
@@ -86,8 +91,12 @@ void TDlgDatiMateriali::showEvent(QShowEvent* e) {
     posizionaDialogo(this, ButtonOk, ButtonCancel, ButtonHelp);
 }
 
+std::string TDlgDatiMateriali::nomeScelto() const {
+    return cp(ComboBoxMatPli->currentText()).substr(0, kMaxNomeElemento);
+}
+
 void TDlgDatiMateriali::prendiNome() {
-    datiMate->nomeMateriale = cp(ComboBoxMatPli->currentText()).substr(0, kMaxNomeElemento);
+    datiMate->nomeMateriale = nomeScelto();
 }
 
 void TDlgDatiMateriali::ButtonArcMatClick() {
@@ -106,8 +115,36 @@ void TDlgDatiMateriali::ButtonArcMatClick() {
     riempiCombo(*datiMate->materiali, ComboBoxMatPli);
 }
 
+bool TDlgDatiMateriali::nomeAccettabile() {
+    if (!controllaTestoLibero(ComboBoxMatPli, ComboBoxMatPli->currentText(), cp(LabelNomeMatPli->text())))
+        return false;
+    // The job calculates with a material of the archive: a name it does not
+    // hold is said here, where another can still be chosen.
+    const std::string nome = nomeScelto();
+    if (!datiMate->materiali || datiMate->materiali->cercaPerNome(nome)) return true;
+    errore(kChiaveMaterialeMancante, nome.c_str());
+    ComboBoxMatPli->setFocus(Qt::OtherFocusReason);
+    ComboBoxMatPli->lineEdit()->selectAll();
+    return false;
+}
+
+// Return in the name box is OK, with the name as shown: the box itself would
+// first put back its current item, which may be another material. With the
+// list open, Return chooses in the list.
+bool TDlgDatiMateriali::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && (o == ComboBoxMatPli || o == ComboBoxMatPli->lineEdit())) {
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        const bool invio = tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
+        if (invio && !ComboBoxMatPli->view()->isVisible()) {
+            ButtonOk->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 void TDlgDatiMateriali::ButtonSalvaDefClick() {
-    if (!controllaTestoLibero(ComboBoxMatPli, ComboBoxMatPli->currentText(), cp(LabelNomeMatPli->text()))) return;
+    if (!nomeAccettabile()) return;
     prendiNome();
     datiMate->salvaDefault();
 }
@@ -126,9 +163,7 @@ void TDlgDatiMateriali::keyPressEvent(QKeyEvent* e) {
 
 void TDlgDatiMateriali::done(int risultato) {
     salvaPosizioneDialogo(this);
-    if (risultato == QDialog::Accepted &&
-        !controllaTestoLibero(ComboBoxMatPli, ComboBoxMatPli->currentText(), cp(LabelNomeMatPli->text())))
-        return;
+    if (risultato == QDialog::Accepted && !nomeAccettabile()) return;
     if (risultato == QDialog::Accepted) {
         prendiNome();
         if (datiMate->nomeMateriale != copiaDatiMate && principale) principale->segnaModificato();

@@ -5,7 +5,6 @@
 
 class DatiMate2;
 class ServiziProgramma;
-class ServiziProgramma;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -42,9 +41,15 @@ class TDlgDatiMateriali : public QDialog {
     void showEvent(QShowEvent* e) override;
     // F1 is the help button.
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    // The name as the job would keep it (cut to the longest name).
+    std::string nomeScelto() const;
     void prendiNome();
+    // A name the job can keep: writable and a material of the archive; else
+    // said, with the keyboard back in the name box.
+    bool nomeAccettabile();
 };
 
 // The dialog of the job's material, modal; its result (1 OK, 2 Cancel).

@@ -399,3 +399,114 @@ TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline
 }
 
 }  // namespace
+
+namespace {
+
+// Milliseconds between two keys: all at once, then three typists.
+constexpr int kRitmi[] = {0, 20, 70, 150};
+
+// The keys that type each L dimension after a Tab, from the first field, and
+// Tab out of the last.
+QStringList tastiMisureL(int ritmo) {
+    QStringList eventi = {QStringLiteral("key"), QStringLiteral("--delay"), QString::number(ritmo)};
+    for (const Misura& m : kMisureL) {
+        eventi << QStringLiteral("Tab");
+        for (const char* cifra = m.first; *cifra != '\0'; ++cifra) eventi << QString(QChar::fromLatin1(*cifra));
+    }
+    eventi << QStringLiteral("Tab");
+    return eventi;
+}
+
+// A button of the section editor clicked through X; the window, out of sight
+// while the button's work runs, is back with the keyboard.
+void cliccaEAttendi(TDlgInputDatiSez& sezione, QPushButton& pulsante) {
+    ASSERT_TRUE(inviaSubito(clicSu(pulsante, pulsante.rect().center())));
+    assesta();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.isVisible() && sezione.isActiveWindow(); }, 3000));
+    assesta();
+}
+
+// The L chosen in the type box's list, opened by a click.
+void scegliLDallElenco(TDlgInputDatiSez& sezione) {
+    QComboBox& tipi = *sezione.ComboBoxFor;
+    QAbstractItemView& elenco = *tipi.view();
+    ASSERT_TRUE(inviaSubito(clicSu(tipi, tipi.rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elenco.isVisible(); }, 3000));
+    assesta();
+    const QRect voce = elenco.visualRect(elenco.model()->index(TipoForma::SezL - 1, 0));
+    ASSERT_TRUE(inviaSubito(clicSu(*elenco.viewport(), voce.center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !elenco.isVisible(); }, 3000));
+    assesta();
+}
+
+// In one run of the program the section editor opened again and again; in
+// each opening the L reached after other shapes (by the keyboard in the type
+// box, through each shape in turn) or after a button that takes the window
+// out of sight and back ("Annulla modifiche", or a vertex tool of the
+// generic outline, the L then chosen from the list); then Tab and each L
+// dimension from the first, Tab, all sent through X at once or at a typist's
+// pace, and OK with the mouse: every value is the one the outline has, on
+// disk too. The window put its buttons after the last field shown whenever
+// it came back into sight, so after a panel with fewer fields Tab from
+// "Larghezza ala" went on to the buttons, past "Spess. ala", for the rest
+// of the run.
+TEST(StradaDigitazione, TheLFieldsTakeTheirValuesInOrderWhateverCameBeforeInTheRun) {
+    RICHIEDI_GESTORE_FINESTRE();
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
+        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
+    }
+    enum class Prima { Forme, AnnullaModifiche, StrumentoVertici };
+    struct Via {
+        const char* nome;
+        Prima prima;
+        std::vector<int> forme;  // the shapes passed by the keyboard, the L last
+    };
+    // The first opening starts on the job's rectangle, the others on the L.
+    const Via vie[] = {
+        {"Annulla modifiche on the rectangle", Prima::AnnullaModifiche, {}},
+        {"the keyboard through the rectangle", Prima::Forme, {TipoForma::Rettangolare, TipoForma::SezL}},
+        {"a vertex tool on the generic outline", Prima::StrumentoVertici, {}},
+        {"the keyboard through the generic outline and the T",
+         Prima::Forme,
+         {TipoForma::Generica, TipoForma::SezT, TipoForma::SezL}},
+    };
+    LavoroNuovo l;  // one editor for the whole run, as the program has
+    ASSERT_TRUE(l.salvato);
+    TDlgInputDatiSez& sezione = l.sezione;
+    for (const int ritmo : kRitmi)
+        for (const Via& v : vie) {
+            if (v.prima == Prima::AnnullaModifiche && ritmo != kRitmi[0]) continue;
+            SCOPED_TRACE(std::string(v.nome) + ", " + std::to_string(ritmo) + " ms a key");
+            ASSERT_NO_FATAL_FAILURE(apriSezione(l));
+            QStringList eventi = tastiMisureL(ritmo);
+            switch (v.prima) {
+                case Prima::AnnullaModifiche:
+                    ASSERT_NO_FATAL_FAILURE(cliccaEAttendi(sezione, *sezione.ButtonAnn));
+                    ASSERT_NO_FATAL_FAILURE(scegliLDallElenco(sezione));
+                    break;
+                case Prima::StrumentoVertici:
+                    ASSERT_TRUE(inviaSubito({QStringLiteral("key"), QStringLiteral("Home")}));
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return sezione.ButtonChiudiSez->isVisible(); }, 3000));
+                    ASSERT_NO_FATAL_FAILURE(cliccaEAttendi(sezione, *sezione.ButtonChiudiSez));
+                    ASSERT_NO_FATAL_FAILURE(scegliLDallElenco(sezione));
+                    break;
+                case Prima::Forme: {
+                    QStringList forme;
+                    for (const int tipo : v.forme) {
+                        forme << QStringLiteral("Home");
+                        for (int i = TipoForma::Generica; i < tipo; ++i) forme << QStringLiteral("Down");
+                    }
+                    eventi = eventi.mid(0, 3) + forme + eventi.mid(3);
+                    break;
+                }
+            }
+            ASSERT_TRUE(inviaSubito(eventi));
+            assesta();
+            ASSERT_EQ(sezione.ComboBoxFor->currentIndex() + 1, TipoForma::SezL);
+            okEOutlineCome(l, TipoForma::SezL, kMisureL);
+        }
+    l.w.close();
+}
+
+}  // namespace

@@ -666,6 +666,11 @@ std::vector<TestoLibero> testiLiberi() {
          [](Lavoro& l) { return l.q.intestazione[1]; }, nullptr},
         {"material name",
          [](Lavoro& l, auto& t) -> QDialog* {
+             // The job's material is one of the archive: one of the name the
+             // code page holds (a name the archive lacks is refused on its own).
+             auto* m = l.q.materiali->getNewPoint();
+             m->nome = cp(QString::fromUtf8("Sezione \u00e0\u00e8 \u20ac"));
+             l.q.materiali->inserisci(m);
              return tieni<TDlgDatiMateriali>(t, nullptr, l.q.datiMate.get());
          },
          [](QDialog& d) -> QWidget* { return static_cast<TDlgDatiMateriali&>(d).ComboBoxMatPli; },
