@@ -20,6 +20,7 @@
 #include "model/DatiOpzioni.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewers/gui/SupportoVisualizzatori.h"
 #include "viewers/gui/FormVisualizzatore.h"
 
 namespace {
@@ -27,23 +28,7 @@ namespace {
 constexpr int kChiaveMaterialeCambiato = 32697;
 
 // Presses the viewer's item; true when its window showed (closed at once).
-bool apreVisualizzatore(FinestraProva& w, const char* voce) {
-    bool vista = false;
-    auto* attesa = new QTimer(&w);
-    attesa->setInterval(10);
-    QObject::connect(attesa, &QTimer::timeout, [&vista, attesa] {
-        auto* v = dynamic_cast<FormVisualizzatore*>(QApplication::activeModalWidget());
-        if (v == nullptr || !v->isVisible()) return;
-        attesa->stop();
-        attesa->deleteLater();
-        vista = true;
-        v->close();
-    });
-    attesa->start();
-    w.premi(voce);  // returns once the modal window has closed
-    if (!vista) delete attesa;
-    return vista;
-}
+bool apreVisualizzatore(FinestraProva& w, const char* voce) { return nelVisualizzatoreDalMenu(w, voce); }
 
 TEST(StradaMaterialeVisualizzatori, TheViewersSayTheStoredResultsAreOfTheMaterialAsItWas) {
     TestCartella t;
