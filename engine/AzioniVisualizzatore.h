@@ -32,6 +32,6 @@ struct AzioniVisualizzatore {
     double hYi = 0.0;
     double eccX = 0.0;
     double eccY = 0.0;
-    // The domain run only: the calculation's verdict of every combination.
+    // The calculation's verdict of every combination (both viewers' runs).
     std::vector<EsitoCombinazioneSlu> esiti;
 };

@@ -592,6 +592,9 @@ int eseguiCalcoloMomCurv(Quarvo2Base& w, int sistema, int puntiPerCampo, int& pu
                          std::vector<CurvaMomCurv>* curve) {
     if (curve != nullptr) curve->clear();
     return eseguiCalcoloVisualizzatore(w, [&](CalcSl& c) {
+        // Which combinations the calculation reaches (its loop stops on failed
+        // web struts): one rule with the domain viewer for those it does not.
+        if (c.verificheCombinazioni(w.progettoStaffe, azioni.esiti) == 0) azioni.esiti.clear();
         const int r = c.calcMomCurv(sistema, puntiPerCampo, puntiDominio, griglia, grigliaAux);
         if (curve != nullptr) {
             c.curveMomCurv(*curve);

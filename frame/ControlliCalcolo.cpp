@@ -495,6 +495,17 @@ bool controllaMateriale(Quarvo2Base& w) {
     return domanda(kChiaveGammaC, m->gammaC, normaNtc(c) ? kGammaCNtc : kGammaCDm) == Id::Yes;
 }
 
+bool controllaMaterialeSostituito(Quarvo2Base& w) {
+    if (!w.datiMate || w.datiMate->nomePrecedente.empty() || !w.materiali ||
+        w.materiali->cercaMateriale(w.datiMate->nomePrecedente) != nullptr)
+        return true;
+    const Materiale* m = w.materialeLavoro();
+    const Materiale delCodice(w.materiali.get());
+    if (m != nullptr && campoMaterialeFuoriLimite(*m, delCodice).empty()) return true;
+    if (!w.avvisoMaterialeDeiRisultati()) errore(kChiaveMaterialeMancante, w.datiMate->nomePrecedente.c_str());
+    return false;
+}
+
 bool controllaValoriFiniti(Quarvo2Base& w, ScopoControllo scopo) {
     int dato = 0;
     for (DatiSoll* s : w.insiemiSoll())

@@ -20,6 +20,13 @@ enum class ScopoControllo { Calcolo, Disegno, Risultati, Distinta };
 // and, when its gammaC is the value of the other code family, the user
 // confirms it (10423).
 bool controllaMateriale(Quarvo2Base& w);
+// The job's own material is missing from the archive (the job reader put
+// the default one in its place, 11407) and the material in its place holds
+// a value its window refuses: the job's material is named as missing
+// (32697 where stored results are of it, as the results' outputs say it;
+// 10386 otherwise), not a value of a material the job did not choose, and
+// the result is false. True, with nothing said, in every other case.
+bool controllaMaterialeSostituito(Quarvo2Base& w);
 // Allowable stresses only with code 0 and without the 2003 ordinance in a
 // seismic zone (20162); with codes 2 and 3 in a seismic zone, the concrete
 // class (10424) and the steel (10425) are confirmed when below the code's.

@@ -487,7 +487,7 @@ bool Quarvo2Base::controllaPrimaDelDominio() {
     if (!controllaBarreNelCalcestruzzo(*this)) return false;
     if (!controllaBarreSovrapposte(*this)) return false;
     if (!controllaCopriferro(*this)) return false;
-    if (!controllaMateriale(*this)) return false;
+    if (!controllaMaterialeSostituito(*this) || !controllaMateriale(*this)) return false;
     if (!controlliMetodoENorma(*this, true)) return false;
     // The viewers calculate with the material as the archive holds it now:
     // the stored results of another state of it are said stale first.

@@ -56,8 +56,8 @@ PannelloCombinazione VistaDominio::pannelloCombinazione(int i) const {
     p.eccentricita = {"", kVerde};
     p.eccentricita2 = {"", kVerde};
     if (c.tipoVerifica == kVerificaNonRaggiunta) {
-        p.nR = p.mxR = p.myR = p.r = p.s = p.rSuS = "--";
-        p.verifica = {formattaC("Comb. %d: non verificata, calcolo interrotto prima", i + 1), kRosso};
+        p.nR = p.mxR = p.myR = "--";  // the resisting point is the check's
+        pannelloNonRaggiunta(p, i);
         return p;
     }
     if (c.sollecitazione == 0.0) {
@@ -125,30 +125,39 @@ RiepilogoDominio VistaDominio::riepilogo() const {
             }
         }
     }
-    // Combinations the calculation stopped before: what holds over the others
-    // is never said of all of them.
-    const bool interrotto =
-        std::any_of(combinazioni.begin(), combinazioni.end(),
-                    [](const VerificaCombinazione& c) { return c.tipoVerifica == kVerificaNonRaggiunta; });
-    const TestoPannello nonTutte{"Comb. non tutte verificate: calcolo interrotto", kRosso};
     if (n > 1) {
         r.totaliVisibile = true;
         if (minimo == 1e12)
-            r.totali = interrotto ? nonTutte : TestoPannello{"Comb. non verificabili", kRosso};
+            r.totali = {kNonVerificabili, kRosso};
         else if (minimo >= kSoglia && eccFallita)
             r.totali = {formattaC("Eccentricita Comb. %d", (iEccMy != 0 ? iEccMy : iEccMx) + 1), kRosso};
         else
             r.totali = testoPiuGravosa(iMinimo, minimo);
-        if (interrotto && r.totali.colore == kVerde) r.totali = nonTutte;
     }
     std::vector<double> assiali;
     assiali.reserve(combinazioni.size());
     for (const VerificaCombinazione& c : combinazioni)
         if (c.tipoVerifica != kVerificaNonRaggiunta) assiali.push_back(c.nS);
     r.verificaNrd = testoVerificaNrd(assiali, nrd);
-    if (interrotto && !r.verificaNrd.testo.empty() && r.verificaNrd.colore == kVerde)
-        r.verificaNrd = nonTutte;
+    // Combinations the calculation stopped before: what holds over the others
+    // is never said of all of them.
+    if (assiali.size() < combinazioni.size()) riepilogoInterrotto(r);
     return r;
+}
+
+void VistaDominio::pannelloNonRaggiunta(PannelloCombinazione& p, int i) {
+    p.r = p.s = p.rSuS = "--";
+    p.verifica = {formattaC("Comb. %d: non verificata, calcolo interrotto prima", i + 1), kRosso};
+}
+
+TestoPannello VistaDominio::testoNonTutteVerificate() {
+    return {"Comb. non tutte verificate: calcolo interrotto", kRosso};
+}
+
+void VistaDominio::riepilogoInterrotto(RiepilogoDominio& r) {
+    const TestoPannello nonTutte = testoNonTutteVerificate();
+    if (r.totaliVisibile && (r.totali.colore == kVerde || r.totali.testo == kNonVerificabili)) r.totali = nonTutte;
+    if (!r.verificaNrd.testo.empty() && r.verificaNrd.colore == kVerde) r.verificaNrd = nonTutte;
 }
 
 bool VistaDominio::verificaPositiva(double rapporto) {

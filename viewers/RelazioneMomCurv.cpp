@@ -96,17 +96,25 @@ int VistaMomCurv::scriviRelazione(const ImmagineRtf* immagine) {
     // it (the summary names the one with the least R/S first); never
     // "complete" while a curve stops before its ultimate point. A
     // combination without actions has no curve and is not counted.
-    std::vector<std::string> negative;
+    // A combination the calculation did not reach has no verdict, as in the
+    // panel, and nothing green is said of all of them.
+    std::vector<std::string> negative, nonVerificate;
     int conAzioni = 0;
     for (int i = 0; i < n; ++i) {
-        if (senzaAzioni(i)) continue;
-        ++conAzioni;
-        const double rs = rapportoRS(i);
+        if (!senzaAzioni(i)) ++conAzioni;
+        if (!raggiunta(i)) {
+            nonVerificate.push_back(pannelloCombinazione(i).verifica.testo);
+            continue;
+        }
+        const double rs = rapportoRS(i);  // none without actions
         if (rs >= 0.0 && !VistaDominio::verificaPositiva(rs))
             negative.push_back(formattaC("Comb. %d: Verifica Negativa: R/S=%.4f < 1", i + 1, rs));
     }
     if (!negative.empty()) esito.aggiungiNL("*** " + testoTotali().testo, StileRel::Rosso, ParRel::Centro);
     for (const std::string& riga : negative) esito.aggiungiNL(riga, StileRel::Rosso, ParRel::Sinistra);
+    if (!nonVerificate.empty())
+        esito.aggiungiNL("*** " + VistaDominio::testoNonTutteVerificate().testo, StileRel::Rosso, ParRel::Centro);
+    for (const std::string& riga : nonVerificate) esito.aggiungiNL(riga, StileRel::Rosso, ParRel::Sinistra);
     if (nonComplete > 0) {
         esito.aggiungiNL("*** " + leggiMessaggio(kChiaveNonComplete, nonComplete, conAzioni), StileRel::Rosso,
                          ParRel::Centro);
@@ -115,7 +123,7 @@ int VistaMomCurv::scriviRelazione(const ImmagineRtf* immagine) {
                 esito.aggiungiNL(testoEsito(i).testo, StileRel::Rosso, ParRel::Sinistra);
     } else {
         esito.aggiungiNL(formattaC("Curve complete fino alla rottura: %d su %d", conAzioni, conAzioni),
-                         StileRel::Verde, ParRel::Centro);
+                         nonVerificate.empty() ? StileRel::Verde : StileRel::Tabelle, ParRel::Centro);
     }
     tabella->unisciCelle(righe - 1, 0, kColonne, 1);
     documento.aggiungiTabella("2", std::move(tabella));

@@ -281,6 +281,19 @@ class VistaDominio : public VistaBase {
     static TestoPannello testoVerifica(int i, double rapporto);
     // R/S from 0.99999 up is a positive verdict (R and S rounded alike).
     static bool verificaPositiva(double rapporto);
+    // What both viewers show of a combination the calculation did not reach
+    // (its loop stopped before it): no verdict, no R, S or R/S ("--"), and
+    // "Comb. i: non verificata, calcolo interrotto prima" in red.
+    static void pannelloNonRaggiunta(PannelloCombinazione& p, int i);
+    // The summary where the calculation stopped before some combinations:
+    // nothing green in it is said of them all, nor that none could be
+    // verified ("Comb. non tutte verificate: calcolo interrotto" in red in
+    // its place); the axial check names only reached combinations (its
+    // caller gives their N alone).
+    static void riepilogoInterrotto(RiepilogoDominio& r);
+    static TestoPannello testoNonTutteVerificate();
+    // The summary where no combination has a ratio.
+    static constexpr const char* kNonVerificabili = "Comb. non verificabili";
     // Previous and next combination, wrapping round.
     static int combinazionePrecedente(int i, int n);
     static int combinazioneSuccessiva(int i, int n);

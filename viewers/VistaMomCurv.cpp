@@ -105,6 +105,7 @@ std::string VistaMomCurv::percorsoRisultati() const {
 void VistaMomCurv::svuota() {
     risultatiValidi = false;
     curve.clear();
+    nonRaggiunte.clear();
     nrd = 0.0;
 }
 
@@ -136,16 +137,21 @@ int VistaMomCurv::costruisciCurve() {
         return 0;
     }
     lavoro->formaSez->calcCaratteristiche();
-    if (!impostaCurve(std::move(curveMotore), lavoro->formaSez->alfaPrinc, risultati.nLimite)) {
+    const std::vector<EsitoCombinazioneSlu>* esiti = azioni.esiti.empty() ? nullptr : &azioni.esiti;
+    if (!impostaCurve(std::move(curveMotore), lavoro->formaSez->alfaPrinc, risultati.nLimite, esiti)) {
         avviso(kChiaveRisultatiMancanti, testoDaPercorso(percorsoRisultati()).c_str());
         return 0;
     }
     return 1;
 }
 
-bool VistaMomCurv::impostaCurve(std::vector<CurvaMomCurv> curveMotore, double alfa, double nrdRun) {
+bool VistaMomCurv::impostaCurve(std::vector<CurvaMomCurv> curveMotore, double alfa, double nrdRun,
+                                const std::vector<EsitoCombinazioneSlu>* esiti) {
     svuota();
     if (static_cast<int>(curveMotore.size()) != numeroCombinazioni()) return false;
+    if (esiti != nullptr && esiti->size() != curveMotore.size()) return false;
+    if (esiti != nullptr)
+        for (const EsitoCombinazioneSlu& e : *esiti) nonRaggiunte.push_back(e.raggiunta ? 0 : 1);
     alfaPrinc = alfa;
     nrd = nrdRun;
     curve = std::move(curveMotore);
@@ -192,10 +198,14 @@ bool VistaMomCurv::senzaAzioni(int i) const {
            !(std::fabs(c.myS) > kAzioneNulla);
 }
 
+bool VistaMomCurv::raggiunta(int i) const {
+    return nonRaggiunte.empty() || nonRaggiunte[static_cast<std::size_t>(i)] == 0;
+}
+
 double VistaMomCurv::rapportoRS(int i) const {
     const CurvaMomCurv& c = curve[static_cast<std::size_t>(i)];
     const double mS = c.mSAsse();
-    if (c.ultimo < 0 || !(mS > 0.0)) return -1.0;
+    if (!raggiunta(i) || c.ultimo < 0 || !(mS > 0.0)) return -1.0;
     return (c.punti[static_cast<std::size_t>(c.ultimo)].m - c.mRiferimento) / mS;
 }
 
@@ -215,7 +225,7 @@ TestoPannello VistaMomCurv::testoTotali() const {
     }
     if (iMinimo >= 0 && !VistaDominio::verificaPositiva(minimo)) return VistaDominio::testoPiuGravosa(iMinimo, minimo);
     if (nonComplete > 0) return {leggiMessaggio(kChiaveNonComplete, nonComplete, conAzioni), kRosso};
-    if (conAzioni == 0) return {"Comb. non verificabili", kRosso};
+    if (conAzioni == 0) return {VistaDominio::kNonVerificabili, kRosso};
     return {formattaC("Curve complete: %d su %d", conAzioni, conAzioni), kVerde};
 }
 
@@ -246,6 +256,11 @@ PannelloCombinazione VistaMomCurv::pannelloCombinazione(int i) const {
         if (c.duttilita() > 0.0) p.myR = formattaC("%.2f", c.duttilita());
     }
     // The verdict as the domain viewer says it, then what became of the curve.
+    if (!raggiunta(i)) {
+        VistaDominio::pannelloNonRaggiunta(p, i);
+        p.eccentricita2 = testoEsito(i);
+        return p;
+    }
     if (senzaAzioni(i)) {
         p.rSuS = "--";
         p.verifica = {formattaC("Comb. %d: azioni nulle", i + 1), kVerde};
@@ -268,11 +283,13 @@ RiepilogoDominio VistaMomCurv::riepilogo() const {
     r.nrd = formattaC("%.*f", decimali, nDaInterno(nrd));
     const int n = static_cast<int>(curve.size());
     std::vector<double> assiali;
-    for (const CurvaMomCurv& c : curve) assiali.push_back(c.n);
+    for (int i = 0; i < n; ++i)
+        if (raggiunta(i)) assiali.push_back(curve[static_cast<std::size_t>(i)].n);
     r.verificaNrd = VistaDominio::testoVerificaNrd(assiali, nrd);
     // As in the domain viewer, the summary line only for more than one combination.
     r.totaliVisibile = n > 1;
     r.totali = testoTotali();
+    if (static_cast<int>(assiali.size()) < n) VistaDominio::riepilogoInterrotto(r);
     return r;
 }
 

@@ -54,8 +54,11 @@ class VistaMomCurv : public VistaBase {
     // nothing to show.
     int costruisciCurve();
     // The curves of a run (principal axes, engine units); false (nothing kept)
-    // when they are not one per ultimate combination of the job.
-    bool impostaCurve(std::vector<CurvaMomCurv> curveMotore, double alfa, double nrdRun);
+    // when they are not one per ultimate combination of the job. With the
+    // calculation's verdicts (one per combination), a combination it did
+    // not reach has no verdict here either.
+    bool impostaCurve(std::vector<CurvaMomCurv> curveMotore, double alfa, double nrdRun,
+                      const std::vector<EsitoCombinazioneSlu>* esiti = nullptr);
     void svuota();
 
     // Display values: curvature in 1/m, moments and forces in the display unit.
@@ -76,8 +79,11 @@ class VistaMomCurv : public VistaBase {
     // it is none of the incomplete curves.
     bool senzaAzioni(int i) const;
     // The verification's R/S of combination i, measured from the domain's
-    // axis point; negative when its curve has no ultimate point or no moment.
+    // axis point; negative when its curve has no ultimate point or no
+    // moment, or when the calculation did not reach the combination.
     double rapportoRS(int i) const;
+    // The calculation reached combination i (its loop did not stop before it).
+    bool raggiunta(int i) const;
     // The summary of the curves: a negative verdict first (the combination
     // with the least R/S, in red), then the curves that are not complete,
     // else every curve complete; combinations without actions not counted.
@@ -126,6 +132,9 @@ class VistaMomCurv : public VistaBase {
 
     bool risultatiValidi = false;
     std::vector<CurvaMomCurv> curve;
+    // One per combination: 1 where the calculation stopped before it; empty
+    // without the calculation's verdicts.
+    std::vector<std::uint8_t> nonRaggiunte;
     double nrd = 0.0;        // axial limit of the run, raw
     double alfaPrinc = 0.0;  // principal angle of the outline (radians)
     double scalaChi = 1.0;   // model x per 1/m of curvature

@@ -8,6 +8,8 @@
 #include <numbers>
 
 #include "frame/Calcoli.h"
+#include "engine/CalcSl.h"
+#include "engine/MomentoCurvatura.h"
 #include "engine/RisulSez2.h"
 #include "foundations/Globali.h"
 #include "engine/GrigliaDominio.h"
@@ -188,6 +190,46 @@ TEST_F(CalcoliDominio, MomentCurvatureRunWritesRisult2AndNoGrid) {
     EXPECT_EQ(azioni.mx.size(), 2u);
     EXPECT_EQ(l.sollSlu->n[0], 20000.0);
     EXPECT_EQ(l.sollSlu->mx[0], 8000.0);
+}
+
+// The moment-curvature run verifies the combinations first, to know which
+// of them the calculation reaches; its curves are those of a run that does
+// not, to the bit (the verification leaves nothing the tracing reads).
+TEST_F(CalcoliDominio, TheVerificationBeforeTheCurvesChangesNoneOfThem) {
+    GrigliaDominio g = grigliaNaN(4, 10);
+    int punti = 0;
+    AzioniVisualizzatore azioni;
+    std::vector<CurvaMomCurv> curve, senzaVerifica;
+    ASSERT_EQ(eseguiCalcoloMomCurv(l, 0, 10, punti, g.grigliaDominio, g.grigliaDominioAux, azioni, &curve), 1);
+    ASSERT_EQ(azioni.esiti.size(), 2u);
+    EXPECT_TRUE(azioni.esiti[0].raggiunta);
+    EXPECT_TRUE(azioni.esiti[1].raggiunta);
+    ASSERT_EQ(eseguiCalcoloVisualizzatore(l,
+                                          [&](CalcSl& c) {
+                                              const int r = c.calcMomCurv(0, 10, punti, g.grigliaDominio,
+                                                                          g.grigliaDominioAux);
+                                              c.curveMomCurv(senzaVerifica);
+                                              return r;
+                                          }),
+              1);
+    ASSERT_EQ(curve.size(), senzaVerifica.size());
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CurvaMomCurv& a = curve[i];
+        CurvaMomCurv& b = senzaVerifica[i];
+        b.riferisci(a.mRiferimento);
+        EXPECT_EQ(a.esito, b.esito);
+        EXPECT_EQ(a.ultimo, b.ultimo);
+        EXPECT_EQ(a.snervamento, b.snervamento);
+        ASSERT_EQ(a.punti.size(), b.punti.size());
+        ASSERT_GT(a.punti.size(), 1u);
+        for (std::size_t k = 0; k < a.punti.size(); ++k) {
+            const PuntoMomCurv &p = a.punti[k], &q = b.punti[k];
+            EXPECT_TRUE(p.chi == q.chi && p.m == q.m && p.mx == q.mx && p.my == q.my && p.epsC == q.epsC &&
+                        p.epsS == q.epsS && p.theta == q.theta)
+                << k;
+        }
+    }
 }
 
 }  // namespace

@@ -361,6 +361,53 @@ TEST_F(CurveSintetiche, ANegativeVerdictIsSaidAndACombinationWithoutActionsIsNoI
     EXPECT_EQ(v.riepilogo().totali.colore, 0x008000u);
 }
 
+// Two complete curves of which the calculation reached only the first (its
+// loop stopped on the web struts of combination 1): combination 2 shows its
+// curve with no verdict (no R/S, S, acting-moment line), the summary and the
+// axial check say nothing green of both, and the report names it. Verdicts
+// not one per combination are refused.
+TEST_F(CurveSintetiche, ACombinationTheCalculationDidNotReachHasNoVerdict) {
+    w.sollSlu->numComb = 2;
+    std::vector<CurvaMomCurv> curve = curveTre();
+    curve[1] = curve[0];
+    curve.pop_back();
+    curve[0].mxS = curve[1].mxS = 5e5;  // kg*cm: R/S = 2 for both
+    std::vector<EsitoCombinazioneSlu> esiti(2);
+    esiti[0].raggiunta = true;
+    VistaMomCurv v(w.contestoVisualizzatori());
+    prepara(v);
+    ASSERT_TRUE(v.impostaCurve(curve, 0.0, -250000.0));
+    EXPECT_EQ(v.riepilogo().totali.colore, 0x008000u);  // both reached: green
+    ASSERT_TRUE(v.impostaCurve(curve, 0.0, -250000.0, &esiti));
+    EXPECT_TRUE(v.raggiunta(0));
+    EXPECT_FALSE(v.raggiunta(1));
+    EXPECT_EQ(v.pannelloCombinazione(0).rSuS, "2.0000");
+    const PannelloCombinazione p = v.pannelloCombinazione(1);
+    EXPECT_EQ(p.verifica.testo, "Comb. 2: non verificata, calcolo interrotto prima");
+    EXPECT_EQ(p.verifica.colore, 0x0000FFu);
+    EXPECT_EQ(p.rSuS + p.s, "----");
+    EXPECT_EQ(p.mxR, "10.00");  // its curve's ultimate moment, as its diagram shows it
+    EXPECT_EQ(p.eccentricita2.testo, "Comb. 2: curva completa fino alla rottura");
+    const RiepilogoDominio r = v.riepilogo();
+    EXPECT_EQ(r.totali.testo, "Comb. non tutte verificate: calcolo interrotto");
+    EXPECT_EQ(r.totali.colore, 0x0000FFu);
+    EXPECT_NE(r.verificaNrd.colore, 0x008000u) << r.verificaNrd.testo;
+    // Shown, combination 2 has no acting-moment line or label (combination 1 has).
+    v.combCorrente = 0;
+    EXPECT_EQ(v.testoMomentoAgente(), "MS = 5.00");
+    v.combCorrente = 1;
+    EXPECT_EQ(v.testoMomentoAgente(), "");
+    const ScenaDominio scena = v.costruisciScena();
+    for (std::size_t k = 0; k < scena.elementi.size(); ++k)
+        EXPECT_EQ(scena.testo(scena.elementi[k]).rfind("MS =", 0), std::string::npos);
+    ASSERT_EQ(v.scriviRelazione(), 1);
+    const std::string rel = leggi(v.percorsoRelazione());
+    EXPECT_NE(rel.find("Comb. 2: non verificata, calcolo interrotto prima"), std::string::npos);
+    EXPECT_NE(rel.find("Comb. non tutte verificate: calcolo interrotto"), std::string::npos);
+    esiti.pop_back();
+    EXPECT_FALSE(v.impostaCurve(curve, 0.0, -250000.0, &esiti));
+}
+
 TEST_F(CurveSintetiche, PanelAndSummaryTexts) {
     VistaMomCurv v(w.contestoVisualizzatori());
     std::snprintf(v.etichettaForza, sizeof v.etichettaForza, "%s", "Ton");

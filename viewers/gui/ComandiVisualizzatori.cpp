@@ -603,8 +603,11 @@ bool disegnabile(const ScenaPreparata& p) {
            (p.sfereSulDispositivo == nullptr || p.sfereSulDispositivo->utilizzabile());
 }
 
+std::function<void(std::size_t)> osservatoreDisegni;
+
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,
                   const ElementoScena* inserito) {
+    if (osservatoreDisegni) osservatoreDisegni(scena.elementi.size());
     impostaAssiScena(d, scena.assi);
     inOrdine(d, scena, preparata, inserito,
              [&d](const ScenaDominio& s, const ScenaPreparata& p, std::span<const ScenaPreparata::Tratto> tratti) {

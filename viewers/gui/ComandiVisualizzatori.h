@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -105,6 +106,9 @@ void portaSulDispositivo(FDCOGL& d, ScenaPreparata& p);
 // The scene can be drawn in the current context (what it holds on a
 // device is that context's).
 bool disegnabile(const ScenaPreparata& p);
+// Told of every scene disegnaScena draws, with its count of elements: what
+// a window test counts of its paints (none in the program).
+extern std::function<void(std::size_t elementi)> osservatoreDisegni;
 // The scene replayed on the device in the order of its list; `inserito`,
 // when given, is drawn at the scene's place of the readout point.
 void disegnaScena(FDCOGL& d, const ScenaDominio& scena, const ScenaPreparata& preparata,

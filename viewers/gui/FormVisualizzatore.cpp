@@ -252,6 +252,8 @@ void FormVisualizzatore::showEvent(QShowEvent* e) {
 const ScenaDominio& FormVisualizzatore::scenaDaDisegnare(
     const StatoScena& stato, const std::function<void(ScenaDominio&)>& costruisci,
     const std::function<bool(ScenaDominio&, int)>& cambiaCombinazione) {
+    // A scene of other data is never kept, whatever state it was built for.
+    if (generazioneScena != generazioneDati) statoScena.reset();
     if (statoScena && *statoScena == stato) return scena;
     const bool soloCombinazione =
         statoScena && statoScena->impostazioni == stato.impostazioni && statoScena->altro == stato.altro;
@@ -264,6 +266,7 @@ const ScenaDominio& FormVisualizzatore::scenaDaDisegnare(
         preparata.reset();
     }
     statoScena = stato;
+    generazioneScena = generazioneDati;
     return scena;
 }
 
@@ -421,9 +424,18 @@ void FormVisualizzatore::FormDestroy() {
 
 // While the window opens, its size and its panel's height are set and each
 // resize of the view paints it: those paints clear it, and the scene is
-// drawn once the window has its size.
+// drawn once the window has its size. So while the data are built again.
+int FormVisualizzatore::ricostruisciDati() {
+    inCostruzione = true;
+    const int r = ricostruisci();
+    inCostruzione = false;
+    // The data are the build's now: what a paint kept while it ran is not theirs.
+    dimenticaScena();
+    return r;
+}
+
 void FormVisualizzatore::disegnaSeAperta() {
-    if (!inPreparazione) {
+    if (!inPreparazione && !inCostruzione) {
         disegnaDominio();
         return;
     }

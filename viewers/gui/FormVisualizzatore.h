@@ -163,6 +163,11 @@ class FormVisualizzatore : public TFormOGL {
     // Whether the viewer draws light frames while the view moves.
     virtual bool fotogrammiLeggeri() const { return false; }
 
+    // The viewer's data built again (another axis system, other counts):
+    // the viewer's `ricostruisci`, during which the view's paints (the
+    // build's notice lets the window paint) draw no scene of data half
+    // built, and after which no scene or frame of the data before is kept.
+    int ricostruisciDati();
     // What each viewer supplies.
     virtual int ricostruisci() = 0;
     virtual bool boxScena(Punto3D& minimo, Punto3D& massimo) const = 0;
@@ -240,6 +245,8 @@ class FormVisualizzatore : public TFormOGL {
     // Until FormShow has set the window's size (the view is painted as its
     // children are shown, before it) the view's paints draw no scene.
     bool inPreparazione = true;
+    // While the viewer's data are built again, the same.
+    bool inCostruzione = false;
     void disegnaSeAperta();
     bool posizioneSalvata = false;
     QEventLoop* cicloModale = nullptr;
@@ -289,6 +296,8 @@ class FormVisualizzatore : public TFormOGL {
     std::unique_ptr<QOpenGLFramebufferObject> sfondo;
     const void* contestoSfondo = nullptr;
     std::optional<Fotogramma> fotogrammaSfondo;
-    // Counts the changes of the viewer's data (dimenticaScena).
+    // Counts the changes of the viewer's data (dimenticaScena); the kept
+    // scene is of the data of `generazioneScena`.
     std::uint64_t generazioneDati = 0;
+    std::uint64_t generazioneScena = 0;
 };

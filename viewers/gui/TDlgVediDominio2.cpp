@@ -44,7 +44,7 @@ void TDlgVediDominio2::RadioGroupSistemaClick(QObject* sender) {
     if (sender == RadioGroupSistema && indice == sistemaRiferimento) return;
     sistemaRiferimento = indice;
     if (!inApertura) scriviImpostazioni();  // at the opening the file was just written
-    const int r = ricostruisci();
+    const int r = ricostruisciDati();
     if (!azioniPresenti) {
         GroupBoxSinComb->hide();
         GroupBoxVerNrd->setTitle(QString());
@@ -66,7 +66,7 @@ bool TDlgVediDominio2::opzioniVisualizzazione() {
     if (d.exec() != 1) return false;
     scriviImpostazioni();
     if (meridiani != numMeridiani || punti != puntiPerCampo)
-        ricostruisci();
+        ricostruisciDati();
     else
         aggiornaBoxScena();  // the ratio may have changed
     ridisegna();

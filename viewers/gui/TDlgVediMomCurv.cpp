@@ -145,7 +145,7 @@ void TDlgVediMomCurv::RadioGroupSistemaClick(QObject* sender) {
     if (sender == RadioGroupSistema && indice == sistemaRiferimento) return;
     sistemaRiferimento = indice;
     if (!inApertura) scriviImpostazioni();
-    const int r = ricostruisci();
+    const int r = ricostruisciDati();
     // Without results of this run nothing is shown or said of the combinations.
     GroupBoxSinComb->setVisible(risultatiValidi && !curve.empty());
     GroupBoxVerNrd->setVisible(risultatiValidi);

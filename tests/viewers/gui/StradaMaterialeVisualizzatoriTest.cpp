@@ -14,12 +14,14 @@
 #include "foundations/Messaggi.h"
 #include "foundations/Normativa.h"
 #include "foundations/TipiAcciaio.h"
+#include "materials/DatiMate2.h"
 #include "materials/DialogoMateriale.h"
 #include "materials/GestMateriali.h"
 #include "materials/Materiale.h"
 #include "model/DatiOpzioni.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewers/gui/SupportoVisualizzatori.h"
 #include "viewers/gui/FormVisualizzatore.h"
 
 namespace {
@@ -27,23 +29,7 @@ namespace {
 constexpr int kChiaveMaterialeCambiato = 32697;
 
 // Presses the viewer's item; true when its window showed (closed at once).
-bool apreVisualizzatore(FinestraProva& w, const char* voce) {
-    bool vista = false;
-    auto* attesa = new QTimer(&w);
-    attesa->setInterval(10);
-    QObject::connect(attesa, &QTimer::timeout, [&vista, attesa] {
-        auto* v = dynamic_cast<FormVisualizzatore*>(QApplication::activeModalWidget());
-        if (v == nullptr || !v->isVisible()) return;
-        attesa->stop();
-        attesa->deleteLater();
-        vista = true;
-        v->close();
-    });
-    attesa->start();
-    w.premi(voce);  // returns once the modal window has closed
-    if (!vista) delete attesa;
-    return vista;
-}
+bool apreVisualizzatore(FinestraProva& w, const char* voce) { return nelVisualizzatoreDalMenu(w, voce); }
 
 TEST(StradaMaterialeVisualizzatori, TheViewersSayTheStoredResultsAreOfTheMaterialAsItWas) {
     TestCartella t;
@@ -90,6 +76,75 @@ TEST(StradaMaterialeVisualizzatori, TheViewersSayTheStoredResultsAreOfTheMateria
         for (const auto& b : r.boxes) {
             if (b.chiave != kChiaveMaterialeCambiato) continue;
             EXPECT_EQ(b.testo, atteso);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kChiaveMaterialeNonDefinito = 10386;
+constexpr int kChiaveMaterialeFuoriLimite = 32267;
+
+// The job's own material "Mio" no longer in the archive (renamed to "Altro"
+// by another session) and the archive's default, which the job reader puts
+// in its place (11407 at the opening), holding Fcm = 0, which its window
+// refuses. Opened through the real open, each viewer's command names the
+// job's material as the other outputs do (32697 where stored results are of
+// it, 10386 before any calculation), never a value of the default, and no
+// viewer opens.
+TEST(StradaMaterialeVisualizzatori, TheJobsMaterialMissingFromTheArchiveIsNamed) {
+    for (const bool calcolato : {true, false}) {
+        SCOPED_TRACE(calcolato);
+        TestCartella t;
+        MetodoSalvato m;
+        RisponditoreTest r;
+        r.rispostaPredefinita = Id::No;
+        const std::string lavoro = t.file("Trave.qvo");
+        FinestraProva w;
+        w.calcoloVero = true;
+        ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
+        Materiale* base = w.materialeLavoro();
+        ASSERT_NE(base, nullptr);
+        auto* mio = new Materiale(w.materiali.get());
+        mio->copiaDatiElemento(*base);
+        mio->nome = "Mio";
+        w.materiali->inserisci(mio);
+        w.datiMate->nomeMateriale = "Mio";
+        w.segnaModificato();
+        w.premi("MnFileSave");
+        metodoCalcolo = 1;
+        w.abilitaComandiMetodo();
+        w.progettoBarre = 0;
+        w.progettoStaffe = 0;
+        if (calcolato) w.premi("MnCalcVerTuttoSl");
+        w.chiudiLavoro();
+        w.materiali->cercaMateriale("Mio")->nome = "Altro";
+        Materiale* predefinito = w.materiali->cercaMateriale(GestMateriali::nomeMaterialeDefault());
+        ASSERT_NE(predefinito, nullptr);
+        predefinito->fcm = 0.0;
+        r.boxes.clear();
+        w.apriLavoro(&lavoro);
+        ASSERT_EQ(w.fileLavoro, lavoro);
+        ASSERT_TRUE(r.mostrata(11407));
+
+        const std::string atteso = calcolato ? leggiMessaggio(kChiaveMaterialeCambiato, "Mio")
+                                             : leggiMessaggio(kChiaveMaterialeNonDefinito, "Mio");
+        for (const char* voce : {"MnRisulVediDomin", "MnRisulVediMomCurv"}) {
+            SCOPED_TRACE(voce);
+            r.boxes.clear();
+            EXPECT_FALSE(apreVisualizzatore(w, voce));
+            EXPECT_FALSE(r.mostrata(kChiaveMaterialeFuoriLimite));
+            ASSERT_EQ(r.boxes.size(), 1u);
+            EXPECT_EQ(r.boxes[0].testo, atteso);
+        }
+        // The results window says the same of the stored results.
+        if (calcolato) {
+            r.boxes.clear();
+            w.premi("MnRisulVediRis");
+            ASSERT_FALSE(r.boxes.empty());
+            EXPECT_EQ(r.boxes[0].testo, atteso);
         }
     }
 }

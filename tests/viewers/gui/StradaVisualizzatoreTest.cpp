@@ -39,6 +39,7 @@
 
 #include "engine/GrigliaDominio.h"
 #include "foundations/FormatoNumeri.h"
+#include "foundations/PosizioneFinestre.h"
 #include "foundations/TabellaStringhe.h"
 #include "foundations/Unita.h"
 #include "foundations/gui/FDCOGL.h"
@@ -53,6 +54,7 @@
 #include "platform/gui/GruppoRadio.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewers/gui/SupportoVisualizzatori.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
 #include "tests/support/gui/CopioneModale.h"
@@ -1067,5 +1069,101 @@ TEST_F(StradaVisualizzatore, NoticeOfTheBuildComesUpOverTheViewer) {
     EXPECT_TRUE(w.quadroNotizie()->isVisible());
     w.nascondiNotizia();
 }
+
+}  // namespace
+
+namespace {
+
+// Every scene the viewer's paints draw, by its count of elements, while it lives.
+struct DisegniOsservati {
+    std::vector<std::size_t> elementi;
+    DisegniOsservati() {
+        osservatoreDisegni = [this](std::size_t n) { elementi.push_back(n); };
+    }
+    ~DisegniOsservati() { osservatoreDisegni = nullptr; }
+    DisegniOsservati(const DisegniOsservati&) = delete;
+    DisegniOsservati& operator=(const DisegniOsservati&) = delete;
+    // The draws of more than `linee` elements: the whole scene, not only the
+    // lines of the current combination drawn over its kept picture.
+    int intere(std::size_t linee) const {
+        return static_cast<int>(std::count_if(elementi.begin(), elementi.end(), [&](std::size_t n) { return n > linee; }));
+    }
+};
+
+// The elements of the current combination's lines, drawn over the scene's
+// kept picture in the 3-D view.
+std::size_t lineeCorrente(TDlgVediDominio2& v) {
+    const ScenaDominio s = v.costruisciScena(false);
+    return VistaDominio::lineeCombinazione(s, v.combCorrente).elementi.size();
+}
+
+// Opened from the results menu as a user opens it (the real main window's
+// command, its real notice during the build, shown modal under the window
+// manager and brought to the front), the domain viewer draws its whole
+// scene once, counted where the program draws a scene: at the first
+// opening and where the other viewer left a shorter size. The only other
+// draw is the current combination's lines over the kept picture.
+TEST_F(StradaVisualizzatore, OpenedFromTheMenuItDrawsTheWholeSceneOnce) {
+    RICHIEDI_GESTORE_FINESTRE();
+    for (const bool salvata : {false, true}) {
+        SCOPED_TRACE(salvata);
+        if (salvata) scriviPosizioneFinestra(40, 60, 715, 960, ImpostazioniDominio::kSezionePosizione);
+        DisegniOsservati disegni;
+        int intere = -1, contate = -1;
+        std::size_t tutti = 0;
+        ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+            // In front and drawn: whatever the opening asked for is done.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return v.isActiveWindow() && v.disegniScenaIntera > 0; }, 10000));
+            const std::size_t linee = lineeCorrente(v);
+            // A frame the opening asked for comes within this wait.
+            (void)QTest::qWaitFor([&] { return disegni.intere(linee) > 1; }, 1500);
+            intere = disegni.intere(linee);
+            contate = v.disegniScenaIntera;
+            tutti = disegni.elementi.size();
+        }));
+        EXPECT_EQ(intere, 1);
+        EXPECT_EQ(contate, 1);
+        EXPECT_LE(tutti, 2u);
+    }
+}
+
+// After OK in "Opzioni grafiche" with another count of meridians the domain
+// is built again with its notice, which lets the window paint while the
+// grids are still empty: the picture after it is the new domain, its
+// meridians drawn, and the scene drawn is the one of the new grids.
+TEST_F(StradaVisualizzatore, AfterTheOptionsTheViewShowsTheNewDomain) {
+    RICHIEDI_GESTORE_FINESTRE();
+    DisegniOsservati disegni;
+    ASSERT_TRUE(nelVisualizzatore([&](TDlgVediDominio2& v) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v.isActiveWindow() && v.disegniScenaIntera > 0; }, 10000));
+        const int prima = pixelDelColore(v.immagineVista(), v.coloreMeridiani);
+        ASSERT_GT(prima, 0);
+        QTimer::singleShot(0, [] {
+            auto* d = dynamic_cast<TDlgParamVisibDom*>(QApplication::activeModalWidget());
+            if (d == nullptr) return;
+            d->EditNumMeridiani->setText(QStringLiteral("20"));
+            d->accept();
+        });
+        const int disegnate = v.disegniScenaIntera;
+        voce(v, "MnOpzioniGraf")->trigger();
+        ASSERT_EQ(v.numMeridiani, 20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v.disegniScenaIntera > disegnate; }, 10000));
+        // The scene drawn is that of the new grids.
+        ScenaDominio attesa = v.costruisciScena(false);
+        v.togliCombinazioneCorrente(attesa);
+        const std::size_t linee = lineeCorrente(v);
+        std::size_t ultima = 0;
+        for (const std::size_t n : disegni.elementi)
+            if (n > linee) ultima = n;
+        EXPECT_EQ(ultima, attesa.elementi.size());
+        // The picture holds the domain: its 20 meridians, a fifth of the 100.
+        const int dopo = pixelDelColore(v.immagineVista(), v.coloreMeridiani);
+        EXPECT_GT(dopo, prima / 10) << prima;
+        // A turn draws it again from the same scene.
+        voce(v, "MnAmbRotazOrariaPV")->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pixelDelColore(v.immagineVista(), v.coloreMeridiani) > prima / 10; }, 5000));
+    }));
+}
+
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -44,6 +45,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/PosizioneFinestre.h"
 #include "foundations/gui/ComandiVistaOGL.h"
+#include "foundations/gui/TDlgQuadro.h"
 #include "foundations/gui/FDCOGL.h"
 #include "foundations/gui/ImpostaControlli.h"
 #include "foundations/gui/TOpenGLLumoPanel.h"
@@ -71,7 +73,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Finestra = FinestraDominio;
+// The main window of these tests: its notice of a build is the program's
+// box, shown over the viewer, which lets the windows paint while it waits.
+struct Finestra : FinestraDominio {
+    std::unique_ptr<TDlgQuadro> quadro;
+    void mostraNotizia(int chiave, int millisecondi) override {
+        FinestraDominio::mostraNotizia(chiave, millisecondi);
+        if (!quadro) quadro = std::make_unique<TDlgQuadro>(nullptr);
+        quadro->mostraMessaggio(chiave, millisecondi);
+    }
+    void nascondiNotizia() override {
+        FinestraDominio::nascondiNotizia();
+        if (quadro) quadro->hide();
+    }
+};
 
 // The "Trave" job with three combinations, verified by the calculation,
 // saved and opened again as the user opens it.
@@ -877,6 +892,8 @@ TEST_F(VediDominio, OptionsOkRebuildsWithTheNewCounts) {
     EXPECT_EQ(v.numMeridiani, 100);
     EXPECT_EQ(v.coloreSfondo, 0xFFFFFFu);
     EXPECT_EQ(l.costruzioni, 1);
+    const int meridianiPrima = pixelDelColore(v.immagineVista(), v.coloreMeridiani);
+    ASSERT_GT(meridianiPrima, 0);
     rispondi(true);
     EXPECT_TRUE(v.opzioniVisualizzazione());
     EXPECT_EQ(v.numMeridiani, 20);
@@ -884,6 +901,10 @@ TEST_F(VediDominio, OptionsOkRebuildsWithTheNewCounts) {
     EXPECT_EQ(l.costruzioni, 2);
     EXPECT_EQ(l.dominio.righeDominio, 20);
     EXPECT_EQ(l.dominio.colonneDominio, 10);
+    // The picture is the new domain: its 20 meridians are drawn (the build's
+    // notice let the window paint while the grids were empty, and that
+    // scene was kept: the view showed its axes alone).
+    EXPECT_GT(pixelDelColore(v.immagineVista(), v.coloreMeridiani), meridianiPrima / 10);
     ImpostazioniDominio letto;
     letto.fileImpostazioni = v.fileImpostazioni;
     ASSERT_EQ(letto.leggiImpostazioni(), 1);

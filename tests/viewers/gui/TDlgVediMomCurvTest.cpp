@@ -51,6 +51,7 @@
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/viewers/gui/SupportoVisualizzatori.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/CopioneModale.h"
 #include "tests/viewers/SupportoDominio.h"
@@ -63,16 +64,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Pixels of a colour 0x00BBGGRR in the picture.
-int pixelDelColore(const QImage& img, Colore c) {
-    const QRgb atteso = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF;
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xFFFFFF) == atteso) ++n;
-    return n;
-}
 
 std::string leggiFile(const std::string& percorso) {
     std::ifstream f(percorso, std::ios::binary);
