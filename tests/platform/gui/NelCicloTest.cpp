@@ -188,6 +188,9 @@ TEST(NelCiclo, AFailedCheckInsideAWindowsLoopClosesTheWindowsAndEndsTheTest) {
         EXPECT_NE(uscita.find("deliberate failure inside the window's loop"), std::string::npos) << uscita;
         EXPECT_NE(uscita.find("[  FAILED  ] NelCiclo."), std::string::npos) << uscita;
         EXPECT_NE(uscita.find("[ closing  ]"), std::string::npos) << uscita;
+        // The closing is no fault of its own under the sanitizers.
+        EXPECT_EQ(uscita.find("Sanitizer:"), std::string::npos) << uscita;
+        EXPECT_EQ(uscita.find("runtime error:"), std::string::npos) << uscita;
         bool visibile = false;
         const std::vector<int> ms = ritorni(e.uscita, &visibile);
         EXPECT_EQ(ms.size(), c.finestre) << uscita;
