@@ -277,7 +277,7 @@ TEST_F(StradaImportSegni, ATypographicMinusIsReadAsTheMinusOrTheFileIsRefusedNam
 // types the text there as key events (an input method's, for characters no
 // key has) and presses OK; a refused OK is followed by Cancel.
 void digitaNellaGriglia(FinestraImport& w, const std::string& utf8) {
-    nelModale([&w, utf8] {
+    nelModale([utf8] {
         auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         GrigliaStringhe* g = d->Griglia[0];
