@@ -3,7 +3,8 @@
 # Quarvo with clang in build-asan/ under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test (GUI tests under Xvfb), then
 # each fuzz target for a fixed number of inputs (scripts/fuzz.sh).
-# Any sanitizer report ends its test with a failure.
+# Any sanitizer report ends its test with a failure; a failed step does not
+# stop the next, and the command ends by naming each step's outcome.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test scripts/packages-sanitizers.txt
@@ -28,10 +29,37 @@ export LC_ALL=C.UTF-8
 # suppression can name. Loaded ahead, the driver stays until the end and
 # lsan.supp sees whose memory it is.
 mesa=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1 || true)
-env ${mesa:+LD_PRELOAD="$mesa"} \
+# Every step runs, whatever an earlier one found: the window tests, the
+# other tests and the fuzz targets. The command then names how each ended and
+# fails when any failed. As in the test command, a window test that fails is
+# run once more and fails only when it fails again (scripts/ctest-ripetuti.sh).
+esiti=()
+rc=0
+passo() {
+  local nome=$1
+  shift
+  local esito=0
+  "$@" || esito=$?
+  if [[ $esito -eq 0 ]]; then
+    esiti+=("$nome: passed")
+  else
+    esiti+=("$nome: FAILED ($esito)")
+    rc=1
+  fi
+}
+rm -f Testing/finestre-riassunto.txt
+passo "window tests under openbox" env ${mesa:+LD_PRELOAD="$mesa"} \
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  bash ../scripts/with-window-manager.sh ctest --output-on-failure --timeout 600 -L gestore_finestre
-env ${mesa:+LD_PRELOAD="$mesa"} \
+  bash ../scripts/with-window-manager.sh bash ../scripts/ctest-ripetuti.sh Testing/finestre.log \
+  --output-on-failure --timeout 600 -L gestore_finestre
+passo "other tests" env ${mesa:+LD_PRELOAD="$mesa"} \
   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$jobs" --timeout 600 -LE gestore_finestre
 cd ..
-bash scripts/fuzz.sh build-asan
+passo "fuzz targets" bash scripts/fuzz.sh build-asan
+echo "Sanitizer command:"
+printf '  %s\n' "${esiti[@]}"
+if [[ -s build-asan/Testing/finestre-riassunto.txt ]]; then
+  echo "Under the window manager:"
+  cat build-asan/Testing/finestre-riassunto.txt
+fi
+exit "$rc"

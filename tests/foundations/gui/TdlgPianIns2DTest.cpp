@@ -9,6 +9,7 @@
 #include "foundations/FDC.h"
 #include "foundations/gui/TdlgPianIns2D.h"
 #include "tests/foundations/TelaProva.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(TdlgPianIns2D, ShowsAndTakesBackTheGridValues) {
 
 // Types a grid step of 5 in the dialog that is about to open and closes it.
 void rispondiConPasso5(bool accetta) {
-    QTimer::singleShot(0, [accetta] {
+    nelModale([accetta] {
         auto* d = qobject_cast<TdlgPianIns2D*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         d->EditPassoGri->setText("5");

@@ -42,6 +42,7 @@
 #include "tests/support/gui/AltroSchermo.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/GestoreFinestre.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool attendi(const std::function<bool()>& condizione) {
 
 // Runs `azione` on the modal dialog once its loop runs and it is mapped.
 void sulModale(const std::function<void(QDialog*)>& azione) {
-    QTimer::singleShot(0, [azione] {
+    nelModale([azione] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         (void)QTest::qWaitForWindowExposed(d);

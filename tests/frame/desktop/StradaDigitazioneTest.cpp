@@ -29,6 +29,7 @@
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/GestoreFinestre.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
     FinestraDati& w = l.w;
     ASSERT_TRUE(attivaFinestra(w));
     bool aperto = false;
-    QTimer::singleShot(0, [&] {
+    nelModale([&] {
         auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         aperto = true;

@@ -31,6 +31,7 @@
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace fs = std::filesystem;
 
@@ -181,7 +182,7 @@ TEST(ConfigQuarvoAvvio, GridDialogRefusesWhatTheConfigurationCannotKeep) {
         {&TdlgPianIns2D::EditPassoSnap, "0", "''Passo snap :''"},
     };
     std::vector<std::string> rifiutati;
-    QTimer::singleShot(0, [&] {
+    nelModale([&] {
         auto* d = dynamic_cast<TdlgPianIns2D*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         for (const Caso& c : casi) {

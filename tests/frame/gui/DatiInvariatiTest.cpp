@@ -17,6 +17,7 @@
 #include "foundations/Unita.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct Finestra : FinestraProva {
 template <class D>
 std::shared_ptr<bool> rispondiOk(std::function<void(D&)> modifica) {
     auto aperto = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [aperto, modifica] {
+    nelModale([aperto, modifica] {
         auto* d = dynamic_cast<D*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         *aperto = true;

@@ -39,6 +39,7 @@
 #include "platform/gui/GruppoRadio.h"
 #include "foundations/gui/Testo.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ TEST(TDlgRotOrig, CancelChangesNothingAndHelpOpensItsContext) {
     } f;
     DatiCad d(&f, 1);
     const DatiCad prima = d;
-    QTimer::singleShot(0, [] {
+    nelModale([] {
         auto* dlg = qobject_cast<TDlgRotOrig*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
         dlg->ButtonHelp->click();

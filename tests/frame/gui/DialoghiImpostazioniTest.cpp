@@ -41,6 +41,7 @@
 #include "foundations/gui/Testo.h"
 #include "reports/ImpostazioniRelazione.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ std::vector<char> byteFile(const std::string& percorso) {
 
 // Runs `azione` on the modal dialog once its loop has started.
 void sulDialogoModale(std::function<void(QWidget*)> azione) {
-    QTimer::singleShot(0, [azione] {
+    nelModale([azione] {
         QWidget* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
         azione(w);

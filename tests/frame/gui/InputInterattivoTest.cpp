@@ -21,6 +21,7 @@
 #include "platform/gui/GestoreBarre.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ struct Banco {
         return {px, py};
     }
     // Runs f as soon as the request waits for the user.
-    static void poi(std::function<void()> f) { QTimer::singleShot(0, std::move(f)); }
+    static void poi(std::function<void()> f) { nelCiclo(0, std::move(f)); }
     void clic(double x, double y, Qt::MouseButton b = Qt::LeftButton) {
         const QPoint p = pixel(x, y);
         QTest::mouseMove(w.PaintBox1, p);

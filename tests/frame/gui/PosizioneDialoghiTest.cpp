@@ -12,6 +12,7 @@
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/GestoreFinestre.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct Prova {
     // The frame of the rotation dialog the rotation command opens (cancelled).
     QRect rotazione() {
         QRect r;
-        QTimer::singleShot(0, [&r] {
+        nelModale([&r] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             // As the user sees it: framed by the window manager when there is one.

@@ -21,6 +21,7 @@
 #include "platform/gui/GruppoRadio.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace fs = std::filesystem;
 
@@ -213,7 +214,7 @@ TEST(ProgrammiEsterni, TypedProgramPathsAreStartedAsThemselves) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.percorso);
         r.boxes.clear();
-        QTimer::singleShot(0, [&c] {
+        nelModale([&c] {
             auto* dlg = qobject_cast<TDlgConfQvoDrv*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             dlg->RadioEdit->voce(1)->click();

@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QScreen>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <QWindow>
 #include <fstream>
 #include <functional>
@@ -31,6 +31,7 @@
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace fs = std::filesystem;
 
@@ -293,7 +294,7 @@ class FinestraSoll : public FinestraProva {
 // Opens the loads editor through its menu item; `azione` runs on it, then OK.
 QRect apriSollecitazioni(FinestraSoll& w, const std::function<void(QDialog*)>& azione) {
     QRect vista;
-    QTimer::singleShot(0, [&] {
+    nelModale([&] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         vista = d->geometry();

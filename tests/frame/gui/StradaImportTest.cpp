@@ -36,6 +36,7 @@
 #include "tests/support/ProgettoDosProva.h"
 #include "tests/support/SegniProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace fs = std::filesystem;
 
@@ -85,11 +86,11 @@ bool importaNellEditore(FinestraImport& w, const std::string& file, bool csp,
                         std::function<void(TDlgImportSoll&)> imposta = {}) {
     w.file.push_back(file);
     bool aperto = false;
-    QTimer::singleShot(0, [&] {
+    nelModale([&] {
         auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         aperto = true;
-        QTimer::singleShot(0, [imposta] {
+        nelModale([imposta] {
             auto* s = dynamic_cast<TDlgImportSoll*>(QApplication::activeModalWidget());
             ASSERT_NE(s, nullptr);
             if (imposta) imposta(*s);
@@ -277,7 +278,7 @@ TEST_F(StradaImportSegni, ATypographicMinusIsReadAsTheMinusOrTheFileIsRefusedNam
 // types the text there as key events (an input method's, for characters no
 // key has) and presses OK; a refused OK is followed by Cancel.
 void digitaNellaGriglia(FinestraImport& w, const std::string& utf8) {
-    QTimer::singleShot(0, [&w, utf8] {
+    nelModale([utf8] {
         auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         GrigliaStringhe* g = d->Griglia[0];
@@ -289,8 +290,21 @@ void digitaNellaGriglia(FinestraImport& w, const std::string& utf8) {
         QWidget* sotto = g->viewport()->childAt(punto);
         if (sotto == nullptr) sotto = g->viewport();
         QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(g->viewport(), punto));
+        // The keys go to the cell the click gave the dialog's focus, read
+        // once it has it: the dialog's own focus, which needs no active
+        // window (the application's focus widget is none until the display
+        // gives the dialog the keyboard, late on a loaded machine).
+        QWidget* cella = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                cella = d->focusWidget();
+                return cella != nullptr && (cella == g || g->isAncestorOf(cella));
+            },
+            kAttesaModaleMs))
+            << "the click on the cell gave the focus to "
+            << (cella != nullptr ? cella->metaObject()->className() : "nothing");
         for (const QChar c : QString::fromUtf8(utf8.c_str())) {
-            QWidget* cella = QApplication::focusWidget();
+            cella = d->focusWidget();
             ASSERT_NE(cella, nullptr);
             const int tasto = c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown;
             QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier, QString(c));

@@ -15,6 +15,7 @@
 #include "platform/gui/CampioneColore.h"
 #include "platform/gui/GruppoRadio.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct SfondoCadSalvato {
 
 // Runs `azione` on the modal dialog once its loop has started.
 void sulDialogoModale(std::function<void(QWidget*)> azione) {
-    QTimer::singleShot(0, [azione] {
+    nelModale([azione] {
         QWidget* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
         azione(w);

@@ -21,6 +21,7 @@
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/RisultatiProva.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(VistaRisultati, ResultsCommandPaintsTheOverlayWhileItsWindowIsOpen) {
     int modoDurante = 0;
     QImage quadro;
     std::vector<QString> testi;
-    QTimer::singleShot(0, [&] {
+    nelModale([&] {
         auto* d = dynamic_cast<TDlgOutTens*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         modoDurante = w.modoVista;

@@ -30,12 +30,13 @@
 #include "tests/materials/SupportoMateriali.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AttivaFinestra.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
 // Runs `azione` on the modal dialog once its loop has started.
 void sulDialogoModale(std::function<void(QWidget*)> azione) {
-    QTimer::singleShot(0, [azione] {
+    nelModale([azione] {
         QWidget* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
         azione(w);

@@ -24,6 +24,7 @@
 #include "tests/model/ImmagineByte.h"
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ struct ProgImport : ProgGenBase {
 
 // Answers the import settings dialog when it shows: sets it up, then OK (or Cancel).
 void rispondiImpostazioni(std::function<void(TDlgImportSoll&)> imposta, bool ok = true) {
-    QTimer::singleShot(0, [imposta, ok] {
+    nelModale([imposta, ok] {
         auto* d = dynamic_cast<TDlgImportSoll*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         if (imposta) imposta(*d);

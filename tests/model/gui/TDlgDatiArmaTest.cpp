@@ -18,6 +18,7 @@
 #include "model/gui/TDlgDatiArma.h"
 #include "platform/gui/GruppoRadio.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -405,7 +406,7 @@ TEST(TDlgDatiArma, NoTransverseReinforcementDisablesItsGroups) {
 TEST(TDlgDatiArma, ModalRunGivesOneForOkAndTwoForEscape) {
     Prova p;
     for (auto [tasto, atteso] : {std::pair{Qt::Key_Return, 1}, std::pair{Qt::Key_Escape, 2}}) {
-        QTimer::singleShot(0, [tasto = tasto] {
+        nelModale([tasto = tasto] {
             auto* dlg = dynamic_cast<TDlgDatiArma*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             dlg->EditCopriferro->setText("3.1");

@@ -18,6 +18,7 @@
 #include "foundations/gui/Testo.h"
 #include "tests/model/gui/ProvaOpzioni.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -370,7 +371,7 @@ TEST(TDlgDatiOpzioni, CodeOutsideTheItalianOnesIsKeptAndReported) {
 TEST(TDlgDatiOpzioni, ModalRunGivesOneForOkAndTwoForEscape) {
     Prova p;
     for (auto [tasto, atteso] : {std::pair{Qt::Key_Return, 1}, std::pair{Qt::Key_Escape, 2}}) {
-        QTimer::singleShot(0, [tasto = tasto] {
+        nelModale([tasto = tasto] {
             auto* dlg = dynamic_cast<TDlgDatiOpzioni*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             dlg->CheckBoxflagTrasDiag->setChecked(!dlg->CheckBoxflagTrasDiag->isChecked());

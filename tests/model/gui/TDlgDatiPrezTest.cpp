@@ -13,6 +13,7 @@
 #include "model/gui/TDlgDatiPrez.h"
 #include "foundations/gui/Testo.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct Prova {
 
 // Answers the currency dialog that the next modal loop opens.
 void rispondiValuta(const QString& testo, bool ok, const QString& presente = QString::fromUtf8("\u20AC")) {
-    QTimer::singleShot(0, [testo, ok, presente] {
+    nelModale([testo, ok, presente] {
         auto* dlg = dynamic_cast<TDlgInputUM*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->Edit1->text(), presente);
@@ -160,7 +161,7 @@ TEST(TDlgDatiPrez, NewCurrencyRelabelsAndWritesTheConfigurationOnly) {
 TEST(TDlgDatiPrez, ModalRunGivesOneForOkAndTwoForEscape) {
     Prova p;
     for (auto [tasto, atteso] : {std::pair{Qt::Key_Return, 1}, std::pair{Qt::Key_Escape, 2}}) {
-        QTimer::singleShot(0, [tasto = tasto] {
+        nelModale([tasto = tasto] {
             auto* dlg = dynamic_cast<TDlgDatiPrez*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             dlg->Edit[0]->setText("130");

@@ -30,6 +30,7 @@
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -431,7 +432,7 @@ TEST(TDlgInputDatiSez, GridButtonOpensTheGridDialogAndWritesTheViewFile) {
     p.scegliTipo(TipoForma::Generica);
     const QPoint prima = p.dlg.pos();
     bool visto = false;
-    QTimer::singleShot(0, [&] {
+    nelModale([&] {
         auto* d = QApplication::activeModalWidget();
         ASSERT_NE(d, nullptr);
         visto = true;

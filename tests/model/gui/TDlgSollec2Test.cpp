@@ -36,6 +36,7 @@
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
 #include "tests/support/gui/GestoreFinestre.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -676,7 +677,7 @@ TEST(TDlgSollec2, DeletingAllInAllowableStressesAsksYesNo) {
 
 // Answers the choice of the sets to clear that the next modal loop opens.
 void rispondiEliminaTutte(int voce, bool ok, QString* testoVoce0) {
-    QTimer::singleShot(0, [=] {
+    nelModale([=] {
         auto* d = dynamic_cast<TDlgSelezEliminaTut*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), "Elimina combinazioni");
@@ -804,7 +805,7 @@ TEST(TDlgSollec2, MainWindowOpensItOnTheSetsOfTheMethod) {
         edizione = c.ed;
         int pagine = 0;
         QString scheda;
-        QTimer::singleShot(0, [&] {
+        nelModale([&] {
             auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             for (int k = 0; k < 4; ++k) pagine += d->PageControl1->isTabVisible(k) ? 1 : 0;
@@ -877,7 +878,7 @@ void premi(QWidget& finestra, Qt::Key tasto, Qt::KeyboardModifiers con = Qt::NoM
 // the mouse; the sets in the job afterwards.
 void apriEBatti(TQuarvo2& w, const std::function<void(TDlgSollec2&)>& utente) {
     bool aperto = false;
-    QTimer::singleShot(0, [&] {
+    nelModale([&] {
         auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         aperto = true;

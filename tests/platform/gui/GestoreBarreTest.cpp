@@ -10,6 +10,7 @@
 
 #include "platform/gui/GestoreBarre.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(GestoreBarre, CustomisationShowsAndHidesTheTitledBars) {
     Finestra f;
     bool aiuto = false;
     int caselle = 0;
-    QTimer::singleShot(0, [&caselle] {
+    nelModale([&caselle] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         const auto lista = d->findChildren<QCheckBox*>();

@@ -23,6 +23,7 @@
 #include "foundations/gui/BoxMessaggi.h"
 #include "platform/gui/TraduzioniQt.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ QString senzaAcceleratore(QString s) {
 // The buttons of the question that the box about to open shows; answers Cancel.
 QStringList pulsantiDellaDomanda(unsigned flags) {
     QStringList testi;
-    QTimer::singleShot(0, [&testi] {
+    nelModale([&testi] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         for (QAbstractButton* b : box->buttons()) testi << senzaAcceleratore(b->text());

@@ -8,9 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/gui/NelCiclo.h"
+
 // What the user does in the windows, one step per modal window as it comes
 // up: each step waits for the modal window it recognises and acts on it from
-// a fresh event, so that a window the step opens runs its own loop.
+// a fresh event, so that a window the step opens runs its own loop. A step
+// whose check fails closes the windows (nelCiclo).
 class CopioneModale {
   public:
     struct Passo {
@@ -31,7 +34,7 @@ class CopioneModale {
         if (!w || !passi[prossimo].pronto(w)) return;
         auto azione = passi[prossimo].azione;
         ++prossimo;
-        QTimer::singleShot(0, w, [w, azione] { azione(w); });
+        nelCiclo(0, w, [w, azione] { azione(w); });
     }
     std::vector<Passo> passi;
     std::size_t prossimo = 0;

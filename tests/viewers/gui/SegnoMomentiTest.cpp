@@ -17,6 +17,7 @@
 #include "tests/support/ImpostaUnita.h"
 #include "tests/support/TestEnv.h"
 #include "viewers/VistaDominio.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(SegnoMomenti, TheViewerShowsMxAndMyWithTheSignsTypedInTheGrid) {
     ASSERT_TRUE(w.nuovoLavoroSalvato(lavoro));
     w.sollSlu->numComb = 0;
     bool aperto = false;
-    QTimer::singleShot(0, [&] {
+    nelModale([&] {
         auto* d = dynamic_cast<TDlgSollec2*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         aperto = true;

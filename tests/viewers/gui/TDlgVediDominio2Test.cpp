@@ -68,6 +68,7 @@
 #include "viewers/gui/ComandiVisualizzatori.h"
 #include "viewers/gui/TDlgParamVisibDom.h"
 #include "viewers/gui/TDlgVediDominio2.h"
+#include "tests/support/gui/NelCiclo.h"
 
 namespace fs = std::filesystem;
 
@@ -875,9 +876,9 @@ TEST_F(VediDominio, OptionsOkRebuildsWithTheNewCounts) {
     TDlgVediDominio2 v(l.contestoVisualizzatori(), nullptr);
     ASSERT_TRUE(mostra(v));
     const auto rispondi = [&](bool ok) {
-        QTimer::singleShot(0, [ok] {
+        nelModale([ok] {
             auto* d = dynamic_cast<TDlgParamVisibDom*>(QApplication::activeModalWidget());
-            if (d == nullptr) return;
+            ASSERT_NE(d, nullptr);
             d->EditNumMeridiani->setText(QStringLiteral("20"));
             d->EditSuddCampi->setText(QStringLiteral("10"));
             d->ButtonPredNeroClick();
