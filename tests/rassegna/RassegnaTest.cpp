@@ -128,7 +128,10 @@ constexpr std::size_t kSemiPerRegola = 8;
 // row's bar at one bottom corner counted along the bottom and its mirror
 // along the side face, so that one face alone read its bars too far apart
 // for the torsion and took a bar, the same face in the mirrored twin
-// (101580).
+// (101580); an allowable-stress column design that laid more than the
+// largest steel, 145.02 cm2 against 6 % of 2372 cm2, and wrote its results
+// with that check failed instead of giving up as a limit-state design does
+// (101909).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
@@ -136,7 +139,7 @@ constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     1123, 2122, 2509, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
     100210, 100243, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
     200023, 200044, 200053, 200081, 200231, 200345, 200366, 200381, 200383, 200532, 507, 1266,
-    100971, 2796, 1371, 2085, 3405, 696, 1693, 101580};
+    100971, 2796, 1371, 2085, 3405, 696, 1693, 101580, 101909};
 
 // Designs whose combinations come with their mirror images across both
 // axes: a rectangle, a box, a C and an L of equal legs, the C and the L
