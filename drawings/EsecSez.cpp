@@ -155,7 +155,8 @@ int EsecSez::esegui() {
 
 std::vector<DisSez::LegaturaPosata> EsecSez::legatureSenzaCoppia(double passoStaffe, std::uint8_t legatureSismiche,
                                                                  double passoLegatureSismico,
-                                                                 std::vector<int>* senzaStaffaAnima) {
+                                                                 std::vector<int>* senzaStaffaAnima,
+                                                                 std::vector<int>* attraversate) {
     if (!lavoro.formaSez || !lavoro.ferri || !lavoro.datiArma || !lavoro.datiCad) return {};
     // A drawing of its own: the job's drawing keeps its figures and styles,
     // and the schedule the quantities of the last drawing.
@@ -164,6 +165,7 @@ std::vector<DisSez::LegaturaPosata> EsecSez::legatureSenzaCoppia(double passoSta
     DisSez s(proprietario, d.listaLinee(), d.listaQuote(), d.listaCerchi(), d.listaArchi());
     disegnaSezione(s, passoStaffe, legatureSismiche, passoLegatureSismico, false);
     if (senzaStaffaAnima) *senzaStaffaAnima = s.barreSenzaStaffaAnima;
+    if (attraversate) *attraversate = s.barreAttraversate;
     return ::legatureSenzaCoppia(s.legaturePosate);
 }
 

@@ -173,10 +173,13 @@ class EsecSez : public EsecBase {
     // own (legatureSenzaCoppia): the drawing's own layout, made apart in a
     // drawing of its own. Empty without ties. With senzaStaffaAnima, also
     // the bars (0-based) in the way of every web stirrup that could hold the
-    // web's bars, for which the drawing lays no web stirrup.
+    // web's bars, for which the drawing lays no web stirrup; with
+    // attraversate, the bars (0-based) a stirrup the drawing lays runs
+    // through.
     std::vector<DisSez::LegaturaPosata> legatureSenzaCoppia(double passoStaffe, std::uint8_t legatureSismiche,
                                                             double passoLegatureSismico,
-                                                            std::vector<int>* senzaStaffaAnima = nullptr);
+                                                            std::vector<int>* senzaStaffaAnima = nullptr,
+                                                            std::vector<int>* attraversate = nullptr);
 
   private:
     // The drawing emptied, with the construction drawing's layers and text

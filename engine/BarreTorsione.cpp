@@ -59,10 +59,16 @@ BarreTorsione esaminaBarreTorsione(std::span<const PuntoSez> contorno, double ri
         const PuntoSez a = l.punti[static_cast<std::size_t>(j)], b = l.punti[static_cast<std::size_t>(j + 1)];
         l.lunghezza += std::hypot(b.x - a.x, b.y - a.y);
     }
-    // Each bar's place along the line (the first side whose band holds it)
-    // and the sides whose band holds it.
+    // Each bar's place along the line and the sides whose band holds it. A
+    // bar in the bands of two sides (a bar of an inner row near a corner, a
+    // few cm from one side's line and on the other's) takes its place along
+    // the side whose line it stands nearest, the first of equal ones: taken
+    // along the first side in the line's order, the bar of a bottom's second
+    // row at a left corner counted for the bottom, its mirror at the right
+    // corner for the right face, and the left face alone was found too
+    // sparse (the same face in the job drawn mirrored).
     const std::size_t nf = std::min(barre.size(), aree.size());
-    std::vector<double> posto(nf, -1.0);
+    std::vector<double> posto(nf, -1.0), scartoPosto(nf, 0.0);
     std::vector<char> nellaFascia(nf * static_cast<std::size_t>(m), 0);
     for (int j = 0; j < m; ++j) {
         const PuntoSez a = l.punti[static_cast<std::size_t>(j)], b = l.punti[static_cast<std::size_t>(j + 1)];
@@ -77,7 +83,10 @@ BarreTorsione esaminaBarreTorsione(std::span<const PuntoSez> contorno, double ri
             if (s < -rientro - kOltreEstremo || s > ls + rientro + kOltreEstremo || d < -rientro || d >= fascia)
                 continue;
             nellaFascia[k * static_cast<std::size_t>(m) + static_cast<std::size_t>(j)] = 1;
-            if (posto[k] < 0.0) posto[k] = l.inizio[static_cast<std::size_t>(j)] + std::clamp(s, 0.0, ls);
+            if (posto[k] < 0.0 || std::fabs(d) < scartoPosto[k] - kDistanzeUguali) {
+                posto[k] = l.inizio[static_cast<std::size_t>(j)] + std::clamp(s, 0.0, ls);
+                scartoPosto[k] = std::fabs(d);
+            }
         }
     }
     for (std::size_t k = 0; k < nf; ++k)

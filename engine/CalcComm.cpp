@@ -88,6 +88,17 @@ void CalcComm::lasciaSegnoRidimensiona() const {
     if (!cartellaProgramma.empty()) creaFileVuoto((std::filesystem::path(cartellaProgramma) / "ridimens.ver").string());
 }
 
+void CalcComm::diciOltreArmaturaMassima() const {
+    // A design that would need more longitudinal steel than the code's
+    // largest amount, and the member named in it.
+    constexpr int kChiaveOltreArmaturaMassima = 32646;
+    constexpr int kChiaveTrave = 32647;
+    constexpr int kChiavePilastro = 32648;
+    const RisulSez2& r = *risultati;
+    errore(kChiaveOltreArmaturaMassima, testoMessaggio(r.trave == 1 ? kChiaveTrave : kChiavePilastro),
+           armaturaOltreMassima, armaturaMassima, 100.0 * armaturaMassima / r.areaCls);
+}
+
 void CalcComm::preparaTabelleLati() {
     const auto n = static_cast<std::size_t>(std::max(numLati, 0));
     tabLato.assign(n, std::vector<PuntoSez>(kPuntiTabLato, kPuntoTabLato));

@@ -56,6 +56,13 @@ class CalcComm : public ParametriCalcComm {
     // A design that found the section unfit leaves the empty marker
     // "ridimens.ver" in the program folder (none when the run has none).
     void lasciaSegnoRidimensiona() const;
+    // The steel of the last check that found more than the largest amount
+    // (esitoArmLong -2), and that amount (cm2): the reason a design gives up.
+    double armaturaOltreMassima = 0.0;
+    double armaturaMassima = 0.0;
+    // Says why a design gave up at the largest steel (32646): the member, the
+    // steel it reached and the code's largest amount.
+    void diciOltreArmaturaMassima() const;
     void numeroLegature();
     void armaturaMinima();
     int primoSchema();

@@ -205,10 +205,6 @@ class CalcSl : public CalcComm, public ParametriCalcSl {
     int verifArmaLongPilas();
     int verifArmaTrave();
     int verifArmaTraveACI();
-    // The steel of the last check that found more than the largest amount
-    // (esitoArmLong -2), and that amount (cm2): the reason a design gives up.
-    double armaturaOltreMassima = 0.0;
-    double armaturaMassima = 0.0;
     // Outline and bars in axes through origine turned by theta.
     void geometriaRuotata(PuntoSez origine, double theta, std::vector<PuntoSez>& contorno,
                           std::vector<PuntoSez>& barre) const;

@@ -36,11 +36,6 @@ constexpr int kMaxCampo2 = 7;
 constexpr double kMinimaArmaturaTorsione = 0.1;
 // The rules hold no available diameter.
 constexpr int kChiaveSenzaDiametri = 29620;
-// A design that would need more longitudinal steel than the code's largest
-// amount, and the member named in it.
-constexpr int kChiaveOltreArmaturaMassima = 32646;
-constexpr int kChiaveTrave = 32647;
-constexpr int kChiavePilastro = 32648;
 
 
 }  // namespace
@@ -392,10 +387,7 @@ int CalcSl::progettaArmatura() {
     }
     // Given up at the largest steel: the reason, not a search that did not
     // converge. The job's bars are put back by the caller.
-    if (primoRiuscito && esito == 0 && r.esitoArmLong == -2 && armaturaMassima > 0.0)
-        errore(kChiaveOltreArmaturaMassima, r.trave == 1 ? testoMessaggio(kChiaveTrave)
-                                                         : testoMessaggio(kChiavePilastro),
-               armaturaOltreMassima, armaturaMassima, 100.0 * armaturaMassima / r.areaCls);
+    if (primoRiuscito && esito == 0 && r.esitoArmLong == -2 && armaturaMassima > 0.0) diciOltreArmaturaMassima();
     if (primoRiuscito && esito != 0 && r.fattSicurezza >= 1.0) verifInversioneTaglio();
     if (r.sezioneNonAdattaTaglioTorsione() || r.esitoSforzoSismico < 1) {
         lasciaSegnoRidimensiona();

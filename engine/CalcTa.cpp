@@ -232,8 +232,11 @@ int CalcTa::verifArmaLongPilas() {
     int esito = 1;
     if (as < kQuotaCompressione * r.nCompMax / (tensAmmClsRid * coeffCompCentrata) || as < minimo)
         esito = -1;
-    else if (as > massimo)
+    else if (as > massimo) {
         esito = -2;
+        armaturaOltreMassima = as;
+        armaturaMassima = massimo;
+    }
     if (nf > 0 && diametroDaArea(*std::min_element(areeFerri, areeFerri + nf)) < kDiamMinPilastro) esito = -3;
     if (nf < (formaTonda(tipoForma) ? kBarreMinTondo : kBarreMinPilastro)) esito = -4;
     return esito;

@@ -62,6 +62,14 @@ class CalcTa : public CalcComm {
 
     // --- design loop ---
     int verificheProgetto(std::vector<double>& valori);
+    // The design loop from the bars laid: 1 converged, 0 at the largest
+    // steel of a column (esitoArmLong -2) or not converged, <= 0 from the
+    // bar-design operations. Every quantum goes to all sides when
+    // tuttiILati, as a limit-state design's second try does.
+    int cicloProgetto(bool tuttiILati);
+    // Empties the job's bars and lays the minimum reinforcement and the
+    // first layout; the first layout's result.
+    int primaDisposizione();
     int verificheTaglioTorsProgetto(double areaPerimetrale, const std::vector<double>& valori);
     int aggiungiFerriStrategia(int strategia, int& lato);
     int latoPiuTeso() const;

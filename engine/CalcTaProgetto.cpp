@@ -168,76 +168,91 @@ int CalcTa::sceltaStrategia(int& flagCls, int& flagPilastro) const {
     return kNessuna;
 }
 
-int CalcTa::progettaArmatura() {
-    RisulSez2& r = *risultati;
-    const SpecchiDelProgetto specchi(*this);
+int CalcTa::primaDisposizione() {
     for (int k = 0; k < kMaxFerri; ++k) {
         posFerri[k] = PuntoSez{};
         areeFerri[k] = 0.0;
     }
     *numFerri = 0;
     armaturaMinima();
-    int risultato = primoSchema();
-    if (risultato > 0) {
-        std::vector<double> valori;
-        int flagCls = 1, flagPilastro = 1;
-        double areaPerimetrale = 0.0;
-        // Every iteration adds bars; a design that has not settled after this
-        // many has not converged.
-        risultato = 0;
-        for (int iterazione = 0; iterazione < maxIterazioniProgetto; ++iterazione) {
-            verificheProgetto(valori);
-            int strategia = sceltaStrategia(flagCls, flagPilastro);
-            int lato = 0;
-            const int a = aggiungiFerriStrategia(strategia, lato);
-            if (a <= 0) {
-                risultato = a;
-                break;
+    return primoSchema();
+}
+
+int CalcTa::cicloProgetto(bool tuttiILati) {
+    RisulSez2& r = *risultati;
+    std::vector<double> valori;
+    int flagCls = 1, flagPilastro = 1;
+    double areaPerimetrale = 0.0;
+    // A quantum meant for one side: on that side, or on all of them.
+    const auto aggiungi = [&](int lato) { return tuttiILati ? aggiungiFerriTuttiLati() : aggiungiFerriLato(lato, true, true, 1.0f); };
+    // Every iteration adds bars; a design that has not settled after this
+    // many has not converged.
+    for (int iterazione = 0; iterazione < maxIterazioniProgetto; ++iterazione) {
+        // A column beyond the largest steel: more steel cannot mend it.
+        if (verificheProgetto(valori) == 0) return 0;
+        int strategia = sceltaStrategia(flagCls, flagPilastro);
+        int lato = 0;
+        const int a = tuttiILati && strategia != kNessuna ? aggiungiFerriTuttiLati()
+                                                          : aggiungiFerriStrategia(strategia, lato);
+        if (a <= 0) return a;
+        if (strategia == kNessuna) {
+            const BarreTorsione barre = barreTorsione();
+            areaPerimetrale = barre.area;
+            r.esitoTorsione = r.esitoArmTorsione = 1;
+            r.tauTors = r.tensAccTot = 0.0;
+            for (int j = 0; j < soll->numComb; ++j) {
+                const auto k = static_cast<std::size_t>(j);
+                if (soll->conTorsione && std::fabs(soll->mt[k]) > kAzioneMinima)
+                    verificaTorsione(j, areaPerimetrale, k < valori.size() ? valori[k] : 0.0);
             }
-            if (strategia == kNessuna) {
-                const BarreTorsione barre = barreTorsione();
-                areaPerimetrale = barre.area;
-                r.esitoTorsione = r.esitoArmTorsione = 1;
-                r.tauTors = r.tensAccTot = 0.0;
-                for (int j = 0; j < soll->numComb; ++j) {
-                    const auto k = static_cast<std::size_t>(j);
-                    if (soll->conTorsione && std::fabs(soll->mt[k]) > kAzioneMinima)
-                        verificaTorsione(j, areaPerimetrale, k < valori.size() ? valori[k] : 0.0);
+            if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.alMin > kAlMinimo) {
+                int latoAggiunta = 0;
+                if (*numFerri <= 0)
+                    latoAggiunta = 1;
+                else if (!barre.contate.empty() && barre.distanzaEccessiva())
+                    latoAggiunta = latoSezioneDiTorsione(barre.latoDistanza);
+                else if (r.esitoArmTorsione == -4)
+                    latoAggiunta = latoSezioneDiTorsione(barre.latoDistanzaUltimo);
+                if (latoAggiunta != 0) {
+                    const int b = aggiungi(latoAggiunta);
+                    if (b <= 0) return b;
+                    strategia = kTorsione;
                 }
-                if ((r.combTaglioTorsione != 0 || r.combTorsione != 0) && r.alMin > kAlMinimo) {
-                    int latoAggiunta = 0;
-                    if (*numFerri <= 0)
-                        latoAggiunta = 1;
-                    else if (!barre.contate.empty() && barre.distanzaEccessiva())
-                        latoAggiunta = latoSezioneDiTorsione(barre.latoDistanza);
-                    else if (r.esitoArmTorsione == -4)
-                        latoAggiunta = latoSezioneDiTorsione(barre.latoDistanzaUltimo);
-                    if (latoAggiunta != 0) {
-                        const int b = aggiungiFerriLato(latoAggiunta, true, true, 1.0f);
-                        if (b <= 0) {
-                            risultato = b;
-                            break;
-                        }
-                        strategia = kTorsione;
-                    }
-                }
-            }
-            if (strategia == kNessuna && verificaTranciamento() == 0) {
-                strategia = kTuttiLati;
-                const int b = aggiungiFerriTuttiLati();
-                if (b <= 0) {
-                    risultato = b;
-                    break;
-                }
-            }
-            if (strategia == kNessuna) {
-                verificheTaglioTorsProgetto(areaPerimetrale, valori);
-                calcStaffe_();
-                risultato = 1;
-                break;
             }
         }
+        if (strategia == kNessuna && verificaTranciamento() == 0) {
+            strategia = kTuttiLati;
+            const int b = aggiungiFerriTuttiLati();
+            if (b <= 0) return b;
+        }
+        if (strategia == kNessuna) {
+            verificheTaglioTorsProgetto(areaPerimetrale, valori);
+            calcStaffe_();
+            return 1;
+        }
     }
+    return 0;
+}
+
+int CalcTa::progettaArmatura() {
+    RisulSez2& r = *risultati;
+    const SpecchiDelProgetto specchi(*this);
+    int risultato = primaDisposizione();
+    const bool primoRiuscito = risultato > 0;
+    if (primoRiuscito) {
+        risultato = cicloProgetto(false);
+        // Bars piled on one side up to the largest steel: from the first
+        // layout again, every side growing alike, as the limit-state design
+        // does before it gives up. A circle's quanta go all round it already.
+        if (risultato == 0 && r.trave == 0 && r.esitoArmLong == -2 && !formaTonda(tipoForma) &&
+            primaDisposizione() > 0)
+            risultato = cicloProgetto(true);
+    }
+    // Given up at the largest steel, as the limit-state design: the reason,
+    // and the job's bars put back by the caller. The stresses the loop
+    // checked never ask for less steel, so it would only lay more.
+    if (primoRiuscito && risultato == 0 && r.trave == 0 && r.esitoArmLong == -2 && armaturaMassima > 0.0)
+        diciOltreArmaturaMassima();
     if (risultato == -2) return risultato;
     const bool adatta = r.esitoTaglio >= -1 && r.esitoTorsione >= -1 && r.esitoArmTorsione >= -1 &&
                         r.esitoTaglioTorsione >= -1;

@@ -56,6 +56,8 @@ constexpr int kChiaveCalcoloLegature = 32460;
 // The web stirrups of the rules that no height keeps clear of the bars.
 constexpr int kChiaveCalcoloStaffeAnima = 32649;
 constexpr int kChiaveProgettoStaffeAnima = 32655;
+// The designed bars a stirrup of the drawing runs through.
+constexpr int kChiaveProgettoBarreAttraversate = 32657;
 // A design without shear reinforcement under a torsion that asks stirrups.
 constexpr int kChiaveProgettoTorsioneSenzaStaffe = 32650;
 constexpr int kChiaveProgettoLegature = 32461;
@@ -118,14 +120,22 @@ bool progettoRavvicinato(const Quarvo2Base& w) {
 bool legatureSenzaBarreProprie(Quarvo2Base& w, const RisulSez2& r, const SceltaCalcolo& scelta, bool progetto) {
     if (!w.esecSez || !w.datiArma) return false;
     const double passo = scelta.progettoStaffe != 0 ? r.passoStaffeProgettato() : w.datiArma->passoStaffe;
-    std::vector<int> senzaStaffaAnima;
-    std::vector<DisSez::LegaturaPosata> senza =
-        w.esecSez->legatureSenzaCoppia(passo, r.legatureSismiche, r.passoLegatureSismico, &senzaStaffaAnima);
+    std::vector<int> senzaStaffaAnima, attraversate;
+    std::vector<DisSez::LegaturaPosata> senza = w.esecSez->legatureSenzaCoppia(
+        passo, r.legatureSismiche, r.passoLegatureSismico, &senzaStaffaAnima, &attraversate);
     // Nor web stirrups that every height able to hold the web's bars would
     // run through some bar: the drawing lays none, the checks counted them.
     if (!senzaStaffaAnima.empty() && w.ferri) {
         errore(progetto ? kChiaveProgettoStaffeAnima : kChiaveCalcoloStaffeAnima,
                elencoBarre(*w.ferri, senzaStaffaAnima).c_str());
+        return true;
+    }
+    // Nor designed bars a stirrup of the rules runs through (the corner of
+    // an inverted tee's foot stirrup, whose top ends stand a cover inside the
+    // web's faces, across the bars of the haunch): no one builds them. The
+    // user's own bars are the user's: their drawing names them.
+    if (progetto && !attraversate.empty() && w.ferri) {
+        errore(kChiaveProgettoBarreAttraversate, elencoBarre(*w.ferri, attraversate).c_str());
         return true;
     }
     // The V's tie rows are no legs of the shear check: the drawing says them.

@@ -268,7 +268,9 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 const Caso kCasi[] = {
     {"rettangolo", [](FormaSez& f) { rettangolo(f, 30, 60); }, 1, 0, -250, 0, 100},
-    {"pilastro", [](FormaSez& f) { rettangolo(f, 40, 40); }, 0, 2000, 150, 80, 0, 0.6},
+    // Under the allowable stresses at half the loads: at 0.6 the design laid
+    // 105.9 cm2, beyond the 6 % of 1600 cm2 (96 cm2), and now gives up there.
+    {"pilastro", [](FormaSez& f) { rettangolo(f, 40, 40); }, 0, 2000, 150, 80, 0, 0.5},
     {"T_in_campata", formaTee, 1, 0, -200, 0, 50},
     {"T_all_appoggio", formaTee, 1, 0, 300, 0, 50},
     {"T_pilastro", formaTee, 0, 2000, -200, 100, 50},

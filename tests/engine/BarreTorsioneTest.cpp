@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/BarreTorsione.h"
@@ -43,6 +44,39 @@ TEST(BarreTorsione, TheOuterLayerCountsAndTheLargestDistanceIsFound) {
     EXPECT_EQ(b.latoDistanzaUltimo, 3);
     EXPECT_TRUE(b.verticiSenzaBarra.empty());
     EXPECT_FALSE(b.distanzaEccessiva());
+}
+
+// A bar of a second row at each bottom corner, 2.6 cm above the corner bar
+// and 0.2 cm in from the side face's line: in the band of the bottom (2.6 <
+// 2.9 cm in from its line) and of the side face. Each counts along the face
+// whose line it stands nearer, whichever comes first along the line: both
+// faces then hold the same largest distance, between the second-row bar and
+// the top corner, (0.2^2 + (21.6 + 19.0)^2)^0.5 = 40.6005 cm (the top 23.2,
+// the bottom 11.6 with its middle bar), their middles mirrored at (-11.5;
+// 1.3) and (11.5; 1.3). Taken along the first side whose band held it (the
+// line runs top, right, bottom, left), the left one counted for the bottom,
+// before the corner bar: the left face alone, 43.2 cm from corner to corner.
+TEST(BarreTorsione, ABarNearACornerCountsAlongTheFaceItStandsOn) {
+    const std::vector<PuntoSez> barre{{-11.6, -21.6}, {-11.6, 21.6}, {11.6, 21.6}, {11.6, -21.6},
+                                      {0.0, -21.6},   {-11.4, -19.0}, {11.4, -19.0}};
+    for (const bool antiorario : {false, true}) {
+        SCOPED_TRACE(antiorario ? "antiorario" : "orario");
+        std::vector<PuntoSez> contorno = kRettangolo;
+        if (antiorario) std::reverse(contorno.begin(), contorno.end());
+        const BarreTorsione b = esamina(contorno, barre);
+        EXPECT_EQ(b.contate.size(), barre.size());
+        EXPECT_NEAR(b.distanza, std::hypot(0.2, 40.6), 1e-9);
+        ASSERT_EQ(b.distanzeMassime.size(), 2u);
+        std::vector<double> xMezzi;
+        for (const BarreTorsione::DistanzaMassima& d : b.distanzeMassime) {
+            EXPECT_NEAR(d.mezzo.y, 1.3, 1e-9);
+            xMezzi.push_back(d.mezzo.x);
+        }
+        std::sort(xMezzi.begin(), xMezzi.end());
+        EXPECT_NEAR(xMezzi[0], -11.5, 1e-9);
+        EXPECT_NEAR(xMezzi[1], 11.5, 1e-9);
+        EXPECT_TRUE(b.verticiSenzaBarra.empty());
+    }
 }
 
 // Three corner bars: the empty corner (15; -25) is said, and the two bars

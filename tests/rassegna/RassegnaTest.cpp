@@ -19,6 +19,7 @@
 #include "frame/Quarvo2Base.h"
 #include "model/Interferro.h"
 #include "tests/rassegna/FormuleRassegna.h"
+#include "tests/rassegna/GemelliRassegna.h"
 #include "tests/rassegna/GeometriaRassegna.h"
 #include "tests/rassegna/LegatureRassegna.h"
 #include "tests/rassegna/LetturaRassegna.h"
@@ -123,7 +124,14 @@ constexpr std::size_t kSemiPerRegola = 8;
 // it (696); a tee column whose shift of the moment diagram, on the axis
 // without moment, tied on both sides and kept + in principal axes that run
 // the other way when the tee is turned: the turned design laid the larger
-// bars at the other flange end (1693).
+// bars at the other flange end (1693); a beam under a torsion whose second
+// row's bar at one bottom corner counted along the bottom and its mirror
+// along the side face, so that one face alone read its bars too far apart
+// for the torsion and took a bar, the same face in the mirrored twin
+// (101580); an allowable-stress column design that laid more than the
+// largest steel, 145.02 cm2 against 6 % of 2372 cm2, and wrote its results
+// with that check failed instead of giving up as a limit-state design does
+// (101909).
 constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     72, 73, 122, 278, 290, 323, 409,
     462, 482, 528, 587, 643, 665, 698,
@@ -131,7 +139,7 @@ constexpr std::uint32_t kSemiCheHannoTrovato[] = {
     1123, 2122, 2509, 2697, 3052, 3090, 3266, 3351, 3391, 4091, 7048,
     100210, 100243, 100426, 100572, 100646, 101155, 101615, 102539, 200006, 200013,
     200023, 200044, 200053, 200081, 200231, 200345, 200366, 200381, 200383, 200532, 507, 1266,
-    100971, 2796, 1371, 2085, 3405, 696, 1693};
+    100971, 2796, 1371, 2085, 3405, 696, 1693, 101580, 101909};
 
 // Designs whose combinations come with their mirror images across both
 // axes: a rectangle, a box, a C and an L of equal legs, the C and the L
@@ -431,4 +439,44 @@ TEST(Rassegna, ADesignMeetsItsLeastSteelUnderTheOtherSearch) {
         std::error_code ec;
         if (!::testing::Test::HasFailure()) std::filesystem::remove_all(pv.cartella, ec);
     }
+}
+
+// A beam under biaxial bending, shear and a torsion (row 101580: a 43 x 47
+// rectangle, the 1996 decree at constant M/N) and its twin drawn
+// mirrored (My the other way), each designed by the real command, saved,
+// opened again and verified: the twin's bars are the mirrored ones, and so
+// are the verdicts and the factors. Each bottom corner has a bar of the
+// second row 3.2 cm above it, on the side face's row; one counted along the
+// bottom and one along its face, so the left face alone read 38.14 cm
+// between its corner bars, beyond the torsion's 35 cm, and took a 10 mm bar
+// in the design and in its twin alike. Now both faces read 34.94 cm.
+TEST(Rassegna, AMirroredTwinGetsTheMirroredBars) {
+    TestCartella home;
+    constexpr std::uint32_t kSeme = 101580;
+    const RigaRassegna riga = rigaDaSeme(kSeme);
+    ASSERT_TRUE(riga.progetto);
+    const std::string cartella = cartellaRassegna() + "gemello_specchiato_" + std::to_string(kSeme) + "/";
+    EsitoCalcolo progetti[2], verifiche[2];
+    const Gemello gemelli[2] = {Gemello::Nessuno, Gemello::Specchiato};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string percorso =
+            salvaRigaRassegna(riga, cartella + (i == 0 ? "originale/" : "gemello/"), gemelli[i]);
+        ASSERT_FALSE(percorso.empty());
+        std::vector<Violazione> v;
+        progetti[i] = calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, true, true, v);
+        ASSERT_TRUE(progetti[i].risultatiScritti);
+        verifiche[i] = calcolaLavoro(percorso, riga.metodoCalcolo, riga.metodoSL, false, false, v);
+        ASSERT_TRUE(verifiche[i].risultatiScritti);
+        for (const Violazione& x : v) ADD_FAILURE() << x.invariante << ": " << x.dettaglio;
+        // The designed bars as the saved job holds them: none at the middle
+        // of a side face.
+        for (const PuntoSez& b : verifiche[i].prima.barre)
+            EXPECT_GT(std::fabs(b.y), 1.0) << "(" << b.x << ", " << b.y << ")";
+    }
+    std::vector<Violazione> v;
+    verificaGemelloTrasformato(Gemello::Specchiato, progetti[0], progetti[1], v);
+    verificaGemelloTrasformato(Gemello::Specchiato, verifiche[0], verifiche[1], v);
+    for (const Violazione& x : v) ADD_FAILURE() << x.invariante << ": " << x.dettaglio;
+    std::error_code ec;
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(cartella, ec);
 }
