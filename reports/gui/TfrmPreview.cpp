@@ -18,6 +18,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/gui/Testo.h"
 #include "reports/RegoleEditor.h"
+#include "reports/gui/AvanzamentoStampa.h"
 #include "reports/gui/StampaDocumento.h"
 
 namespace {
@@ -98,7 +99,14 @@ void TfrmPreview::disegna(QPrinter* stampante) {
         proprio = std::make_unique<DocumentoImpaginato>(std::unique_ptr<QTextDocument>(documento->clone()), *stampante);
         impaginato = proprio.get();
     }
-    if (impaginato != nullptr) impaginato->stampa(*stampante);
+    if (impaginato == nullptr) return;
+    if (avanzamento == nullptr) {
+        impaginato->stampa(*stampante);
+        return;
+    }
+    fermata = impaginato->stampa(*stampante, [this](int fatte, int pagine) {
+                  return avanzamento->anteprima(fatte, pagine);
+              }) == kStampaFermata;
 }
 
 bool TfrmPreview::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -129,10 +137,15 @@ void TfrmPreview::scriviEtichetta() {
     Label1->setText(qs(leggiMessaggio(kChiavePagina, paginaCorrente(), numeroPagine())));
 }
 
-void TfrmPreview::primaPagina() {
+bool TfrmPreview::primaPagina(AvanzamentoStampa* a) {
+    avanzamento = a;
+    fermata = false;
     rvpp->updatePreview();
+    avanzamento = nullptr;
+    if (fermata) return false;
     rvpp->setCurrentPage(1);
     scriviEtichetta();
+    return true;
 }
 
 void TfrmPreview::SpeedButton1Click() {

@@ -9,6 +9,7 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QTextDocument;
 class QToolButton;
+class AvanzamentoStampa;
 class DocumentoImpaginato;
 
 // The print preview of the report editor: pages of the document as the
@@ -22,8 +23,10 @@ class TfrmPreview : public QDialog {
     TfrmPreview(QWidget* owner, QPrinter* stampante, DocumentoImpaginato& impaginato);
     ~TfrmPreview() override;
 
-    // First page, and the page label.
-    void primaPagina();
+    // The pages painted, the first page shown and the page label; the
+    // painting's progress told to `avanzamento` when given. False when the
+    // user stopped it there.
+    bool primaPagina(AvanzamentoStampa* avanzamento = nullptr);
     void SpeedButton1Click();  // first page
     void Button2Click();       // previous
     void Button3Click();       // next
@@ -59,4 +62,6 @@ class TfrmPreview : public QDialog {
     DocumentoImpaginato* impaginato = nullptr;
     std::unique_ptr<DocumentoImpaginato> proprio;  // laid out here, from `documento`
     bool applicando = false;
+    AvanzamentoStampa* avanzamento = nullptr;  // while the pages are painted
+    bool fermata = false;
 };
