@@ -39,7 +39,7 @@ void AvanzamentoStampa::chiudi() {
     finestra = nullptr;
 }
 
-void AvanzamentoStampa::mostra() {
+void AvanzamentoStampa::crea() {
     finestra = new QDialog(proprietario);
     finestra->setWindowTitle(qs(togliAcceleratore(testoMessaggio(kChiaveTitolo))));
     // The box alone takes clicks and keys; its close box does not end the work.
@@ -58,6 +58,9 @@ void AvanzamentoStampa::mostra() {
         fermata = true;
         ferma->setEnabled(false);
     });
+}
+
+void AvanzamentoStampa::mostra() {
     finestra->show();
     finestra->raise();
     finestra->activateWindow();
@@ -72,7 +75,8 @@ void AvanzamentoStampa::eventi(int attesaMs) {
 }
 
 bool AvanzamentoStampa::passo(int chiave, int fatte, int totale) {
-    if (finestra == nullptr && orologio.elapsed() >= sogliaMs) mostra();
+    const bool daMostrare = finestra == nullptr && orologio.elapsed() >= sogliaMs;
+    if (daMostrare) crea();
     if (finestra != nullptr) {
         etichetta->setText(totale > 0 ? qs(leggiMessaggio(chiave, fatte, totale)) : qs(leggiMessaggio(chiave, fatte)));
         if (totale > 0) {
@@ -82,6 +86,7 @@ bool AvanzamentoStampa::passo(int chiave, int fatte, int totale) {
             barra->setRange(0, 0);
         }
     }
+    if (daMostrare) mostra();
     eventi(0);
     return !fermata;
 }

@@ -47,6 +47,7 @@ class AvanzamentoStampa {
 
   private:
     bool passo(int chiave, int fatte, int totale);
+    void crea();
     void mostra();
     void eventi(int attesaMs);
 

@@ -109,17 +109,17 @@ DocumentoImpaginato::~DocumentoImpaginato() {
 }
 
 int DocumentoImpaginato::stampa(QPrinter& stampante) {
-    return stampa(stampante, {});
+    return stampa(stampante, {}, true);
 }
 
-int DocumentoImpaginato::stampa(QPrinter& stampante, const std::function<bool(int, int)>& pagina) {
+int DocumentoImpaginato::stampa(QPrinter& stampante, const std::function<bool(int, int)>& pagina, bool annulla) {
     if (copia->documentLayout()->paintDevice() != &stampante || copia->pageSize() != paginaStampante(stampante))
         impagina(stampante);
-    return dipingiPagine(*copia, numeroPagine, stampante, pagina);
+    return dipingiPagine(*copia, numeroPagine, stampante, pagina, annulla);
 }
 
 int dipingiPagine(const QTextDocument& impaginato, int pagine, QPrinter& stampante,
-                  const std::function<bool(int, int)>& pagina) {
+                  const std::function<bool(int, int)>& pagina, bool annulla) {
     if (pagine < 1) return 0;
     QPainter p;
     if (!p.begin(&stampante)) return -1;
@@ -131,7 +131,7 @@ int dipingiPagine(const QTextDocument& impaginato, int pagine, QPrinter& stampan
     const QSizeF dimensione = impaginato.pageSize();
     for (int i = 0; i < pagine; ++i) {
         if (pagina && !pagina(i, pagine)) {
-            stampante.abort();
+            if (annulla) stampante.abort();
             p.end();
             return kStampaFermata;
         }

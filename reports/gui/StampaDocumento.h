@@ -42,8 +42,9 @@ class DocumentoImpaginato {
     int stampa(QPrinter& stampante);
     // The same, each page told to `pagina` (the pages painted so far and the
     // count); when it answers false the painting stops there and the result
-    // is kStampaFermata.
-    int stampa(QPrinter& stampante, const std::function<bool(int, int)>& pagina);
+    // is kStampaFermata: the printer's job is then given up (`annulla`,
+    // nothing printed), or ends with the pages painted (a preview's).
+    int stampa(QPrinter& stampante, const std::function<bool(int, int)>& pagina, bool annulla);
 
   private:
     DocumentoImpaginato() = default;
@@ -63,7 +64,7 @@ class DocumentoImpaginato {
 // page, inside the margins: the pages printed (0 for none), or -1 when the
 // printer could not be started or refused a page.
 int dipingiPagine(const QTextDocument& impaginato, int pagine, QPrinter& stampante,
-                  const std::function<bool(int, int)>& pagina = {});
+                  const std::function<bool(int, int)>& pagina = {}, bool annulla = true);
 // The result of a painting stopped by the user.
 constexpr int kStampaFermata = -2;
 

@@ -495,7 +495,8 @@ void TDlgEditorRtf::mitPrintClick() {
         const auto copia =
             DocumentoImpaginato::inDisparte(preparaCopiaPerStampa(*rve->document(), documento), stampante, avanzamento);
         if (copia != nullptr)
-            stampate = copia->stampa(stampante, [&](int fatte, int pagine) { return avanzamento.stampate(fatte, pagine); });
+            stampate = copia->stampa(
+                stampante, [&](int fatte, int pagine) { return avanzamento.stampate(fatte, pagine); }, true);
     }
     restituisciMemoriaLibera();
     if (stampate < 0 && stampate != kStampaFermata) errore(kChiaveImpossibileStampare);

@@ -106,7 +106,7 @@ void TfrmPreview::disegna(QPrinter* stampante) {
     }
     fermata = impaginato->stampa(*stampante, [this](int fatte, int pagine) {
                   return avanzamento->anteprima(fatte, pagine);
-              }) == kStampaFermata;
+              }, false) == kStampaFermata;
 }
 
 bool TfrmPreview::eventFilter(QObject* oggetto, QEvent* evento) {
