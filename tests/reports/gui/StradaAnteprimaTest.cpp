@@ -283,3 +283,55 @@ TEST(StradaAnteprima, ALongWorkShowsItsPagesAndStopsAtTheClick) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !e.windowHandle()->isExposed(); }, 5000));
     }
 }
+
+// In the preview, "Pagina intera" chosen from the zoom list with the mouse
+// and then 200 and Return typed on the keyboard, at once and at a typist's
+// pace: the zoom is 200 % and the box says so; the fit of the whole page
+// does not come back over it.
+TEST(StradaAnteprima, AZoomTypedAfterTheWholePageIsKept) {
+    RICHIEDI_GESTORE_FINESTRE();
+    RICHIEDI_XDOTOOL();
+    TestCartella t;
+    const std::string relazione = relazioneLunga(t, 2, 40);
+    for (const int ritardoMs : {0, 20, 70, 150}) {
+        SCOPED_TRACE(ritardoMs);
+        RisponditoreTest r;
+        Editor e(t.file("stampa.pdf"));
+        apriEditor(e, relazione, t);
+        if (HasFatalFailure()) return;
+        int zoom = -1;
+        QString casella;
+        e.mostra = [&](TfrmPreview& a) {
+            QTimer::singleShot(0, &a, [&] {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return a.isActiveWindow(); }, 5000));
+                EXPECT_TRUE(attendiCornice(a));
+                const QRect c = a.cmb->rect();
+                ASSERT_TRUE(xdotool(clic(a.cmb->mapToGlobal(QPoint(c.right() - 5, c.center().y())))));
+                QAbstractItemView* vista = a.cmb->view();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }, 5000));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(vista->window()));
+                const QModelIndex intera = a.cmb->model()->index(a.cmb->count() - 1, 0);
+                const QPoint p = vista->viewport()->mapToGlobal(vista->visualRect(intera).center());
+                QStringList tasti = clic(p);
+                // The box's text selected whole, as a click on it leaves it
+                // to be typed over, then 200 and Return.
+                tasti << QStringLiteral("key") << QStringLiteral("--delay") << QString::number(ritardoMs)
+                      << QStringLiteral("ctrl+a") << QStringLiteral("2") << QStringLiteral("0") << QStringLiteral("0")
+                      << QStringLiteral("Return");
+                ASSERT_TRUE(xdotool(tasti));
+                // Whatever was left to come after the keys has come.
+                QTest::qWaitFor([&] { return !vista->isVisible() && a.cmb->currentText() == QStringLiteral("200%"); }, 3000);
+                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                zoom = a.zoomPercento();
+                casella = a.cmb->currentText();
+                a.accept();
+            });
+            a.exec();
+        };
+        e.azione(1009)->trigger();
+        EXPECT_EQ(zoom, 200);
+        EXPECT_EQ(casella.toStdString(), "200%");
+        e.hide();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !e.windowHandle()->isExposed(); }, 5000));
+    }
+}
