@@ -335,3 +335,4 @@ TEST(StradaAnteprima, AZoomTypedAfterTheWholePageIsKept) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !e.windowHandle()->isExposed(); }, 5000));
     }
 }
+
