@@ -320,7 +320,7 @@ TEST(StradaAnteprima, AZoomTypedAfterTheWholePageIsKept) {
                       << QStringLiteral("Return");
                 ASSERT_TRUE(xdotool(tasti));
                 // Whatever was left to come after the keys has come.
-                QTest::qWaitFor([&] { return !vista->isVisible() && a.cmb->currentText() == QStringLiteral("200%"); }, 3000);
+                (void)QTest::qWaitFor([&] { return !vista->isVisible() && a.cmb->currentText() == QStringLiteral("200%"); }, 3000);
                 for (int i = 0; i < 5; ++i) QApplication::processEvents();
                 zoom = a.zoomPercento();
                 casella = a.cmb->currentText();
