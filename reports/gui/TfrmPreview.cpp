@@ -85,6 +85,8 @@ void TfrmPreview::costruisci(QPrinter* stampante) {
     connect(rvpp, &QPrintPreviewWidget::paintRequested, this, &TfrmPreview::disegna);
     connect(rvpp, &QPrintPreviewWidget::previewChanged, this, &TfrmPreview::rvppZoomChanged);
     connect(cmb, &QComboBox::activated, this, [this](int) { applicaZoom(); });
+    // Typed by the user (the list's own completion is not).
+    connect(cmb->lineEdit(), &QLineEdit::textEdited, this, [this] { digitato = true; });
     cmb->lineEdit()->installEventFilter(this);
     cmb->installEventFilter(this);
 
@@ -190,10 +192,16 @@ void TfrmPreview::applicaZoom() {
             break;
     }
     rvppZoomChanged();
+    digitato = false;
     applicando = false;
 }
 
 void TfrmPreview::rvppZoomChanged() {
+    // What the user is typing into the box stays: a fit of the page the
+    // preview makes again later (its view resized by the fit's own scroll
+    // bars, or by the window) changes the zoom but not the text typed, which
+    // Return or leaving the box applies.
+    if (!applicando && digitato) return;
     const QString testo = QString::number(zoomPercento()) + QLatin1Char('%');
     if (cmb->currentText() != testo) cmb->setCurrentText(testo);
 }

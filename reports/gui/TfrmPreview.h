@@ -34,7 +34,8 @@ class TfrmPreview : public QDialog {
     // The zoom of the box's text: the two modes, or 10 to 500 percent; any
     // other text is warned (10080) and the zoom stays.
     void applicaZoom();
-    // Writes the current zoom into the box ("%d%").
+    // Writes the current zoom into the box ("%d%"), unless the user is
+    // typing there.
     void rvppZoomChanged();
 
     QPrintPreviewWidget* rvpp;
@@ -62,6 +63,7 @@ class TfrmPreview : public QDialog {
     DocumentoImpaginato* impaginato = nullptr;
     std::unique_ptr<DocumentoImpaginato> proprio;  // laid out here, from `documento`
     bool applicando = false;
+    bool digitato = false;  // text typed into the zoom box and not applied yet
     AvanzamentoStampa* avanzamento = nullptr;  // while the pages are painted
     bool fermata = false;
 };

@@ -292,9 +292,12 @@ TEST(StradaAnteprima, AZoomTypedAfterTheWholePageIsKept) {
     RICHIEDI_GESTORE_FINESTRE();
     RICHIEDI_XDOTOOL();
     TestCartella t;
-    const std::string relazione = relazioneLunga(t, 2, 40);
+    // One page, whose scroll bar goes when the whole page is shown, and a few.
+    for (const int righe : {10, 40})
     for (const int ritardoMs : {0, 20, 70, 150}) {
         SCOPED_TRACE(ritardoMs);
+        SCOPED_TRACE(righe);
+        const std::string relazione = relazioneLunga(t, 2, righe);
         RisponditoreTest r;
         Editor e(t.file("stampa.pdf"));
         apriEditor(e, relazione, t);
@@ -336,3 +339,61 @@ TEST(StradaAnteprima, AZoomTypedAfterTheWholePageIsKept) {
     }
 }
 
+// The same, with the preview's window made narrower (as a user drags its
+// edge) while 200 is typed: the whole page is fitted again to the new size,
+// and the box keeps the 2 and 0 typed before it; Return then gives 200 %.
+TEST(StradaAnteprima, AZoomBeingTypedIsNotOverwrittenByAFitOfThePage) {
+    RICHIEDI_GESTORE_FINESTRE();
+    RICHIEDI_XDOTOOL();
+    TestCartella t;
+    const std::string relazione = relazioneLunga(t, 2, 40);
+    RisponditoreTest r;
+    Editor e(t.file("stampa.pdf"));
+    apriEditor(e, relazione, t);
+    if (HasFatalFailure()) return;
+    int zoom = -1, zoomRifatto = -1, zoomPrima = -1;
+    QString casella, casellaRifatto;
+    e.mostra = [&](TfrmPreview& a) {
+        QTimer::singleShot(0, &a, [&] {
+            struct Chiudi {
+                TfrmPreview& a;
+                ~Chiudi() { a.accept(); }
+            } chiudi{a};
+            EXPECT_TRUE(QTest::qWaitFor([&] { return a.isActiveWindow(); }, 5000));
+            EXPECT_TRUE(attendiCornice(a));
+            const QRect c = a.cmb->rect();
+            ASSERT_TRUE(xdotool(clic(a.cmb->mapToGlobal(QPoint(c.right() - 5, c.center().y())))));
+            QAbstractItemView* vista = a.cmb->view();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(vista->window()));
+            const QModelIndex intera = a.cmb->model()->index(a.cmb->count() - 1, 0);
+            QStringList tasti = clic(vista->viewport()->mapToGlobal(vista->visualRect(intera).center()));
+            tasti << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("70") << QStringLiteral("ctrl+a")
+                  << QStringLiteral("2") << QStringLiteral("0");
+            ASSERT_TRUE(xdotool(tasti));
+            // The box completes what is typed from its list ("20" shows "200%").
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return !vista->isVisible() && a.cmb->currentText().startsWith("20"); }, 3000))
+                << a.cmb->currentText().toStdString();
+            zoomPrima = a.zoomPercento();
+            const QSize prima = a.size();
+            ASSERT_TRUE(xdotool({QStringLiteral("windowsize"), QString::number(a.winId()),
+                                 QString::number(prima.width() * 2 / 3), QString::number(prima.height())}));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return a.zoomPercento() != zoomPrima; }, 5000));
+            zoomRifatto = a.zoomPercento();
+            casellaRifatto = a.cmb->currentText();
+            ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("70"),
+                                 QStringLiteral("0"), QStringLiteral("Return")}));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return a.zoomPercento() == 200; }, 3000));
+            zoom = a.zoomPercento();
+            casella = a.cmb->currentText();
+        });
+        a.exec();
+    };
+    e.azione(1009)->trigger();
+    EXPECT_NE(zoomRifatto, zoomPrima) << "the page was not fitted again to the narrower window";
+    EXPECT_TRUE(casellaRifatto.startsWith("20")) << casellaRifatto.toStdString();
+    EXPECT_EQ(zoom, 200);
+    EXPECT_EQ(casella.toStdString(), "200%");
+    e.hide();
+}
