@@ -143,7 +143,10 @@ void apriEditor(Editor& e, const std::string& relazione, const TestCartella& t) 
     e.preparaFile(relazione, t.percorso());
     e.mostraEditor(false);
     ASSERT_TRUE(attivaFinestra(e));
-    ASSERT_TRUE(attendiCornice(e));
+    // Left to the window manager to frame and place: the clicks go by the
+    // window's place, which Qt has even when it misses the frame's extents
+    // (it then sees no frame, and the wait says false).
+    (void)attendiCornice(e);
 }
 
 // Clicks File and then the item of the command in the open menu; false
@@ -169,6 +172,19 @@ struct StatoEditor {
 };
 StatoEditor stato(Editor& e) {
     return {e.rve->toPlainText(), e.rve->document()->isModified(), e.rve->textCursor().position(), e.windowTitle()};
+}
+
+// The preview shown in front, its zoom list opened with a click: the
+// click on its "Pagina intera" (empty when the list did not open).
+QStringList clicPaginaIntera(TfrmPreview& a) {
+    if (!QTest::qWaitFor([&] { return a.isActiveWindow(); }, 5000) || !attendiCornice(a)) return {};
+    const QRect c = a.cmb->rect();
+    if (!xdotool(clic(a.cmb->mapToGlobal(QPoint(c.right() - 5, c.center().y()))))) return {};
+    QAbstractItemView* vista = a.cmb->view();
+    if (!QTest::qWaitFor([&] { return vista->isVisible(); }, 5000) || !QTest::qWaitForWindowExposed(vista->window()))
+        return {};
+    const QModelIndex intera = a.cmb->model()->index(a.cmb->count() - 1, 0);
+    return clic(vista->viewport()->mapToGlobal(vista->visualRect(intera).center()));
 }
 
 }  // namespace
@@ -306,16 +322,13 @@ TEST(StradaAnteprima, AZoomTypedAfterTheWholePageIsKept) {
         QString casella;
         e.mostra = [&](TfrmPreview& a) {
             QTimer::singleShot(0, &a, [&] {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return a.isActiveWindow(); }, 5000));
-                EXPECT_TRUE(attendiCornice(a));
-                const QRect c = a.cmb->rect();
-                ASSERT_TRUE(xdotool(clic(a.cmb->mapToGlobal(QPoint(c.right() - 5, c.center().y())))));
                 QAbstractItemView* vista = a.cmb->view();
-                ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }, 5000));
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(vista->window()));
-                const QModelIndex intera = a.cmb->model()->index(a.cmb->count() - 1, 0);
-                const QPoint p = vista->viewport()->mapToGlobal(vista->visualRect(intera).center());
-                QStringList tasti = clic(p);
+                QStringList tasti = clicPaginaIntera(a);
+                if (tasti.isEmpty()) {
+                    ADD_FAILURE() << "the zoom list did not open";
+                    a.accept();
+                    return;
+                }
                 // The box's text selected whole, as a click on it leaves it
                 // to be typed over, then 200 and Return.
                 tasti << QStringLiteral("key") << QStringLiteral("--delay") << QString::number(ritardoMs)
@@ -359,15 +372,9 @@ TEST(StradaAnteprima, AZoomBeingTypedIsNotOverwrittenByAFitOfThePage) {
                 TfrmPreview& a;
                 ~Chiudi() { a.accept(); }
             } chiudi{a};
-            EXPECT_TRUE(QTest::qWaitFor([&] { return a.isActiveWindow(); }, 5000));
-            EXPECT_TRUE(attendiCornice(a));
-            const QRect c = a.cmb->rect();
-            ASSERT_TRUE(xdotool(clic(a.cmb->mapToGlobal(QPoint(c.right() - 5, c.center().y())))));
             QAbstractItemView* vista = a.cmb->view();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return vista->isVisible(); }, 5000));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(vista->window()));
-            const QModelIndex intera = a.cmb->model()->index(a.cmb->count() - 1, 0);
-            QStringList tasti = clic(vista->viewport()->mapToGlobal(vista->visualRect(intera).center()));
+            QStringList tasti = clicPaginaIntera(a);
+            ASSERT_FALSE(tasti.isEmpty()) << "the zoom list did not open";
             tasti << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("70") << QStringLiteral("ctrl+a")
                   << QStringLiteral("2") << QStringLiteral("0");
             ASSERT_TRUE(xdotool(tasti));
