@@ -518,16 +518,28 @@ void TDlgEditorRtf::mitPrintPreviewClick() {
     restituisciMemoriaLibera();
 }
 
+// The preview paints its pages on a printer of its own, set up as the
+// editor's: a printer keeps the pages of its last preview until the next
+// one (tens of megabytes for a long report), and this one goes with it.
 void TDlgEditorRtf::anteprimaImpaginata() {
+    QPrinter perAnteprima(QPrinter::HighResolution);
+    if (stampante.outputFormat() == QPrinter::PdfFormat) {
+        perAnteprima.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        perAnteprima.setPrinterName(stampante.printerName());
+    }
+    perAnteprima.setResolution(stampante.resolution());
+    perAnteprima.setPageLayout(stampante.pageLayout());
+    impostaStampante(perAnteprima);
     std::unique_ptr<DocumentoImpaginato> copia;
     std::unique_ptr<TfrmPreview> anteprima;
     {
         // Laid out once: the count of its pages and the preview's painting.
         AvanzamentoStampa avanzamento(this);
-        copia = DocumentoImpaginato::inDisparte(preparaCopiaPerStampa(*rve->document(), documento), stampante,
+        copia = DocumentoImpaginato::inDisparte(preparaCopiaPerStampa(*rve->document(), documento), perAnteprima,
                                                 avanzamento);
         if (copia == nullptr || copia->pagine() < 1) return;
-        anteprima = std::make_unique<TfrmPreview>(this, &stampante, *copia);
+        anteprima = std::make_unique<TfrmPreview>(this, &perAnteprima, *copia);
         if (!anteprima->primaPagina(&avanzamento)) return;
     }
     mostraAnteprima(*anteprima);

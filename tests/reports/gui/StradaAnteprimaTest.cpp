@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QToolButton>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -402,5 +403,48 @@ TEST(StradaAnteprima, AZoomBeingTypedIsNotOverwrittenByAFitOfThePage) {
     EXPECT_TRUE(casellaRifatto.startsWith("20")) << casellaRifatto.toStdString();
     EXPECT_EQ(zoom, 200);
     EXPECT_EQ(casella.toStdString(), "200%");
+    e.hide();
+}
+
+
+// The first preview of a long report since the editor opened, shown from the
+// File menu and closed with its "Chiudi": once closed, the process holds no
+// more than 40 MB above what it held before (the printer kept the painted
+// pages of its last preview, some 50 MB for this report, 100 MB for that of
+// 5000 combinations).
+TEST(StradaAnteprima, ClosingThePreviewGivesItsMemoryBack) {
+    RICHIEDI_GESTORE_FINESTRE();
+    RICHIEDI_XDOTOOL();
+    constexpr double kTenutiAlPiuMb = 40.0;
+    TestCartella t;
+    const std::string relazione = relazioneLunga(t, 40, 250);
+    RisponditoreTest r;
+    Editor e(t.file("stampa.pdf"));
+    apriEditor(e, relazione, t);
+    if (HasFatalFailure()) return;
+    auto residenteMb = [] {
+        std::ifstream f("/proc/self/statm");
+        long totale = 0, residente = 0;
+        f >> totale >> residente;
+        return double(residente) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+    };
+    double aperta = 0.0;
+    bool chiusa = false;
+    e.mostra = [&](TfrmPreview& a) {
+        QTimer::singleShot(0, &a, [&] {
+            if (QTest::qWaitFor([&] { return a.isActiveWindow(); }, 10000)) {
+                (void)attendiCornice(a);
+                aperta = residenteMb();
+                chiusa = xdotool(clic(centro(*a.SpeedButton5)));
+            }
+            if (!QTest::qWaitFor([&] { return !a.isVisible(); }, 10000)) a.reject();
+        });
+        a.exec();
+    };
+    const double prima = residenteMb();
+    ASSERT_TRUE(clicMenu(e, 1009));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.anteprime == 1 && chiusa && e.isActiveWindow(); }, 120000));
+    const double dopo = residenteMb();
+    EXPECT_LT(dopo - prima, kTenutiAlPiuMb) << "before " << prima << " MB, open " << aperta << " MB, after " << dopo << " MB";
     e.hide();
 }
