@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -781,21 +782,43 @@ void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabell
 }
 
 std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const DocumentoRtf& foglio) {
+    return preparaCopiaPerStampa(qt, foglio)();
+}
+
+std::function<std::unique_ptr<QTextDocument>()> preparaCopiaPerStampa(const QTextDocument& qt,
+                                                                      const DocumentoRtf& foglio) {
     const QList<QTextFrame*> figlie = qt.rootFrame()->childFrames();
-    if (std::none_of(figlie.begin(), figlie.end(), tabellaMostrata))
-        return std::unique_ptr<QTextDocument>(qt.clone());
-    DocumentoRtf d;
-    d.stiliTesto = foglio.stiliTesto;
-    d.stiliParagrafo = foglio.stiliParagrafo;
-    documentoDaQt(qt, d);
-    auto copia = std::make_unique<QTextDocument>();
-    copia->setDefaultFont(qt.defaultFont());
-    copia->setDefaultTextOption(qt.defaultTextOption());
-    copia->setDocumentMargin(qt.documentMargin());
-    copia->setIndentWidth(qt.indentWidth());
-    copia->setUseDesignMetrics(qt.useDesignMetrics());
-    documentoInQt(d, *copia, false);
-    return copia;
+    if (std::none_of(figlie.begin(), figlie.end(), tabellaMostrata)) {
+        // Of no thread until the thread that asks for it takes it.
+        auto clone = std::make_shared<std::unique_ptr<QTextDocument>>(qt.clone());
+        (*clone)->moveToThread(nullptr);
+        return [clone] {
+            (*clone)->moveToThread(QThread::currentThread());
+            return std::move(*clone);
+        };
+    }
+    auto d = std::make_shared<DocumentoRtf>();
+    d->stiliTesto = foglio.stiliTesto;
+    d->stiliParagrafo = foglio.stiliParagrafo;
+    documentoDaQt(qt, *d);
+    struct Impostazioni {
+        QFont font;
+        QTextOption opzione;
+        qreal margine, rientro;
+        bool disegno;
+    };
+    const Impostazioni i{qt.defaultFont(), qt.defaultTextOption(), qt.documentMargin(), qt.indentWidth(),
+                         qt.useDesignMetrics()};
+    return [d, i] {
+        auto copia = std::make_unique<QTextDocument>();
+        copia->setDefaultFont(i.font);
+        copia->setDefaultTextOption(i.opzione);
+        copia->setDocumentMargin(i.margine);
+        copia->setIndentWidth(i.rientro);
+        copia->setUseDesignMetrics(i.disegno);
+        documentoInQt(*d, *copia, false);
+        return copia;
+    };
 }
 
 int documentoDaQt(const QTextDocument& qt, DocumentoRtf& documento) {

@@ -2,6 +2,7 @@
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <functional>
 #include <memory>
 
 #include "reports/DocumentoRtf.h"
@@ -53,6 +54,10 @@ void documentoInQt(const DocumentoRtf& documento, QTextDocument& qt, bool tabell
 // the editor's way is copied through the report document, in the style sheet
 // of `foglio`, as a save would write it.
 std::unique_ptr<QTextDocument> copiaPerStampa(const QTextDocument& qt, const DocumentoRtf& foglio);
+// The same in two steps: what needs the shown document is read now, and the
+// function returned makes the copy from it, in any thread.
+std::function<std::unique_ptr<QTextDocument>()> preparaCopiaPerStampa(const QTextDocument& qt,
+                                                                      const DocumentoRtf& foglio);
 // Puts the shown text back into the document (its paragraphs replaced, its
 // style sheet kept and extended). The characters Windows-1252 cannot hold
 // are written '?' and counted in the result.

@@ -36,6 +36,7 @@
 #include "platform/gui/BarraStato.h"
 #include "platform/gui/Percorsi.h"
 #include "reports/RegoleEditor.h"
+#include "reports/gui/AvanzamentoStampa.h"
 #include "reports/gui/DocumentoQt.h"
 #include "reports/gui/StampaDocumento.h"
 #include "reports/gui/TestoEditor.h"
@@ -488,8 +489,17 @@ void TDlgEditorRtf::dialogoImpostaStampante() {
 
 void TDlgEditorRtf::mitPrintClick() {
     if (!dialogoStampa()) return;
-    DocumentoImpaginato copia(copiaPerStampa(*rve->document(), documento), stampante);
-    if (copia.stampa(stampante) < 0) errore(kChiaveImpossibileStampare);
+    int stampate = 0;
+    {
+        AvanzamentoStampa avanzamento(this);
+        const auto copia =
+            DocumentoImpaginato::inDisparte(preparaCopiaPerStampa(*rve->document(), documento), stampante, avanzamento);
+        if (copia != nullptr)
+            stampate = copia->stampa(
+                stampante, [&](int fatte, int pagine) { return avanzamento.stampate(fatte, pagine); }, true);
+    }
+    restituisciMemoriaLibera();
+    if (stampate < 0 && stampate != kStampaFermata) errore(kChiaveImpossibileStampare);
 }
 
 void TDlgEditorRtf::mitImpPrintClick() {
@@ -502,12 +512,37 @@ void TDlgEditorRtf::mostraAnteprima(TfrmPreview& anteprima) {
 
 void TDlgEditorRtf::mitPrintPreviewClick() {
     impostaStampante(stampante);
-    // Laid out once: the count of its pages and the preview's painting.
-    DocumentoImpaginato copia(copiaPerStampa(*rve->document(), documento), stampante);
-    if (copia.pagine() < 1) return;
-    TfrmPreview anteprima(this, &stampante, copia);
-    anteprima.primaPagina();
-    mostraAnteprima(anteprima);
+    anteprimaImpaginata();
+    // The pages painted for the preview and the copy laid out (tens of
+    // megabytes for a long report) are gone: the heap goes back.
+    restituisciMemoriaLibera();
+}
+
+// The preview paints its pages on a printer of its own, set up as the
+// editor's: a printer keeps the pages of its last preview until the next
+// one (tens of megabytes for a long report), and this one goes with it.
+void TDlgEditorRtf::anteprimaImpaginata() {
+    QPrinter perAnteprima(QPrinter::HighResolution);
+    if (stampante.outputFormat() == QPrinter::PdfFormat) {
+        perAnteprima.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        perAnteprima.setPrinterName(stampante.printerName());
+    }
+    perAnteprima.setResolution(stampante.resolution());
+    perAnteprima.setPageLayout(stampante.pageLayout());
+    impostaStampante(perAnteprima);
+    std::unique_ptr<DocumentoImpaginato> copia;
+    std::unique_ptr<TfrmPreview> anteprima;
+    {
+        // Laid out once: the count of its pages and the preview's painting.
+        AvanzamentoStampa avanzamento(this);
+        copia = DocumentoImpaginato::inDisparte(preparaCopiaPerStampa(*rve->document(), documento), perAnteprima,
+                                                avanzamento);
+        if (copia == nullptr || copia->pagine() < 1) return;
+        anteprima = std::make_unique<TfrmPreview>(this, &perAnteprima, *copia);
+        if (!anteprima->primaPagina(&avanzamento)) return;
+    }
+    mostraAnteprima(*anteprima);
 }
 
 void TDlgEditorRtf::mitClearClick() {

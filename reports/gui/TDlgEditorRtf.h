@@ -107,6 +107,10 @@ class TDlgEditorRtf : public QDialog, public EditorRtfBase {
 
   private:
     void creaComandi(QMenuBar* menu, QToolBar* barra);
+    // The copy laid out and painted on the preview's pages, the progress
+    // shown when it takes long, and the preview shown unless the user
+    // stopped it.
+    void anteprimaImpaginata();
     void applicaStileTesto(int codice, bool acceso);
     void aggiornaIndicatori();
     // After the modal editor closed: what it showed is read again from its

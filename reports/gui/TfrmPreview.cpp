@@ -18,6 +18,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/gui/Testo.h"
 #include "reports/RegoleEditor.h"
+#include "reports/gui/AvanzamentoStampa.h"
 #include "reports/gui/StampaDocumento.h"
 
 namespace {
@@ -84,6 +85,8 @@ void TfrmPreview::costruisci(QPrinter* stampante) {
     connect(rvpp, &QPrintPreviewWidget::paintRequested, this, &TfrmPreview::disegna);
     connect(rvpp, &QPrintPreviewWidget::previewChanged, this, &TfrmPreview::rvppZoomChanged);
     connect(cmb, &QComboBox::activated, this, [this](int) { applicaZoom(); });
+    // Typed by the user (the list's own completion is not).
+    connect(cmb->lineEdit(), &QLineEdit::textEdited, this, [this] { digitato = true; });
     cmb->lineEdit()->installEventFilter(this);
     cmb->installEventFilter(this);
 
@@ -98,7 +101,14 @@ void TfrmPreview::disegna(QPrinter* stampante) {
         proprio = std::make_unique<DocumentoImpaginato>(std::unique_ptr<QTextDocument>(documento->clone()), *stampante);
         impaginato = proprio.get();
     }
-    if (impaginato != nullptr) impaginato->stampa(*stampante);
+    if (impaginato == nullptr) return;
+    if (avanzamento == nullptr) {
+        impaginato->stampa(*stampante);
+        return;
+    }
+    fermata = impaginato->stampa(*stampante, [this](int fatte, int pagine) {
+                  return avanzamento->anteprima(fatte, pagine);
+              }, false) == kStampaFermata;
 }
 
 bool TfrmPreview::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -129,10 +139,15 @@ void TfrmPreview::scriviEtichetta() {
     Label1->setText(qs(leggiMessaggio(kChiavePagina, paginaCorrente(), numeroPagine())));
 }
 
-void TfrmPreview::primaPagina() {
+bool TfrmPreview::primaPagina(AvanzamentoStampa* a) {
+    avanzamento = a;
+    fermata = false;
     rvpp->updatePreview();
+    avanzamento = nullptr;
+    if (fermata) return false;
     rvpp->setCurrentPage(1);
     scriviEtichetta();
+    return true;
 }
 
 void TfrmPreview::SpeedButton1Click() {
@@ -177,10 +192,16 @@ void TfrmPreview::applicaZoom() {
             break;
     }
     rvppZoomChanged();
+    digitato = false;
     applicando = false;
 }
 
 void TfrmPreview::rvppZoomChanged() {
+    // What the user is typing into the box stays: a fit of the page the
+    // preview makes again later (its view resized by the fit's own scroll
+    // bars, or by the window) changes the zoom but not the text typed, which
+    // Return or leaving the box applies.
+    if (!applicando && digitato) return;
     const QString testo = QString::number(zoomPercento()) + QLatin1Char('%');
     if (cmb->currentText() != testo) cmb->setCurrentText(testo);
 }

@@ -9,6 +9,7 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QTextDocument;
 class QToolButton;
+class AvanzamentoStampa;
 class DocumentoImpaginato;
 
 // The print preview of the report editor: pages of the document as the
@@ -22,8 +23,10 @@ class TfrmPreview : public QDialog {
     TfrmPreview(QWidget* owner, QPrinter* stampante, DocumentoImpaginato& impaginato);
     ~TfrmPreview() override;
 
-    // First page, and the page label.
-    void primaPagina();
+    // The pages painted, the first page shown and the page label; the
+    // painting's progress told to `avanzamento` when given. False when the
+    // user stopped it there.
+    bool primaPagina(AvanzamentoStampa* avanzamento = nullptr);
     void SpeedButton1Click();  // first page
     void Button2Click();       // previous
     void Button3Click();       // next
@@ -31,7 +34,8 @@ class TfrmPreview : public QDialog {
     // The zoom of the box's text: the two modes, or 10 to 500 percent; any
     // other text is warned (10080) and the zoom stays.
     void applicaZoom();
-    // Writes the current zoom into the box ("%d%").
+    // Writes the current zoom into the box ("%d%"), unless the user is
+    // typing there.
     void rvppZoomChanged();
 
     QPrintPreviewWidget* rvpp;
@@ -59,4 +63,7 @@ class TfrmPreview : public QDialog {
     DocumentoImpaginato* impaginato = nullptr;
     std::unique_ptr<DocumentoImpaginato> proprio;  // laid out here, from `documento`
     bool applicando = false;
+    bool digitato = false;  // text typed into the zoom box and not applied yet
+    AvanzamentoStampa* avanzamento = nullptr;  // while the pages are painted
+    bool fermata = false;
 };
