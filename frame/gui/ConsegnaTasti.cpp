@@ -1,5 +1,7 @@
 #include "frame/gui/ConsegnaTasti.h"
 
+#include <xcb/xcb.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -12,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -41,8 +42,9 @@ xcb_connection_t* connessioneX() {
 
 QWindow* finestraX(unsigned id) {
     const auto finestre = QGuiApplication::allWindows();
-    const auto f = std::find_if(finestre.begin(), finestre.end(),
-                                [id](const QWindow* w) { return w->handle() != nullptr && w->winId() == id; });
+    const auto f = std::find_if(finestre.begin(), finestre.end(), [id](const QWindow* w) {
+        return w->handle() != nullptr && w->winId() == id;
+    });
     return f != finestre.end() ? *f : nullptr;
 }
 
@@ -64,7 +66,8 @@ bool bloccata(const QWindow& f) {
 bool prendeLaTastiera(const QWidget& w) {
     const Qt::WindowType tipo = w.windowType();
     return tipo != Qt::Popup && tipo != Qt::ToolTip && tipo != Qt::SplashScreen &&
-           !w.testAttribute(Qt::WA_ShowWithoutActivating) && !(w.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+           !w.testAttribute(Qt::WA_ShowWithoutActivating) &&
+           !(w.windowFlags() & Qt::WindowDoesNotAcceptFocus);
 }
 
 // How a window closed: OK, Yes, a button that accepts. Cancel, Esc, No and
@@ -148,7 +151,8 @@ void ConsegnaTasti::passaAQt() {
     // Posted now, run once Qt has delivered what the X server sent so far
     // (and inside the loop of a box the event opens).
     ++attesiDaQt;
-    QMetaObject::invokeMethod(this, [this] { dopoQt(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { dopoQt(); }, Qt::QueuedConnection);
 }
 
 void ConsegnaTasti::attendiIlClic(QAbstractButton& pulsante) {
@@ -159,7 +163,8 @@ void ConsegnaTasti::attendiIlClic(QAbstractButton& pulsante) {
     const auto clic = [this, fatto] {
         if (*fatto) return;
         *fatto = true;
-        QMetaObject::invokeMethod(this, [this] { dopoQt(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { dopoQt(); }, Qt::QueuedConnection);
     };
     connect(&pulsante, &QAbstractButton::released, this, clic, Qt::SingleShotConnection);
     QTimer::singleShot(kClicAnimatoMs, this, clic);
@@ -230,7 +235,8 @@ bool ConsegnaTasti::daScartare(const Tasto& t, const QWindow& destinazione) {
     // Typed into a window since confirmed, and no window but the main one
     // came: typed ahead of nothing.
     const QWindow* mainWin = principale->windowHandle();
-    return &destinazione == mainWin && (mainWin == nullptr || t.finestra != idX(*mainWin)) && ultimaConfermata;
+    return &destinazione == mainWin && (mainWin == nullptr || t.finestra != idX(*mainWin)) &&
+           ultimaConfermata;
 }
 
 void ConsegnaTasti::invia(const Tasto& t, const QWindow& destinazione) {

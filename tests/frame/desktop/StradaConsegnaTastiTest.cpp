@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cmath>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "foundations/Unita.h"
-#include "model/DatiCad.h"
 #include "frame/gui/TDlgConfQvoDrv.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "materials/DatiMate2.h"
 #include "materials/gui/TDlgDatiMateriali.h"
+#include "model/DatiCad.h"
 #include "model/DatiSoll.h"
 #include "model/FormaSez.h"
 #include "model/gui/DialoghiFerriQt.h"
@@ -108,7 +108,8 @@ void rifiuta() {
 }
 
 QString testoNelFuoco(const QWidget* finestra) {
-    const auto* campo = finestra != nullptr ? qobject_cast<const QLineEdit*>(finestra->focusWidget()) : nullptr;
+    const auto* campo =
+        finestra != nullptr ? qobject_cast<const QLineEdit*>(finestra->focusWidget()) : nullptr;
     return campo != nullptr ? campo->text() : QStringLiteral("<no field>");
 }
 
@@ -124,7 +125,8 @@ class Tastiera {
             eventi << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y())
                    << QStringLiteral("click") << QStringLiteral("1");
         }
-        if (!tasti.isEmpty()) eventi << QStringLiteral("key") << QStringLiteral("--delay") << QString::number(ritmoMs) << tasti;
+        if (!tasti.isEmpty())
+            eventi << QStringLiteral("key") << QStringLiteral("--delay") << QString::number(ritmoMs) << tasti;
         return esegui(eventi, ritmoMs == 0);
     }
     // xdotool's commands, all sent before the program goes on (`subito`) or
@@ -190,8 +192,8 @@ void recita(const std::function<void()>& comando, std::vector<Passo> passi) {
             inCorso = false;
             tempo.restart();
         } else if (tempo.hasExpired(kAttesaPassoMs)) {
-            ADD_FAILURE() << "never came: " << passi[passo].atteso << "; shown: "
-                          << passi[passo].visto().toStdString();
+            ADD_FAILURE() << "never came: " << passi[passo].atteso
+                          << "; shown: " << passi[passo].visto().toStdString();
             fallito = true;
         }
     });
@@ -214,6 +216,20 @@ struct Caso {
     std::function<void(Lavoro&, int ritmoMs, Tastiera&, int giro)> esegui;  // giro: 0 first opening
 };
 
+// The drawing options once every key is in: 12 in "Percorso Cad", then OK.
+Passo percorsoCadBattuto(Tastiera& k) {
+    return {"12 in Percorso Cad",
+            [&k] {
+                return k.fatta() && attiva<TDlgDatiCad>() != nullptr &&
+                       attiva<TDlgDatiCad>()->EditNomeCad->text() == "12";
+            },
+            [] {
+                TDlgDatiCad* d = attiva<TDlgDatiCad>();
+                QTimer::singleShot(0, d, [d] { d->ButtonOkClick(); });
+            },
+            [] { return testoNelFuoco(attiva<TDlgDatiCad>()); }};
+}
+
 // Opzioni > In successione: Return in "Opzioni generali", then 1 2: the CAD
 // path of the next window, kept after its OK.
 void opzioniInSuccessione(Lavoro& l, int ritmo, Tastiera& k, int) {
@@ -221,19 +237,11 @@ void opzioniInSuccessione(Lavoro& l, int ritmo, Tastiera& k, int) {
     l.w.opzioniDisegnoVere = true;
     l.w.datiCad->percorsoCad.clear();
     recita([&] { l.w.premi("MnOpziSucc"); },
-           {{"Opzioni generali",
-             [] { return attiva<TDlgConfQvoDrv>() != nullptr; },
-             [&] { EXPECT_TRUE(k.batti({"Return", "1", "2"}, ritmo)); }},
-            {"12 in Percorso Cad",
+           {{"Opzioni generali", [] { return attiva<TDlgConfQvoDrv>() != nullptr; },
              [&] {
-                 return k.fatta() && attiva<TDlgDatiCad>() != nullptr &&
-                        attiva<TDlgDatiCad>()->EditNomeCad->text() == "12";
-             },
-             [] {
-                 TDlgDatiCad* d = attiva<TDlgDatiCad>();
-                 QTimer::singleShot(0, d, [d] { d->ButtonOkClick(); });
-             },
-             [] { return testoNelFuoco(attiva<TDlgDatiCad>()); }}});
+                 EXPECT_TRUE(k.batti({"Return", "1", "2"}, ritmo));
+             }},
+            percorsoCadBattuto(k)});
     EXPECT_EQ(l.w.datiCad->percorsoCad, "12");
     l.w.impostazioniVere = false;
     l.w.opzioniDisegnoVere = false;
@@ -248,8 +256,7 @@ void dallaSezioneAlleArmature(Lavoro& l, int ritmo, Tastiera& k, int) {
              [&] { EXPECT_TRUE(k.batti({"9"}, ritmo, l.sezione.ButtonOk)); }},
             {"9 in Dati armature",
              [] { return attiva<TDlgDatiArma>() != nullptr && testoNelFuoco(attiva<TDlgDatiArma>()) == "9"; },
-             rifiuta<TDlgDatiArma>,
-             [] { return testoNelFuoco(QApplication::activeModalWidget()); }},
+             rifiuta<TDlgDatiArma>, [] { return testoNelFuoco(QApplication::activeModalWidget()); }},
             annullaBarre(l)});
     l.w.veri.clear();
 }
@@ -266,7 +273,9 @@ void dalleBarreAlleSollecitazioni(Lavoro& l, int ritmo, Tastiera& k, int) {
             l.w.inputInSuccessione(1);
         },
         {{"the bar editor", [&] { return l.barre.dlg.isActiveWindow(); },
-          [&] { EXPECT_TRUE(k.batti({"7", "7", "7", "7", "Tab"}, ritmo, l.barre.dlg.ButtonOk)); }},
+          [&] {
+              EXPECT_TRUE(k.batti({"7", "7", "7", "7", "Tab"}, ritmo, l.barre.dlg.ButtonOk));
+          }},
          {"the loads grid", [&] { return (griglia = attiva<TDlgSollec2>()) != nullptr; }, [] {}},
          {"7777 Tab in the grid's first N",
           [&] { return k.fatta() && std::abs(griglia->Griglia[0]->cella(1, 1).toDouble() - 7777.0) < 0.5; },
@@ -288,13 +297,15 @@ void dalleBarreAlleSollecitazioni(Lavoro& l, int ritmo, Tastiera& k, int) {
 void dopoUnErrore(Lavoro& l, int ritmo, Tastiera& k, int) {
     const BoxReale box(&l.w);
     l.w.veri = {Editore::Arma};
-    recita([&] { l.w.premi("MnDatiArma"); },
-           {{"Dati armature", [] { return attiva<TDlgDatiArma>() != nullptr; },
-             [&] { EXPECT_TRUE(k.batti({"x", "Return", "Return", "9", "8"}, ritmo)); }},
-            {"98 in the field named",
-             [] { return attiva<TDlgDatiArma>() != nullptr && testoNelFuoco(attiva<TDlgDatiArma>()) == "98"; },
-             rifiuta<TDlgDatiArma>,
-             [] { return testoNelFuoco(QApplication::activeModalWidget()); }}});
+    recita(
+        [&] { l.w.premi("MnDatiArma"); },
+        {{"Dati armature", [] { return attiva<TDlgDatiArma>() != nullptr; },
+          [&] {
+              EXPECT_TRUE(k.batti({"x", "Return", "Return", "9", "8"}, ritmo));
+          }},
+         {"98 in the field named",
+          [] { return attiva<TDlgDatiArma>() != nullptr && testoNelFuoco(attiva<TDlgDatiArma>()) == "98"; },
+          rifiuta<TDlgDatiArma>, [] { return testoNelFuoco(QApplication::activeModalWidget()); }}});
     l.w.veri.clear();
 }
 
@@ -305,7 +316,9 @@ void escNeiMateriali(Lavoro& l, int ritmo, Tastiera& k, int) {
     const std::string materiale = l.w.datiMate->nomeMateriale;
     recita([&] { l.w.premi("MnDatiInSucc"); },
            {{"the options", [] { return attiva<QDialog>() != nullptr; },
-             [&] { EXPECT_TRUE(k.batti({"Return", "Escape"}, ritmo)); }},
+             [&] {
+                 EXPECT_TRUE(k.batti({"Return", "Escape"}, ritmo));
+             }},
             {"the section editor, the materials closed", [&] { return l.sezione.isActiveWindow(); },
              [&] { QTimer::singleShot(0, &l.sezione, [&] { l.sezione.reject(); }); },
              [] {
@@ -328,7 +341,8 @@ void dimensioniDopoIMateriali(Lavoro& l, int ritmo, Tastiera& k, int giro) {
     const auto cifre = [](int v) { return QStringList{QString::number(v / 10), QString::number(v % 10)}; };
     l.w.veri = {Editore::Opzioni, Editore::Materiale};
     recita([&] { l.w.premi("MnDatiInSucc"); },
-           {{"the options", [] { return attiva<QDialog>() != nullptr && attiva<TDlgDatiMateriali>() == nullptr; },
+           {{"the options",
+             [] { return attiva<QDialog>() != nullptr && attiva<TDlgDatiMateriali>() == nullptr; },
              [&] { EXPECT_TRUE(k.batti({"Return"}, 0)); }},
             {"the materials", [] { return attiva<TDlgDatiMateriali>() != nullptr; },
              [&] {
@@ -362,8 +376,8 @@ void altLNellEditorBarre(Lavoro& l, int ritmo, Tastiera& k, int) {
     recita([&] { l.w.premi("MnDatiFerri"); },
            {{"the bar editor", [&] { return l.barre.dlg.isActiveWindow(); },
              [&] {
-                 EXPECT_TRUE(k.esegui({"key", "alt+l", "sleep", "0.15", "key", "--delay", QString::number(ritmo), "2",
-                                       "Tab", "3", "Tab"},
+                 EXPECT_TRUE(k.esegui({"key", "alt+l", "sleep", "0.15", "key", "--delay",
+                                       QString::number(ritmo), "2", "Tab", "3", "Tab"},
                                       false));
              }},
             {"2 and 3 in the side's window",
@@ -374,7 +388,8 @@ void altLNellEditorBarre(Lavoro& l, int ritmo, Tastiera& k, int) {
              rifiuta<TDlgInsFerLato>,
              [] {
                  auto* d = attiva<TDlgInsFerLato>();
-                 return d != nullptr ? d->Edit1->text() + " | " + d->Edit2->text() : QStringLiteral("no window");
+                 return d != nullptr ? d->Edit1->text() + " | " + d->Edit2->text()
+                                     : QStringLiteral("no window");
              }},
             {"the bar editor again", [&] { return l.barre.dlg.isActiveWindow(); },
              [&] { QTimer::singleShot(0, &l.barre.dlg, [&] { l.barre.dlg.ButtonCancel->click(); }); }}});
@@ -420,6 +435,35 @@ TEST(StradaConsegnaTasti, TheKeysTypedAsOneWindowClosesReachTheNext) {
             ASSERT_TRUE(l.w.salvaERiapri(l.file));
             l.w.close();
         }
+}
+
+// The first start of the program (no settings yet): the settings in
+// succession, Return in "Opzioni generali" and 1 2 at once or at a typist's
+// pace: the CAD path of the next window, kept after its OK.
+TEST(StradaConsegnaTasti, TheKeysTypedAheadAtTheFirstStartReachTheNextSettings) {
+    RICHIEDI_GESTORE_FINESTRE();
+    if (!xdotoolPresente()) {
+        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
+        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
+    }
+    for (int ritmo : kRitmi) {
+        SCOPED_TRACE(std::to_string(ritmo) + " ms a key");
+        TestCartella t;
+        RisponditoreTest r;
+        FinestraTasti w;
+        w.impostazioniVere = true;
+        w.opzioniDisegnoVere = true;
+        Tastiera k;
+        recita([&] { w.mostraAllAvvio(); },
+               {{"Opzioni generali", [] { return attiva<TDlgConfQvoDrv>() != nullptr; },
+                 [&] {
+                     EXPECT_TRUE(k.batti({"Return", "1", "2"}, ritmo));
+                 }},
+                percorsoCadBattuto(k)});
+        EXPECT_TRUE(k.finita());
+        EXPECT_EQ(w.datiCad->percorsoCad, "12");
+        w.close();
+    }
 }
 
 // The keyboard layout of the display for the object's lifetime (setxkbmap),
@@ -475,10 +519,12 @@ TEST(StradaConsegnaTasti, ALetterWithAltIsNeverTextAltGrStillTypes) {
     QString visto;
     recita([&] { l.w.premi("MnOpziCad"); },
            {{"Dati CAD", [] { return attiva<TDlgDatiCad>() != nullptr; },
-             [&] { EXPECT_TRUE(k.batti({"ISO_Level3_Shift+ograve", "x"}, 20)); }},
-            {"@x in Percorso Cad", [&] { return k.fatta() && attiva<TDlgDatiCad>()->EditNomeCad->text() == "@x"; },
-             rifiuta<TDlgDatiCad>,
-             [] { return testoNelFuoco(attiva<TDlgDatiCad>()); }}});
+             [&] {
+                 EXPECT_TRUE(k.batti({"ISO_Level3_Shift+ograve", "x"}, 20));
+             }},
+            {"@x in Percorso Cad",
+             [&] { return k.fatta() && attiva<TDlgDatiCad>()->EditNomeCad->text() == "@x"; },
+             rifiuta<TDlgDatiCad>, [] { return testoNelFuoco(attiva<TDlgDatiCad>()); }}});
     l.w.opzioniDisegnoVere = false;
     l.w.close();
 }
