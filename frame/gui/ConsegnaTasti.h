@@ -23,13 +23,14 @@ class QWindow;
 // where Qt drops it before any widget sees it. So the keys are taken from the
 // X stream before Qt reads them. A key whose window has the keyboard goes on
 // as usual; the next waits until Qt has delivered it (it may close the window
-// or open another). A key whose window is closed, is behind a box, or while a
+// or open another), as after a click, or after a button pressed by its letter
+// until it has clicked. A key whose window is closed, is behind a box, or while a
 // window just shown has not taken the keyboard yet, is held; once a window
 // has the keyboard (shown, active, not behind a box, none other on its way)
 // the keys held are sent back through the X server to it, one at a time, as
 // if typed there. Keys held are dropped only when no window comes: typed
 // into a window since confirmed and none but the main window took the
-// keyboard, or none took it within kAttesaMassimaMs. After a Cancel, Esc or No
+// keyboard, or none took it within 3 s. After a Cancel, Esc or No
 // they go where the keyboard then is, the main window too.
 //
 // A key with Alt is never text: a letter that no button or label of the
