@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -65,7 +66,11 @@ class FinestraTasti : public FinestraProva {
         registro.push_back(std::string("editore:") + nomeEditore(quale));
         return TQuarvo2::apriEditore(quale);
     }
+    bool dialogoSalva(const RichiestaFile& r, std::string& scelto) override {
+        return salvaVero ? TQuarvo2::dialogoSalva(r, scelto) : FinestraProva::dialogoSalva(r, scelto);
+    }
     std::set<EditoreDati> veri;
+    bool salvaVero = false;  // the real Save dialog
 };
 
 // A new job saved under a name, the real section editor and bar editor.
@@ -462,6 +467,54 @@ TEST(StradaConsegnaTasti, TheKeysTypedAheadAtTheFirstStartReachTheNextSettings) 
                 percorsoCadBattuto(k)});
         EXPECT_TRUE(k.finita());
         EXPECT_EQ(w.datiCad->percorsoCad, "12");
+        w.close();
+    }
+}
+
+// A calculation asked on a job with no name: OK on "Il lavoro non ha ancora
+// un nome" (Return), then JobA typed at once or at a typist's pace: the name
+// field of the Save dialog that follows has it.
+TEST(StradaConsegnaTasti, TheNameTypedAfterTheNoticeReachesTheSaveDialog) {
+    RICHIEDI_GESTORE_FINESTRE();
+    if (!xdotoolPresente()) {
+        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
+        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
+    }
+    for (int ritmo : kRitmi) {
+        SCOPED_TRACE(std::to_string(ritmo) + " ms a key");
+        TestCartella t;
+        RisponditoreTest r;
+        FinestraTasti w;
+        w.avvia();
+        w.premi("ToolButtonNew");
+        datiLavoroNuovo(w);
+        ASSERT_TRUE(attivaFinestra(w));
+        auto box = std::make_unique<BoxReale>(&w);
+        w.salvaVero = true;
+        w.calcoloVero = true;
+        Tastiera k;
+        QString nome;
+        recita([&] { w.eseguiCalcolo(); },
+               {{"the notice of the job with no name",
+                 [] {
+                     auto* b = attiva<QMessageBox>();
+                     return b != nullptr && b->text().contains(QStringLiteral("non ha ancora un nome"));
+                 },
+                 [&] { EXPECT_TRUE(k.batti({"Return", "J", "o", "b", "A"}, ritmo)); }},
+                {"JobA in the Save dialog's name",
+                 [&] {
+                     auto* d = attiva<QFileDialog>();
+                     auto* campo = d != nullptr ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                     nome = campo != nullptr ? campo->text() : QString();
+                     return k.fatta() && nome == QStringLiteral("JobA");
+                 },
+                 rifiuta<QFileDialog>, [&] { return nome; }}});
+        EXPECT_TRUE(k.finita());
+        box.reset();
+        w.salvaVero = false;
+        w.calcoloVero = false;
+        // The job was never named: closed without saving it.
+        r.rispostaPredefinita = Id::No;
         w.close();
     }
 }
