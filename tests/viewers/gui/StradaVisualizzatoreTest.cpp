@@ -1145,17 +1145,19 @@ TEST_F(StradaVisualizzatore, AfterTheOptionsTheViewShowsTheNewDomain) {
             d->accept();
         });
         const int disegnate = v.disegniScenaIntera;
+        const std::size_t primaDelleOpzioni = disegni.elementi.size();
         voce(v, "MnOpzioniGraf")->trigger();
         ASSERT_EQ(v.numMeridiani, 20);
         ASSERT_TRUE(QTest::qWaitFor([&] { return v.disegniScenaIntera > disegnate; }, 10000));
-        // The scene drawn is that of the new grids.
+        // The whole scene drawn since the options is that of the new grids
+        // (the current combination's lines may be drawn over it before or
+        // after, with their own count).
         ScenaDominio attesa = v.costruisciScena(false);
         v.togliCombinazioneCorrente(attesa);
-        const std::size_t linee = lineeCorrente(v);
-        std::size_t ultima = 0;
-        for (const std::size_t n : disegni.elementi)
-            if (n > linee) ultima = n;
-        EXPECT_EQ(ultima, attesa.elementi.size());
+        const std::vector<std::size_t> dopoLeOpzioni(
+            disegni.elementi.begin() + static_cast<std::ptrdiff_t>(primaDelleOpzioni), disegni.elementi.end());
+        EXPECT_NE(std::find(dopoLeOpzioni.begin(), dopoLeOpzioni.end(), attesa.elementi.size()), dopoLeOpzioni.end())
+            << "expected a scene of " << attesa.elementi.size() << " elements";
         // The picture holds the domain: its 20 meridians, a fifth of the 100.
         const int dopo = pixelDelColore(v.immagineVista(), v.coloreMeridiani);
         EXPECT_GT(dopo, prima / 10) << prima;
