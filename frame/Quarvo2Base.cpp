@@ -397,25 +397,29 @@ void Quarvo2Base::inputInSuccessione(int passo) {
     // A modeless section or bar editor continues the chain from its close.
     if (passo == 0) {
         inSuccessione = 1;
-        apriEditore(EditoreDati::Opzioni);
-        apriEditore(EditoreDati::Materiale);
+        versoLaProssima(apriEditore(EditoreDati::Opzioni) == 1);
+        versoLaProssima(apriEditore(EditoreDati::Materiale) == 1);
         apriEditore(EditoreDati::Forma);
         if (editoreModeless(EditoreDati::Forma)) return;
         passo = 1;
     }
     if (passo == 1) {
-        apriEditore(EditoreDati::Arma);
+        versoLaProssima(apriEditore(EditoreDati::Arma) == 1);
         apriEditore(EditoreDati::Ferri);
         if (editoreModeless(EditoreDati::Ferri)) return;
     }
     inSuccessione = 0;
-    apriEditore(EditoreDati::Sollecitazioni);
-    apriEditore(EditoreDati::Prezzi);
+    codaSuccessione = true;
+    versoLaProssima(apriEditore(EditoreDati::Sollecitazioni) == 1);
+    const bool prezzi = apriEditore(EditoreDati::Prezzi) == 1;
     aggiornaComandi();
     if (calcoloInSuccessione) {
+        versoLaProssima(prezzi);
         apriEditore(EditoreDati::MenuCalcoli);
         calcoloInSuccessione = 0;
     }
+    codaSuccessione = false;
+    fineSuccessione();
 }
 
 std::array<DatiSoll*, 4> Quarvo2Base::insiemiSoll() const {

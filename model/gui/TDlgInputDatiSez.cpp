@@ -236,8 +236,6 @@ void TDlgInputDatiSez::ButtonOkClick() {
         return;
     }
     if (!copiaForma->uguale(*forma) || ferriSpostati()) contesto.segnaModificato();
-    // Closed by hiding, as a modeless window: the result says how.
-    setResult(QDialog::Accepted);
     forma->fineInput();
 }
 
@@ -262,7 +260,6 @@ void TDlgInputDatiSez::ButtonCancelClick() {
     if (!forma || strumentoAttivo) return;
     for (QLineEdit* e : Edit) e->setModified(false);
     ripristina();
-    setResult(QDialog::Rejected);
     forma->fineInput();
 }
 
