@@ -9,9 +9,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -34,10 +36,85 @@ constexpr std::uint8_t kInviatoDaAltri = 0x80;  // the X "sent by a client" bit
 // XI_ButtonPress and XI_ButtonRelease of the X input extension.
 constexpr std::uint16_t kXiPulsantePremuto = 4;
 constexpr std::uint16_t kXiPulsanteRilasciato = 5;
+// The X modifier bits of Shift, Ctrl and Alt (Mod1; AltGr is another).
+constexpr std::uint32_t kXShift = 0x1;
+constexpr std::uint32_t kXCtrl = 0x4;
+constexpr std::uint32_t kXAlt = 0x8;
+
+// An XI2 ButtonPress or ButtonRelease as xcb hands it over (full_sequence
+// after the first 32 bytes), up to the modifiers: no header of the X input
+// extension is installed, so its layout is mirrored here.
+struct PulsanteXi {
+    std::uint8_t response_type;
+    std::uint8_t extension;
+    std::uint16_t sequence;
+    std::uint32_t length;
+    std::uint16_t event_type;
+    std::uint16_t deviceid;
+    std::uint32_t time;
+    std::uint32_t detail;
+    std::uint32_t root;
+    std::uint32_t event;
+    std::uint32_t child;
+    std::uint32_t full_sequence;
+    std::int32_t root_x;  // 16.16 fixed point
+    std::int32_t root_y;
+    std::int32_t event_x;
+    std::int32_t event_y;
+    std::uint16_t buttons_len;
+    std::uint16_t valuators_len;
+    std::uint16_t sourceid;
+    std::uint16_t pad;
+    std::uint32_t flags;
+    std::uint32_t mods_base;
+    std::uint32_t mods_latched;
+    std::uint32_t mods_locked;
+    std::uint32_t mods_effective;
+};
+static_assert(sizeof(PulsanteXi) == 80);
+constexpr std::uint32_t kByteXiSenzaCoda = 36;  // the xcb header with full_sequence
+constexpr double kUnoFisso = 65536.0;            // 1 in 16.16 fixed point
+
+// The keys that only type or move inside a window, by their X symbol: the
+// printable Latin-1 characters but the space, Tab, BackSpace, the arrows,
+// Home, End, Page Up and Down, the keypad's digits and the modifiers alone.
+bool soloDentroLaFinestra(std::uint32_t simbolo) {
+    constexpr std::uint32_t kPrimoStampabile = 0x21, kUltimoAscii = 0x7e;
+    constexpr std::uint32_t kPrimoLatino1 = 0xa0, kUltimoLatino1 = 0xff;
+    constexpr std::uint32_t kTab = 0xff09, kTabIndietro = 0xfe20, kBackSpace = 0xff08;
+    constexpr std::uint32_t kHome = 0xff50, kEnd = 0xff57;  // the arrows and pages between
+    constexpr std::uint32_t kPrimoTastierino = 0xffaa, kUltimoTastierino = 0xffb9;  // * + , - . / 0-9
+    constexpr std::uint32_t kPrimoModificatore = 0xffe1, kUltimoModificatore = 0xffee;
+    constexpr std::uint32_t kAltGr = 0xfe03;  // ISO_Level3_Shift
+    const auto tra = [simbolo](std::uint32_t a, std::uint32_t b) { return simbolo >= a && simbolo <= b; };
+    return tra(kPrimoStampabile, kUltimoAscii) || tra(kPrimoLatino1, kUltimoLatino1) || simbolo == kTab ||
+           simbolo == kTabIndietro || simbolo == kBackSpace || tra(kHome, kEnd) ||
+           tra(kPrimoTastierino, kUltimoTastierino) || tra(kPrimoModificatore, kUltimoModificatore) ||
+           simbolo == kAltGr;
+}
+
+Qt::KeyboardModifiers modificatoriQt(std::uint32_t stato) {
+    Qt::KeyboardModifiers m;
+    if (stato & kXShift) m |= Qt::ShiftModifier;
+    if (stato & kXCtrl) m |= Qt::ControlModifier;
+    if (stato & kXAlt) m |= Qt::AltModifier;
+    return m;
+}
 
 xcb_connection_t* connessioneX() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// The symbol of a key code, unshifted, as the keyboard map has it now (the
+// layout may change while the program runs); none if the server gives none.
+std::uint32_t simboloX(xcb_keycode_t codice) {
+    xcb_connection_t* x = connessioneX();
+    if (x == nullptr) return 0;
+    const std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mappa(
+        xcb_get_keyboard_mapping_reply(x, xcb_get_keyboard_mapping(x, codice, 1), nullptr), &std::free);
+    if (mappa == nullptr || xcb_get_keyboard_mapping_keysyms_length(mappa.get()) < 1) return 0;
+    return *xcb_get_keyboard_mapping_keysyms(mappa.get());
 }
 
 QWindow* finestraX(unsigned id) {
@@ -113,7 +190,10 @@ bool ConsegnaTasti::nativeEventFilter(const QByteArray& tipo, void* messaggio, q
         case XCB_GE_GENERIC: {
             // Qt reads the mouse through the X input extension.
             const auto tipoXi = static_cast<const xcb_ge_generic_event_t*>(messaggio)->event_type;
-            if (tipoXi == kXiPulsantePremuto || tipoXi == kXiPulsanteRilasciato) passaAQt();
+            if (tipoXi != kXiPulsantePremuto && tipoXi != kXiPulsanteRilasciato) return false;
+            // Behind keys typed before it that are held, the click waits.
+            if (!trattenuti.empty() || inviati > 0) return clicNativo(static_cast<const char*>(messaggio));
+            passaAQt();
             return false;
         }
         default:
@@ -136,15 +216,58 @@ bool ConsegnaTasti::tastoNativo(const char* dati) {
         return false;
     }
     const bool premuto = (evento.response_type & ~kInviatoDaAltri) == XCB_KEY_PRESS;
-    if (trattenuti.empty() && attesiDaQt == 0 && inviati == 0 && pronta(finestraX(t.finestra))) {
+    const QWindow* f = finestraX(t.finestra);
+    if (trattenuti.empty() && attesiDaQt == 0 && inviati == 0 && pronta(f)) {
         if (premuto) premutoIn[evento.detail] = t.finestra;
-        passaAQt();
+        if (cambiaFinestra(t, *f)) passaAQt();
         return false;
     }
     if (trattenuti.empty()) attesa.start();
     trattenuti.push_back(t);
     controllo.start();
     return true;
+}
+
+bool ConsegnaTasti::clicNativo(const char* dati) {
+    // Anything shorter than a button event goes on.
+    const auto lunghezza = reinterpret_cast<const xcb_ge_generic_event_t*>(dati)->length;
+    if (kByteXiSenzaCoda + 4 * lunghezza < sizeof(PulsanteXi)) return false;
+    PulsanteXi pulsante;
+    std::memcpy(&pulsante, dati, sizeof pulsante);
+    static const std::map<std::uint32_t, Qt::MouseButton> pulsanti = {
+        {1, Qt::LeftButton}, {2, Qt::MiddleButton}, {3, Qt::RightButton}};
+    const auto p = pulsanti.find(pulsante.detail);
+    if (p == pulsanti.end()) return false;  // the wheel
+    Tasto t{{}, pulsante.event, Clic{}};
+    t.clic->punto = QPointF(pulsante.event_x / kUnoFisso, pulsante.event_y / kUnoFisso);
+    t.clic->schermo = QPointF(pulsante.root_x / kUnoFisso, pulsante.root_y / kUnoFisso);
+    t.clic->pulsante = p->second;
+    t.clic->premuto = pulsante.event_type == kXiPulsantePremuto;
+    t.clic->modificatori = modificatoriQt(pulsante.mods_effective);
+    trattenuti.push_back(t);
+    controllo.start();
+    return true;
+}
+
+// A key that may close its window or open another: Return, Esc, Space, a
+// function key, one with Alt or Ctrl, or any key in a message box (its
+// buttons take their letter alone). The keys that only type or move inside
+// the window cannot.
+bool ConsegnaTasti::cambiaFinestra(const Tasto& t, const QWindow& f) const {
+    const auto& evento = *reinterpret_cast<const xcb_key_press_event_t*>(t.evento.data());
+    if (evento.state & (kXCtrl | kXAlt)) return true;
+    if (qobject_cast<const QMessageBox*>(QWidget::find(idX(f))) != nullptr) return true;
+    return !soloDentroLaFinestra(simboloX(evento.detail));
+}
+
+void ConsegnaTasti::consegnaClic(const Tasto& t) {
+    QWindow* f = finestraX(t.finestra);
+    // A click on a window closed since: nothing is under it any more.
+    if (f == nullptr || !f->isVisible()) return;
+    const Clic& c = *t.clic;
+    QMouseEvent evento(c.premuto ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, c.punto, c.schermo,
+                       c.pulsante, c.premuto ? Qt::MouseButtons(c.pulsante) : Qt::NoButton, c.modificatori);
+    QApplication::sendEvent(f, &evento);
 }
 
 void ConsegnaTasti::passaAQt() {
@@ -206,6 +329,16 @@ void ConsegnaTasti::avanti() {
     while (!trattenuti.empty()) {
         if (attesa.hasExpired(kAttesaMassimaMs)) {
             trattenuti.clear();
+            return;
+        }
+        if (trattenuti.front().clic) {
+            // To the window it was made in, once the keys before it are in;
+            // what it opens is waited for as after any click.
+            const Tasto t = trattenuti.front();
+            trattenuti.pop_front();
+            attesa.start();
+            passaAQt();
+            consegnaClic(t);
             return;
         }
         const QWindow* destinazione = finestraColTastiera();
