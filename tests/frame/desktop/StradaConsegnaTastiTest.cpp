@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,10 +36,13 @@
 #include "model/FormaSez.h"
 #include "model/gui/DialoghiFerriQt.h"
 #include "model/gui/TDlgDatiArma.h"
+#include "model/gui/TDlgDatiPrez.h"
 #include "model/gui/TDlgInputDatiSez.h"
 #include "model/gui/TDlgInputFerri.h"
 #include "model/gui/TDlgSollec2.h"
 #include "platform/gui/GrigliaStringhe.h"
+#include "reports/gui/TDlgEditorRtf.h"
+#include "reports/gui/TDlgOutTens.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/ClientiReali.h"
@@ -108,7 +114,7 @@ int valore(const QLineEdit& campo) {
 // Closes the modal window of that class in front, as Esc does.
 template <class Finestra>
 void rifiuta() {
-    Finestra* f = attiva<Finestra>();
+    QDialog* f = attiva<Finestra>();  // its reject() may be its own protected one
     QTimer::singleShot(0, f, [f] { f->reject(); });
 }
 
@@ -118,16 +124,27 @@ QString testoNelFuoco(const QWidget* finestra) {
     return campo != nullptr ? campo->text() : QStringLiteral("<no field>");
 }
 
+// The digits of a number as keys.
+QStringList cifre(int v) {
+    QStringList tasti;
+    for (const QChar c : QString::number(v)) tasti << QString(c);
+    return tasti;
+}
+
 // The keys (xdotool's names), after a click on `clic` when given, through
 // the X server at `ritmoMs` a key: at once the program is busy until all are
 // sent, else they go on while the program runs.
 class Tastiera {
   public:
     bool batti(const QStringList& tasti, int ritmoMs, const QWidget* clic = nullptr) {
+        if (clic == nullptr) return battiDopo(std::nullopt, tasti, ritmoMs);
+        return battiDopo(clic->mapToGlobal(clic->rect().center()), tasti, ritmoMs);
+    }
+    // The same after a click at that point of the screen (a menu's item).
+    bool battiDopo(std::optional<QPoint> clic, const QStringList& tasti, int ritmoMs) {
         QStringList eventi;
-        if (clic != nullptr) {
-            const QPoint p = clic->mapToGlobal(clic->rect().center());
-            eventi << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y())
+        if (clic) {
+            eventi << QStringLiteral("mousemove") << QString::number(clic->x()) << QString::number(clic->y())
                    << QStringLiteral("click") << QStringLiteral("1");
         }
         if (!tasti.isEmpty())
@@ -208,6 +225,18 @@ void recita(const std::function<void()>& comando, std::vector<Passo> passi) {
     sonda.stop();
 }
 
+// The job's values read after OK, then again from the job saved and opened
+// again through the real open.
+void dopoOkERiaperto(Lavoro& l, const std::function<void()>& verifica) {
+    for (const char* quando : {"after OK", "opened again"}) {
+        SCOPED_TRACE(quando);
+        verifica();
+        if (std::string(quando) == "after OK") {
+            ASSERT_TRUE(l.w.salvaERiapri(l.file));
+        }
+    }
+}
+
 // The bar editor the succession opens after the rules, cancelled.
 Passo annullaBarre(Lavoro& l) {
     return {"the bar editor", [&] { return l.barre.dlg.isActiveWindow(); },
@@ -286,14 +315,10 @@ void dalleBarreAlleSollecitazioni(Lavoro& l, int ritmo, Tastiera& k, int) {
           [&] { return k.fatta() && std::abs(griglia->Griglia[0]->cella(1, 1).toDouble() - 7777.0) < 0.5; },
           [&] { QTimer::singleShot(0, griglia, [&] { griglia->ButtonOk->click(); }); },
           [&] { return griglia->Griglia[0]->cella(1, 1); }}});
-    for (const char* quando : {"after OK", "opened again"}) {
-        SCOPED_TRACE(quando);
+    dopoOkERiaperto(l, [&] {
         ASSERT_EQ(l.w.sollSlu->numComb, 1);
         EXPECT_EQ(l.w.sollSlu->n[0], 7777.0);
-        if (std::string(quando) == "after OK") {
-            ASSERT_TRUE(l.w.salvaERiapri(l.file));
-        }
-    }
+    });
     l.w.veri.clear();
 }
 
@@ -343,7 +368,6 @@ void dimensioniDopoIMateriali(Lavoro& l, int ritmo, Tastiera& k, int giro) {
     // Other values each time: the editor opens on the last ones.
     const int base = 45 + giro;
     const int altezza = 75 + giro;
-    const auto cifre = [](int v) { return QStringList{QString::number(v / 10), QString::number(v % 10)}; };
     l.w.veri = {Editore::Opzioni, Editore::Materiale};
     recita([&] { l.w.premi("MnDatiInSucc"); },
            {{"the options",
@@ -364,14 +388,10 @@ void dimensioniDopoIMateriali(Lavoro& l, int ritmo, Tastiera& k, int giro) {
              [&] { return l.sezione.Edit[0]->text() + " x " + l.sezione.Edit[1]->text(); }},
             annullaBarre(l)});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !l.sezione.isVisible(); }, kAttesaPassoMs));
-    for (const char* quando : {"after OK", "opened again"}) {
-        SCOPED_TRACE(quando);
+    dopoOkERiaperto(l, [&] {
         EXPECT_EQ(l.w.formaSez->base, base);
         EXPECT_EQ(l.w.formaSez->altezza, altezza);
-        if (std::string(quando) == "after OK") {
-            ASSERT_TRUE(l.w.salvaERiapri(l.file));
-        }
-    }
+    });
     l.w.veri.clear();
 }
 
@@ -400,6 +420,115 @@ void altLNellEditorBarre(Lavoro& l, int ritmo, Tastiera& k, int) {
              [&] { QTimer::singleShot(0, &l.barre.dlg, [&] { l.barre.dlg.ButtonCancel->click(); }); }}});
 }
 
+// What the results window showed and how it closed, whenever it came.
+class RisultatiVisti : public QObject {
+  public:
+    RisultatiVisti() { qApp->installEventFilter(this); }
+    ~RisultatiVisti() override { qApp->removeEventFilter(this); }
+    bool chiusa = false;
+    QString combinazione;  // its first line, as it closed
+    int esito = -1;        // QDialog::Accepted by its OK
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Hide) return false;
+        if (auto* f = dynamic_cast<TDlgOutTens*>(o)) {
+            chiusa = true;
+            combinazione = f->LabelComb->text();
+            esito = f->result();
+        }
+        return false;
+    }
+};
+
+QAbstractButton* pulsanteSi(const QMessageBox& box) {
+    for (QAbstractButton* b : box.buttons())
+        if (box.buttonRole(b) == QMessageBox::YesRole) return b;
+    return nullptr;
+}
+
+QString finestraDavanti() {
+    const QWidget* m = QApplication::activeModalWidget();
+    return m != nullptr ? m->windowTitle() : QStringLiteral("no window");
+}
+
+// Verifica stati limite, Si clicked on "Vuoi vedere i risultati?" and Return
+// typed at once: the results window that comes takes it, its OK closes it and
+// the report follows.
+void returnDopoSiAiRisultati(Lavoro& l, int ritmo, Tastiera& k, int) {
+    const BoxReale box(&l.w);
+    const RisultatiVisti risultati;
+    l.w.calcoloVero = true;
+    recita([&] { l.w.premi("MnCalcVerTuttoSl"); },
+           {{"Vuoi vedere i risultati?",
+             [] {
+                 auto* b = attiva<QMessageBox>();
+                 return b != nullptr && b->text().contains(QStringLiteral("Vuoi vedere i risultati")) &&
+                        pulsanteSi(*b) != nullptr;
+             },
+             [&] { EXPECT_TRUE(k.batti({"Return"}, ritmo, pulsanteSi(*attiva<QMessageBox>()))); },
+             finestraDavanti},
+            {"the report, the results window closed by Return",
+             [&] { return k.fatta() && risultati.chiusa && attiva<TDlgEditorRtf>() != nullptr; },
+             rifiuta<TDlgEditorRtf>, finestraDavanti}});
+    EXPECT_EQ(risultati.esito, QDialog::Accepted);
+    EXPECT_FALSE(risultati.combinazione.isEmpty());
+    l.w.calcoloVero = false;
+}
+
+// The item of that command in the menu bar's menu that holds it, on the
+// screen; the menu's header when `intestazione`.
+QPoint voceDiMenu(const FinestraTasti& w, const char* nome, bool intestazione) {
+    const QAction* voce = w.voce(nome);
+    for (QAction* a : w.menuBar()->actions()) {
+        const QMenu* m = a->menu();
+        if (m == nullptr || !m->actions().contains(voce)) continue;
+        if (intestazione) return w.menuBar()->mapToGlobal(w.menuBar()->actionGeometry(a).center());
+        return m->mapToGlobal(m->actionGeometry(const_cast<QAction*>(voce)).center());
+    }
+    ADD_FAILURE() << nome << " is in no menu";
+    return {};
+}
+
+// Dati > Prezzi unitari clicked in its menu and 123 Tab 456 typed at once:
+// the prices of the concrete and of the bars, kept after OK and in the job
+// saved and opened again (124 and 457 the next time).
+void prezziDalMenu(Lavoro& l, int ritmo, Tastiera& k, int giro) {
+    const int cls = 123 + giro;
+    const int barre = 456 + giro;
+    l.w.veri = {Editore::Prezzi};
+    const auto menuAperto = [&] {
+        const QWidget* f = QApplication::activePopupWidget();
+        return f != nullptr && f->isVisible() && qobject_cast<const QMenu*>(f) != nullptr;
+    };
+    recita([] {},
+           {{"the main window", [&] { return l.w.isActiveWindow(); },
+             [&] { EXPECT_TRUE(k.battiDopo(voceDiMenu(l.w, "MnDatiPrezzi", true), {}, 0)); }},
+            {"the Dati menu", menuAperto,
+             [&] {
+                 EXPECT_TRUE(k.battiDopo(voceDiMenu(l.w, "MnDatiPrezzi", false),
+                                         cifre(cls) + QStringList{"Tab"} + cifre(barre), ritmo));
+             }},
+            {"the prices typed in Prezzi unitari",
+             [&] {
+                 auto* d = attiva<TDlgDatiPrez>();
+                 return d != nullptr && k.fatta() && valore(*d->Edit[0]) == cls && valore(*d->Edit[1]) == barre;
+             },
+             [] {
+                 TDlgDatiPrez* d = attiva<TDlgDatiPrez>();
+                 QTimer::singleShot(0, d, [d] { d->ButtonOk->click(); });
+             },
+             [] {
+                 auto* d = attiva<TDlgDatiPrez>();
+                 return d != nullptr ? d->Edit[0]->text() + " | " + d->Edit[1]->text() : finestraDavanti();
+             }}});
+    dopoOkERiaperto(l, [&] {
+        EXPECT_EQ(l.w.datiPrez->prezzoCls, cls);
+        EXPECT_EQ(l.w.datiPrez->prezzoBarre, barre);
+    });
+    l.w.veri.clear();
+}
+
 const Caso kCasi[] = {
     {"Opzioni > In successione", opzioniInSuccessione},
     {"section editor OK, Dati armature", dallaSezioneAlleArmature},
@@ -408,6 +537,8 @@ const Caso kCasi[] = {
     {"Escape into Dati materiali", escNeiMateriali},
     {"materials OK, section editor", dimensioniDopoIMateriali},
     {"Alt+L in the bar editor", altLNellEditorBarre},
+    {"Si to the results, Return", returnDopoSiAiRisultati},
+    {"Prezzi from its menu", prezziDalMenu},
 };
 
 bool xdotoolPresente() {
