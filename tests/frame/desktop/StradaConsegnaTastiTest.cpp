@@ -688,7 +688,8 @@ TEST(StradaConsegnaTasti, ALetterWithAltIsNeverTextAltGrStillTypes) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return l.sezione.isActiveWindow(); }, kAttesaPassoMs));
     ASSERT_TRUE(k.batti({"Tab", "alt+d", "5"}, 20));
     ASSERT_TRUE(k.finita());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return l.sezione.Edit[0]->text() != "30"; }, kAttesaPassoMs));
+    // Waited for the 5 itself: the Tab alone already shows the base as 30.000.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return l.sezione.Edit[0]->text() == "5"; }, kAttesaPassoMs));
     EXPECT_EQ(l.sezione.Edit[0]->text(), "5");
     l.sezione.ButtonCancel->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !l.sezione.isVisible(); }, kAttesaPassoMs));
