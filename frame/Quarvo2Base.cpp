@@ -397,29 +397,25 @@ void Quarvo2Base::inputInSuccessione(int passo) {
     // A modeless section or bar editor continues the chain from its close.
     if (passo == 0) {
         inSuccessione = 1;
-        versoLaProssima(apriEditore(EditoreDati::Opzioni) == 1);
-        versoLaProssima(apriEditore(EditoreDati::Materiale) == 1);
+        apriEditore(EditoreDati::Opzioni);
+        apriEditore(EditoreDati::Materiale);
         apriEditore(EditoreDati::Forma);
         if (editoreModeless(EditoreDati::Forma)) return;
         passo = 1;
     }
     if (passo == 1) {
-        versoLaProssima(apriEditore(EditoreDati::Arma) == 1);
+        apriEditore(EditoreDati::Arma);
         apriEditore(EditoreDati::Ferri);
         if (editoreModeless(EditoreDati::Ferri)) return;
     }
     inSuccessione = 0;
-    codaSuccessione = true;
-    versoLaProssima(apriEditore(EditoreDati::Sollecitazioni) == 1);
-    const bool prezzi = apriEditore(EditoreDati::Prezzi) == 1;
+    apriEditore(EditoreDati::Sollecitazioni);
+    apriEditore(EditoreDati::Prezzi);
     aggiornaComandi();
     if (calcoloInSuccessione) {
-        versoLaProssima(prezzi);
         apriEditore(EditoreDati::MenuCalcoli);
         calcoloInSuccessione = 0;
     }
-    codaSuccessione = false;
-    fineSuccessione();
 }
 
 std::array<DatiSoll*, 4> Quarvo2Base::insiemiSoll() const {

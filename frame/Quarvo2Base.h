@@ -63,11 +63,6 @@ public:
     // editor continues with step 1 when it closes); 1 rules and bars (step 2
     // on close); 2 loads and prices, then the calculation menu when asked.
     void inputInSuccessione(int passo);
-    // Between two windows of the succession, the one closed confirmed or
-    // not: the keys typed meanwhile are for the next. Once it is over, for
-    // none.
-    virtual void versoLaProssima(bool /*confermata*/) {}
-    virtual void fineSuccessione() {}
     // Enables the calculation commands of the current method.
     virtual void abilitaComandiMetodo() {}
     // Lays out the side panel by the settings (shown, side, width).
@@ -149,8 +144,6 @@ public:
     DatiLavoro lavoro;
 
     unsigned char inSuccessione = 0;
-    // The loads and prices of the succession are open, one after the other.
-    bool codaSuccessione = false;
     unsigned char calcoloInSuccessione = 0;
     int larghezzaPannello = 0;
     int pannelloVisibile = 0;

@@ -71,6 +71,10 @@ class FiltroPrimoCampo : public QObject {
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == dialogo && e->type() == QEvent::Show) dalPrimoCampo();
+        // A window kept and shown again (the section and bar editors) opens
+        // on its first field too, not on the one it was left in.
+        if (o == dialogo && e->type() == QEvent::Hide && !e->spontaneous())
+            if (QWidget* campo = dialogo->focusWidget()) campo->clearFocus();
         return QObject::eventFilter(o, e);
     }
 

@@ -41,9 +41,8 @@
 #include "reports/gui/TDlgEditorRtf.h"
 #include "model/gui/DialoghiInput.h"
 #include "frame/gui/FinestraGuida.h"
+#include "frame/gui/ConsegnaTasti.h"
 #include "frame/gui/RitornoAllaPrincipale.h"
-#include "frame/gui/TastiDopoTendina.h"
-#include "frame/gui/TastiInAnticipo.h"
 #include "frame/gui/TDlgDatiCad.h"
 #include "frame/gui/TDlgDatiCreazLavoro.h"
 #include "frame/gui/TDlgOpziStamRel.h"
@@ -99,8 +98,7 @@ TQuarvo2::TQuarvo2(QWidget* owner) : ProgGen(owner) {
 
     creaComponenti();
     new RitornoAllaPrincipale(this);
-    new TastiDopoTendina(this);
-    tastiInAnticipo = new TastiInAnticipo(this, [this] { return inSuccessione != 0 || codaSuccessione; });
+    new ConsegnaTasti(this);
     dispositivo = std::make_unique<FDC>(this, &PaintBox1->tela(), -kFinestraIniziale, kFinestraIniziale,
                                         kFinestraIniziale, -kFinestraIniziale);
     fdc = dispositivo.get();
@@ -386,14 +384,6 @@ int TQuarvo2::apriEditore(EditoreDati quale) {
             break;
     }
     return Quarvo2Base::apriEditore(quale);
-}
-
-void TQuarvo2::versoLaProssima(bool confermata) {
-    tastiInAnticipo->attendiProssima(confermata);
-}
-
-void TQuarvo2::fineSuccessione() {
-    tastiInAnticipo->lascia();
 }
 
 bool TQuarvo2::dialogoInfoLavoro(std::string& autoreLavoro, std::string& noteLavoro) {

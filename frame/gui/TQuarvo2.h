@@ -20,7 +20,6 @@ class QDockWidget;
 class QMenu;
 class QTimer;
 class TDlgQuadro;
-class TastiInAnticipo;
 
 // The main window: the paint box with the drawing device, the menus and tool
 // bars with their eight handlers, the status bar, the side panel and the
@@ -121,8 +120,6 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     void aggiornaMenuRecenti() override;
     void FormResize() override;
     int apriEditore(EditoreDati quale) override;
-    void versoLaProssima(bool confermata) override;
-    void fineSuccessione() override;
     bool editoreModeless(EditoreDati quale) const override {
         return quale == EditoreDati::Forma || quale == EditoreDati::Ferri;
     }
@@ -207,7 +204,6 @@ class TQuarvo2 : public ProgGen, public Quarvo2Base {
     // The drawing device that fdc points at.
     std::unique_ptr<FDC> dispositivo;
     TDlgQuadro* quadro = nullptr;  // child of the window
-    TastiInAnticipo* tastiInAnticipo = nullptr;  // child of the window
     TDlgEditorRtf* editorRelazioni = nullptr;  // child of the window
     // The title without the mark of unsaved changes.
     QString titoloLavoro;

@@ -236,6 +236,8 @@ void TDlgInputDatiSez::ButtonOkClick() {
         return;
     }
     if (!copiaForma->uguale(*forma) || ferriSpostati()) contesto.segnaModificato();
+    // Closed by hiding, as a modeless window: the result says how.
+    setResult(QDialog::Accepted);
     forma->fineInput();
 }
 
@@ -260,6 +262,7 @@ void TDlgInputDatiSez::ButtonCancelClick() {
     if (!forma || strumentoAttivo) return;
     for (QLineEdit* e : Edit) e->setModified(false);
     ripristina();
+    setResult(QDialog::Rejected);
     forma->fineInput();
 }
 

@@ -196,12 +196,15 @@ void TDlgInputFerri::ButtonOkClick() {
     // Bars left in the air are named; on No the editor stays open to move them.
     if (ferri->forma && !confermaBarreFuori(*ferri->forma, *ferri)) return;
     if (cambiato()) contesto.segnaModificato();
+    // Closed by hiding, as a modeless window: the result says how.
+    setResult(QDialog::Accepted);
     ferri->fineInput();
 }
 
 void TDlgInputFerri::ButtonCancelClick() {
     if (!ferri || strumentoAttivo) return;
     ripristina();
+    setResult(QDialog::Rejected);
     ferri->fineInput();
 }
 

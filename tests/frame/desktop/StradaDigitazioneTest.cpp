@@ -319,9 +319,10 @@ Finestra* attiva() {
 // value typed is the one the outline has, on disk too: the keys reached the
 // editor in the order typed, not the box that was closing nor the main window
 // behind (they stayed in the hidden box, and the editor kept its built-in
-// dimensions). After Annulla they are dropped: the editor keeps the outline's
-// dimensions. Typed at a typist's pace after OK, while the program goes on,
-// they reach the editor all the same.
+// dimensions). After Annulla they go where the keyboard then is: the section
+// editor, which the succession opens next all the same. Typed at a typist's
+// pace after OK, while the program goes on, they reach the editor all the
+// same.
 TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline) {
     RICHIEDI_GESTORE_FINESTRE();
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
@@ -337,7 +338,7 @@ TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline
     };
     const Caso casi[] = {
         {"materials confirmed", &TDlgDatiMateriali::ButtonOk, true, 0},
-        {"materials cancelled", &TDlgDatiMateriali::ButtonCancel, false, 0},
+        {"materials cancelled", &TDlgDatiMateriali::ButtonCancel, true, 0},
         {"materials confirmed, typed at a typist's pace", &TDlgDatiMateriali::ButtonOk, true, kRitmoDattilografo},
     };
     for (const Caso& c : casi) {

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+class QWindow;
+
+// Where a key typed goes, one rule for every window of the program: to the
+// window that has the keyboard when the program takes the key in, in the
+// order typed. The X server sends a key to the window that had the keyboard
+// when it was pressed, and the program takes it in later: typed at once after
+// the click or the key that closes a window, it is addressed to that window,
+// already hidden, or to the main window behind the box that is coming up,
+// where Qt drops it before any widget sees it. So the keys are taken from the
+// X stream before Qt reads them. A key whose window has the keyboard goes on
+// as usual. After a key that may close the window or open another (Return,
+// Esc, Space, a function key, a key with Alt or Ctrl, any key in a message
+// box, whose buttons take their letter alone) the next waits until Qt has
+// delivered it, as after a click, or after a button pressed by its letter
+// until it has clicked; the keys that only type or move inside a window go
+// straight on. A key whose window is closed, is behind a box, or while a
+// window just shown has not taken the keyboard yet, is held; once a window
+// has the keyboard (shown, active, not behind a box, none other on its way)
+// the keys held are sent back through the X server to it, one at a time, as
+// if typed there. Keys held are dropped only when no window comes: typed
+// into a window since confirmed and none but the main window took the
+// keyboard, or none took it within 3 s. After a Cancel, Esc or No
+// they go where the keyboard then is, the main window too. A click made
+// while keys typed before it are held waits behind them, so that it never
+// closes a window before the keys typed into it have reached it.
+//
+// A key with Alt is never text: a letter that no button or label of the
+// window takes goes on with no text (the section editor's dimension took
+// "d" from Alt+D). AltGr is not Alt: the Italian @ # [ ] still type.
+//
+// Installed once on the application by the main window.
+class ConsegnaTasti : public QObject, public QAbstractNativeEventFilter {
+  public:
+    explicit ConsegnaTasti(QWidget* principale);
+    ~ConsegnaTasti() override;
+
+    bool nativeEventFilter(const QByteArray& tipo, void* messaggio, qintptr* risultato) override;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    static constexpr int kByteEvento = 32;  // an X key event
+    // A mouse button pressed or released, read from the X input extension.
+    struct Clic {
+        QPointF punto;    // in the window
+        QPointF schermo;  // on the screen
+        Qt::MouseButton pulsante;
+        bool premuto;
+        Qt::KeyboardModifiers modificatori;
+    };
+    // A key held, or a click held behind the keys typed before it.
+    struct Tasto {
+        std::array<char, kByteEvento> evento;
+        unsigned finestra;  // the X window the key (or the click) was made in
+        std::optional<Clic> clic;
+    };
+
+    bool tastoNativo(const char* evento);
+    bool clicNativo(const char* evento);
+    bool cambiaFinestra(const Tasto& t, const QWindow& f) const;
+    void consegnaClic(const Tasto& t);
+    bool pronta(const QWindow* f) const;
+    bool finestraInArrivo() const;
+    QWindow* finestraColTastiera() const;
+    void passaAQt();
+    void attendiIlClic(QAbstractButton& pulsante);
+    void dopoQt();
+    void avanti();
+    bool daScartare(const Tasto& t, const QWindow& destinazione);
+    void invia(const Tasto& t, const QWindow& destinazione);
+    void osservaFinestra(QWidget& w, const QEvent& e);
+    bool altSenzaTesto(QObject* o, QEvent* e);
+
+    QWidget* principale;
+    std::deque<Tasto> trattenuti;
+    // The window each key held down was last handed to (by its keycode).
+    std::map<unsigned char, unsigned> premutoIn;
+    int attesiDaQt = 0;  // events handed to Qt not delivered yet
+    int inviati = 0;     // keys sent back through the X server, not back yet
+    QElapsedTimer attesa;
+    QElapsedTimer inviatoDa;
+    QTimer controllo;
+    // Windows shown that have not taken the keyboard yet.
+    struct InArrivo {
+        QPointer<QWidget> finestra;
+        QElapsedTimer da;
+    };
+    std::vector<InArrivo> inArrivo;
+    QPointer<QWidget> finestraEsc;  // the window that took an Escape last
+    bool ultimaConfermata = false;  // how the last window closed
+};
