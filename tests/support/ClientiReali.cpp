@@ -1,5 +1,8 @@
 #include "tests/support/ClientiReali.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -21,4 +24,17 @@ const char* pythonConEzdxf() {
 
 bool ezdxfPresente() {
     return *pythonConEzdxf() != '\0';
+}
+
+bool xdotoolPresente() {
+    const char* percorsi = std::getenv("PATH");
+    std::string cartelle = percorsi != nullptr ? percorsi : "";
+    std::size_t inizio = 0;
+    while (inizio <= cartelle.size()) {
+        const std::size_t fine = std::min(cartelle.find(':', inizio), cartelle.size());
+        const std::string cartella = cartelle.substr(inizio, fine - inizio);
+        if (!cartella.empty() && access((cartella + "/xdotool").c_str(), X_OK) == 0) return true;
+        inizio = fine + 1;
+    }
+    return false;
 }

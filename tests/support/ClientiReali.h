@@ -15,6 +15,12 @@ bool inIntegrazioneContinua();
         }                                                                           \
     } while (0)
 
+// True when xdotool, which presses keys and clicks through the X server, is
+// on the path.
+bool xdotoolPresente();
+// Stops a test that types through the X server when xdotool is missing.
+#define RICHIEDI_XDOTOOL() RICHIEDI_CLIENTE(xdotoolPresente(), "xdotool")
+
 // True when Debian's Python 3 (or the one on the path) imports ezdxf.
 bool ezdxfPresente();
 // The Python 3 that has ezdxf ("/usr/bin/python3" first); empty when none.

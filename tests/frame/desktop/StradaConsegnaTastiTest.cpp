@@ -541,18 +541,11 @@ const Caso kCasi[] = {
     {"Prezzi from its menu", prezziDalMenu},
 };
 
-bool xdotoolPresente() {
-    return !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-}
-
 // Each hand-over at each pace, on the windows' first opening in the main
 // window and on the next: the keys reach the next window and its fields.
 TEST(StradaConsegnaTasti, TheKeysTypedAsOneWindowClosesReachTheNext) {
     RICHIEDI_GESTORE_FINESTRE();
-    if (!xdotoolPresente()) {
-        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
-        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
-    }
+    RICHIEDI_XDOTOOL();
     for (const Caso& c : kCasi)
         for (int ritmo : kRitmi) {
             SCOPED_TRACE(std::string(c.nome) + ", " + std::to_string(ritmo) + " ms a key");
@@ -578,10 +571,7 @@ TEST(StradaConsegnaTasti, TheKeysTypedAsOneWindowClosesReachTheNext) {
 // pace: the CAD path of the next window, kept after its OK.
 TEST(StradaConsegnaTasti, TheKeysTypedAheadAtTheFirstStartReachTheNextSettings) {
     RICHIEDI_GESTORE_FINESTRE();
-    if (!xdotoolPresente()) {
-        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
-        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
-    }
+    RICHIEDI_XDOTOOL();
     for (int ritmo : kRitmi) {
         SCOPED_TRACE(std::to_string(ritmo) + " ms a key");
         TestCartella t;
@@ -607,10 +597,7 @@ TEST(StradaConsegnaTasti, TheKeysTypedAheadAtTheFirstStartReachTheNextSettings) 
 // field of the Save dialog that follows has it.
 TEST(StradaConsegnaTasti, TheNameTypedAfterTheNoticeReachesTheSaveDialog) {
     RICHIEDI_GESTORE_FINESTRE();
-    if (!xdotoolPresente()) {
-        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
-        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
-    }
+    RICHIEDI_XDOTOOL();
     for (int ritmo : kRitmi) {
         SCOPED_TRACE(std::to_string(ritmo) + " ms a key");
         TestCartella t;
@@ -676,10 +663,7 @@ class Tastierino {
 // not Alt: AltGr+ò types @ in the CAD path.
 TEST(StradaConsegnaTasti, ALetterWithAltIsNeverTextAltGrStillTypes) {
     RICHIEDI_GESTORE_FINESTRE();
-    if (!xdotoolPresente()) {
-        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
-        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
-    }
+    RICHIEDI_XDOTOOL();
     Lavoro l;
     ASSERT_TRUE(l.salvato);
     ASSERT_TRUE(attivaFinestra(l.w));

@@ -252,10 +252,7 @@ enum class Scelta { Clic, Tastiera };
 // 10 (L).
 TEST(StradaDigitazione, TheDimensionsTypedAsTheShapeListClosesReachTheOutline) {
     RICHIEDI_GESTORE_FINESTRE();
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
-        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
-    }
+    RICHIEDI_XDOTOOL();
     struct Caso {
         const char* nome;
         int tipo;
@@ -325,10 +322,7 @@ Finestra* attiva() {
 // same.
 TEST(StradaDigitazione, TheDimensionsTypedAheadOfTheSectionEditorReachTheOutline) {
     RICHIEDI_GESTORE_FINESTRE();
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
-        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
-    }
+    RICHIEDI_XDOTOOL();
     const Misure battute = {{"40", &FormaSez::base}, {"70", &FormaSez::altezza}};
     struct Caso {
         const char* nome;
@@ -454,10 +448,7 @@ void scegliLDallElenco(TDlgInputDatiSez& sezione) {
 // of the run.
 TEST(StradaDigitazione, TheLFieldsTakeTheirValuesInOrderWhateverCameBeforeInTheRun) {
     RICHIEDI_GESTORE_FINESTRE();
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
-        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
-    }
+    RICHIEDI_XDOTOOL();
     enum class Prima { Forme, AnnullaModifiche, StrumentoVertici };
     struct Via {
         const char* nome;

@@ -156,11 +156,6 @@ class Gesti {
     QStringList eventi;
 };
 
-// The keys and clicks go through X by xdotool.
-bool xdotoolPresente() {
-    return !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-}
-
 // Data > Loads from the menu; once the editor has the keyboard, the user's
 // gestures and a click on OK. True when OK closed the editor.
 bool apriEGesti(FinestraCarichi& w, int ritardoMs, const std::function<void(Gesti&)>& utente) {
@@ -245,7 +240,7 @@ void aOgniRitmo(const char* nome, const std::function<void(LavoroConCarichi&, in
 // Right x3 and 900 gave Mx 180900 where Tx 900 was meant.
 TEST(StradaGrigliaSollecitazioni, TheKeysEditTheGridAsASpreadsheetDoes) {
     RICHIEDI_GESTORE_FINESTRE();
-    RICHIEDI_CLIENTE(xdotoolPresente(), "xdotool");
+    RICHIEDI_XDOTOOL();
     struct Caso {
         const char* nome;
         std::function<void(Gesti&)> gesti;
@@ -307,7 +302,7 @@ TEST(StradaGrigliaSollecitazioni, TheKeysEditTheGridAsASpreadsheetDoes) {
 // row lands whole.
 TEST(StradaGrigliaSollecitazioni, APasteThatRunsIntoAHiddenColumnIsRefused) {
     RICHIEDI_GESTORE_FINESTRE();
-    RICHIEDI_CLIENTE(xdotoolPresente(), "xdotool");
+    RICHIEDI_XDOTOOL();
     struct Caso {
         const char* nome;
         std::function<void(Gesti&)> gesti;

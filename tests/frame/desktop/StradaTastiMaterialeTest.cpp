@@ -22,6 +22,7 @@
 #include "materials/gui/TDlgDatiMateriali.h"
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/ClientiReali.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/GestoreFinestre.h"
 
@@ -144,10 +145,7 @@ void materialeDelLavoro(FinestraMateriali& w, const std::string& atteso) {
 // after OK and in the job saved and opened again.
 TEST(StradaTastiMateriale, ReturnKeepsTheMaterialShownAndOnlyAChoiceChangesIt) {
     RICHIEDI_GESTORE_FINESTRE();
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";
-        GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X";
-    }
+    RICHIEDI_XDOTOOL();
     const Caso casi[] = {
         {"Return twice", {"Return", "Return"}, kMatX, false},
         {"Return", {"Return"}, kMatX, false},

@@ -36,6 +36,7 @@
 #include "tests/frame/gui/FinestraProva.h"
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/Ripristina.h"
+#include "tests/support/ClientiReali.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/gui/AltroSchermo.h"
 #include "tests/support/gui/AttivaFinestra.h"
@@ -409,15 +410,6 @@ QPoint croceDelGestore(const QWidget& finestra) {
     return {cornice.right() - kDallaDestraCroce, cornice.top() + barra / 2};
 }
 
-// The keys the user presses without a window manager need one to stop the
-// test that presses them in a child without one: xdotool.
-#define RICHIEDI_XDOTOOL()                                                                 \
-    do {                                                                                   \
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {         \
-            if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";          \
-            GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X"; \
-        }                                                                                  \
-    } while (0)
 
 // How the user leaves a window where no window manager draws a close box:
 // a key pressed on the keyboard, or the window's own exit command.

@@ -45,15 +45,6 @@
 
 namespace {
 
-// The clicks and keys go through the X server (xdotool) to the window
-// under the pointer or with the X focus, wherever Qt thinks they go.
-#define RICHIEDI_XDOTOOL()                                                                 \
-    do {                                                                                   \
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {         \
-            if (inIntegrazioneContinua()) FAIL() << "xdotool not installed (CI)";          \
-            GTEST_SKIP() << "xdotool not installed: the keys cannot be pressed through X"; \
-        }                                                                                  \
-    } while (0)
 
 // Runs xdotool while the program goes on taking its events, as it does
 // while the user types; true when xdotool succeeded.
