@@ -1,7 +1,8 @@
 // The window tests' steps inside a window's own loop (tests/support/gui/
 // NelCiclo): a step whose check fails closes the windows and ends its test at
-// once; a step whose checks hold leaves them alone; a step for the window a
-// command opens runs in that window.
+// once, whatever runs it (nelCiclo, a plain timer, a signal); a step whose
+// checks hold leaves them alone; a step for the window a command opens runs
+// in that window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -110,6 +111,21 @@ void eseguiCaso(const std::string& caso) {
         nelModale(fallisce);
         f.mostraModale();
         tornato("window with its own loop", f.isVisible());
+    } else if (caso == "timer") {
+        // A plain timer of the test, not nelCiclo: the same holds.
+        DialogoCheChiede d;
+        QTimer::singleShot(0, &d, fallisce);
+        d.exec();
+        tornato("dialog", d.isVisible());
+    } else if (caso == "segnale") {
+        // A check in a slot the window's own code calls.
+        FinestraConCiclo f;
+        QTimer segnale;
+        segnale.setSingleShot(true);
+        QObject::connect(&segnale, &QTimer::timeout, &f, fallisce);
+        segnale.start(0);
+        f.mostraModale();
+        tornato("window with its own loop", f.isVisible());
     } else if (caso == "dopo") {
         // Another window the command opens after the failure is closed too.
         QDialog primo;
@@ -179,7 +195,7 @@ TEST(NelCiclo, AFailedCheckInsideAWindowsLoopClosesTheWindowsAndEndsTheTest) {
         std::size_t finestre;  // the loops that return, the main window's line included
     };
     for (const Caso c : {Caso{"dialogo", 2}, Caso{"funzione", 2}, Caso{"annidato", 3}, Caso{"ciclo", 2},
-                         Caso{"dopo", 2}}) {
+                         Caso{"dopo", 2}, Caso{"timer", 2}, Caso{"segnale", 2}}) {
         SCOPED_TRACE(c.nome);
         const Esito e = eseguiFiglio(QString::fromLatin1(c.nome));
         const std::string uscita = e.uscita.toStdString();

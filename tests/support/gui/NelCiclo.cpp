@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -94,10 +95,9 @@ class Chiusura : public QObject {
     bool primoGiro = true;
 };
 
-void chiudiFinestreDellaProva() {
+void chiudiFinestreDellaProva(const ::testing::TestInfo* prova) {
     static QPointer<Chiusura> attiva;
-    const ::testing::TestInfo* prova = provaInCorso();
-    if (prova == nullptr || (attiva && attiva->prova == prova)) return;
+    if (prova == nullptr || provaInCorso() != prova || (attiva && attiva->prova == prova)) return;
     attiva = new Chiusura(prova);
 }
 
@@ -105,10 +105,30 @@ void sorvegliato(const std::function<void()>& passo) {
     const ::testing::TestInfo* prova = provaInCorso();
     const int prima = fallimentiGravi();
     passo();
-    if (prova != nullptr && provaInCorso() == prova && fallimentiGravi() > prima) chiudiFinestreDellaProva();
+    if (prova != nullptr && provaInCorso() == prova && fallimentiGravi() > prima) chiudiFinestreDellaProva(prova);
 }
 
+// A fatal failure inside an event loop (a dialog's exec(), a viewer's loop)
+// returns to that loop with its window up: the test would wait there. The
+// closing starts from the loop (Google Test is still reporting the failure,
+// and holds its own lock while it does).
+class ChiusuraSuFallimento : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& p) override { prova = &p; }
+    void OnTestEnd(const ::testing::TestInfo&) override { prova = nullptr; }
+    void OnTestPartResult(const ::testing::TestPartResult& esito) override {
+        if (!esito.fatally_failed() || prova == nullptr || qApp == nullptr) return;
+        if (QThread::currentThread() != qApp->thread() || QThread::currentThread()->loopLevel() == 0) return;
+        QMetaObject::invokeMethod(
+            qApp, [p = prova] { chiudiFinestreDellaProva(p); }, Qt::QueuedConnection);
+    }
+    const ::testing::TestInfo* prova = nullptr;
+};
+
 }  // namespace
+
+void installaChiusuraSuFallimento() {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ChiusuraSuFallimento);
+}
 
 void nelCiclo(int ms, std::function<void()> passo) {
     QTimer::singleShot(ms, [passo = std::move(passo)] { sorvegliato(passo); });

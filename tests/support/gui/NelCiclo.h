@@ -26,3 +26,9 @@ void nelCiclo(int ms, const QObject* contesto, std::function<void()> passo);
 void nelModale(std::function<void()> passo);
 
 inline constexpr int kAttesaModaleMs = 30000;
+
+// The same for every step run inside a window's loop, whatever runs it (a
+// plain timer, a signal, the window's own code): a check that fails fatally
+// while a loop is running closes the windows of its test as above. Installed
+// once by main() of the window test programs.
+void installaChiusuraSuFallimento();

@@ -1,5 +1,6 @@
-// main() of the GUI test programs: a QApplication exists for every test, and
-// a box no test answers fails the test instead of waiting (SentinellaBox).
+// main() of the GUI test programs: a QApplication exists for every test, a
+// box no test answers fails the test instead of waiting (SentinellaBox), and
+// a check failing inside a window's loop closes its windows (NelCiclo).
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/gui/NelCiclo.h"
 #include "tests/support/gui/SentinellaBox.h"
 
 namespace {
@@ -81,5 +83,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(precedente);
     ::testing::InitGoogleTest(&argc, argv);
     installaSentinellaBox();
+    installaChiusuraSuFallimento();
     return RUN_ALL_TESTS();
 }
