@@ -293,8 +293,8 @@ TEST(StradaAnteprima, ALongWorkShowsItsPagesAndStopsAtTheClick) {
 }
 
 // In the preview, "Pagina intera" chosen from the zoom list with the mouse
-// and then 200 and Return typed on the keyboard, at once and at a typist's
-// pace: the zoom is 200 % and the box says so; the fit of the whole page
+// and then 200 and Return typed on the keyboard, at once, 10 ms a key and at
+// a typist's pace: the zoom is 200 % and the box says so; the fit of the whole page
 // does not come back over it.
 TEST(StradaAnteprima, AZoomTypedAfterTheWholePageIsKept) {
     RICHIEDI_GESTORE_FINESTRE();
@@ -302,7 +302,7 @@ TEST(StradaAnteprima, AZoomTypedAfterTheWholePageIsKept) {
     TestCartella t;
     // One page, whose scroll bar goes when the whole page is shown, and a few.
     for (const int righe : {10, 40})
-    for (const int ritardoMs : {0, 20, 70, 150}) {
+    for (const int ritardoMs : {0, 10, 20, 70, 150}) {
         SCOPED_TRACE(ritardoMs);
         SCOPED_TRACE(righe);
         const std::string relazione = relazioneLunga(t, 2, righe);
