@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +140,12 @@ TEST(StradaDigitazione, TheLoadsTypedIntoTheGridJustOpenedAreTheFirstCombination
     w.close();
 }
 
+// Past this the keys typed are no longer waited for in the fields, nor the
+// section editor's closing after OK (a program slowed by the sanitizers
+// takes seconds).
+constexpr int kAttesaCampiMs = 10000;
+constexpr double kTolleranzaCampo = 1e-9;
+
 // A dimension of the section editor: the text typed in its field and the
 // member of the outline that keeps it.
 using Misura = std::pair<const char*, double FormaSez::*>;
@@ -165,8 +172,21 @@ void apriSezione(LavoroNuovo& l) {
 // OK and once the job is saved and opened again.
 template <class Finestra>
 void okEOutlineCome(LavoroNuovoIn<Finestra>& l, int tipo, const Misure& misure) {
+    // The click comes after the keys, as the user's does: the keys sent
+    // through the X server may still be on their way to the fields (a busy or
+    // slowed program takes them in later), and the click below does not wait
+    // behind them. Keys lost or in the wrong field time the wait out, and the
+    // checks after OK say what each field took.
+    (void)QTest::qWaitFor(
+        [&] {
+            for (std::size_t i = 0; i < misure.size(); ++i)
+                if (std::abs(l.sezione.Edit[i]->text().toDouble() - std::stod(misure[i].first)) > kTolleranzaCampo)
+                    return false;
+            return true;
+        },
+        kAttesaCampiMs);
     QTest::mouseClick(l.sezione.ButtonOk, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.sezione.isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !l.sezione.isVisible(); }, kAttesaCampiMs));
     for (const char* quando : {"after OK", "opened again"}) {
         SCOPED_TRACE(quando);
         const FormaSez& f = *l.w.formaSez;

@@ -43,8 +43,33 @@
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/GestoreFinestre.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HEAP_DEI_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEAP_DEI_SANITIZER 1
+#endif
+#endif
+#ifdef HEAP_DEI_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
 
+// What the process holds, in MB: its resident pages. Under the address
+// sanitizer's heap, memory freed waits in its quarantine and is never given
+// back to the system, whatever the program does: there what the program
+// holds is its heap in use.
+double memoriaTenutaMb() {
+#ifdef HEAP_DEI_SANITIZER
+    return double(__sanitizer_get_current_allocated_bytes()) / 1e6;
+#else
+    std::ifstream f("/proc/self/statm");
+    long totale = 0, residente = 0;
+    f >> totale >> residente;
+    return double(residente) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+#endif
+}
 
 // Runs xdotool while the program goes on taking its events, as it does
 // while the user types; true when xdotool succeeded.
@@ -413,29 +438,23 @@ TEST(StradaAnteprima, ClosingThePreviewGivesItsMemoryBack) {
     Editor e(t.file("stampa.pdf"));
     apriEditor(e, relazione, t);
     if (HasFatalFailure()) return;
-    auto residenteMb = [] {
-        std::ifstream f("/proc/self/statm");
-        long totale = 0, residente = 0;
-        f >> totale >> residente;
-        return double(residente) * double(sysconf(_SC_PAGESIZE)) / 1e6;
-    };
     double aperta = 0.0;
     bool chiusa = false;
     e.mostra = [&](TfrmPreview& a) {
         QTimer::singleShot(0, &a, [&] {
             if (QTest::qWaitFor([&] { return a.isActiveWindow(); }, 10000)) {
                 (void)attendiCornice(a);
-                aperta = residenteMb();
+                aperta = memoriaTenutaMb();
                 chiusa = xdotool(clic(centro(*a.SpeedButton5)));
             }
             if (!QTest::qWaitFor([&] { return !a.isVisible(); }, 10000)) a.reject();
         });
         a.exec();
     };
-    const double prima = residenteMb();
+    const double prima = memoriaTenutaMb();
     ASSERT_TRUE(clicMenu(e, 1009));
     ASSERT_TRUE(QTest::qWaitFor([&] { return e.anteprime == 1 && chiusa && e.isActiveWindow(); }, 120000));
-    const double dopo = residenteMb();
+    const double dopo = memoriaTenutaMb();
     EXPECT_LT(dopo - prima, kTenutiAlPiuMb) << "before " << prima << " MB, open " << aperta << " MB, after " << dopo << " MB";
     e.hide();
 }
