@@ -85,8 +85,10 @@ std::string difettoContornoDimensioni(const DatiFormaSez& f, bool giroScritto) {
     if (aggiornaForma(generata, false) == 1) {
         const bool girata = !giroScritto || !formaConRotazione(f.tipoForma);
         if (stessoContorno(f, generata, girata)) return {};
-        // A calculation turns a counter-clockwise outline clockwise.
-        if (rendiContornoOrario(generata) && stessoContorno(f, generata, girata)) return {};
+        // Either way round it is the same section: a calculation turns a
+        // counter-clockwise outline clockwise, and a job may hold one.
+        invertiVerso(generata);
+        if (stessoContorno(f, generata, girata)) return {};
     }
     return leggiMessaggio(kChiaveContornoDiverso, elencoDimensioni(f).c_str());
 }

@@ -9,7 +9,7 @@
 // (generated, centred, turned by the rotation) and the moves of the whole
 // outline keep it so: a translation moves it, a rotation turns it and adds
 // to the rotation, a calculation turns a counter-clockwise outline
-// clockwise. A circle and a ring are not turned by their generator, so any
+// clockwise (either way round is the same section, and a job may hold it so). A circle and a ring are not turned by their generator, so any
 // turn of theirs is taken; so is any turn of an outline of a file the
 // program did not write (a DOS project), whose rotation nobody knows to
 // have turned it.

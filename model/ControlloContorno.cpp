@@ -460,12 +460,18 @@ bool orientaContornoEsterno(DatiFormaSez& f) {
     if (lati < 3) return false;
     // The outer contour's signed area, positive clockwise.
     if (!(doppiaAreaAnello(f, {0, lati}) < 0.0)) return false;
-    std::reverse(f.vertici.begin(), f.vertici.begin() + lati + 1);
-    if (n - 1 > lati) std::reverse(f.vertici.begin() + lati, f.vertici.begin() + n);
+    invertiVerso(f);
     return true;
 }
 
 }  // namespace
+
+void invertiVerso(DatiFormaSez& f) {
+    const int n = contoVertici(f);
+    const int lati = std::clamp(int(f.numLati), 0, std::max(n - 1, 0));
+    std::reverse(f.vertici.begin(), f.vertici.begin() + lati + 1);
+    if (n - 1 > lati) std::reverse(f.vertici.begin() + lati, f.vertici.begin() + n);
+}
 
 bool rendiContornoOrario(DatiFormaSez& f) {
     const bool ordinati = ordinaAnelli(f);

@@ -103,6 +103,12 @@ std::string difettoAnelli(const DatiFormaSez& f);
 // when the list changed.
 bool ordinaAnelli(DatiFormaSez& f);
 
+// The same outline run the other way: the outer contour (points 0 ..
+// numLati) and the rest of the list (the bridges and holes, numLati ..
+// numVertici - 1) each reversed, so that the list still starts and ends at
+// point 0.
+void invertiVerso(DatiFormaSez& f);
+
 // Turns an outline as the calculation and the drawings take it: the loops
 // in order (ordinaAnelli), then an outer contour running counter-clockwise
 // (y up) turned clockwise: the outer contour (points 0 .. numLati) and the

@@ -14,8 +14,8 @@
 
 // The outline a job stores against the one its stored dimensions generate:
 // the moves of the program (a translation, turns that add to the rotation,
-// a centring, the clockwise turn of a calculation) keep the two in
-// agreement; a dimension changed within its field's range alone does not,
+// a centring, the clockwise turn of a calculation) and the other way round
+// keep the two in agreement; a dimension changed within its field's range alone does not,
 // and the reader refuses the outline naming the dimensions.
 
 namespace {
@@ -80,6 +80,9 @@ TEST(ContornoDimensioni, AnOutlineMovedAndTurnedByTheProgramAgreesWithItsDimensi
         rendiContornoOrario(f);
         ruota(f, -359.5);
         trasla(f, -4000.0, 3000.0);
+        EXPECT_EQ(difettoContornoDimensioni(f, true), "");
+        // Run the other way round it is the same section, as a job may hold it.
+        invertiVerso(f);
         EXPECT_EQ(difettoContornoDimensioni(f, true), "");
         // A file's rounding of its vertices is no disagreement.
         f.vertici[1].x += 1e-4;
