@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundations/FormatoNumeri.h"
 #include "foundations/Messaggi.h"
@@ -47,7 +48,7 @@ double giroMigliore(const std::vector<Punto>& p, const std::vector<Punto>& q) {
 bool stessoContorno(const DatiFormaSez& salvato, const DatiFormaSez& generato, bool girata) {
     if (salvato.numVertici != generato.numVertici) return false;
     const std::vector<Punto> p = centrati(salvato);
-    std::vector<Punto> q = centrati(generato);
+    const std::vector<Punto> q = centrati(generato);
     const double giro = girata ? giroMigliore(p, q) : 0.0;
     const double c = std::cos(giro), s = std::sin(giro);
     double misura = 0.0;
