@@ -43,13 +43,13 @@ double giroMigliore(const std::vector<Punto>& p, const std::vector<Punto>& q) {
     return std::atan2(vettoriale, scalare);
 }
 
-// The stored list is the generated one moved, and turned when `girata`,
-// vertex by vertex within the gap allowed.
-bool stessoContorno(const DatiFormaSez& salvato, const DatiFormaSez& generato, bool girata) {
+// The stored list is the generated one moved and turned, vertex by vertex
+// within the gap allowed.
+bool stessoContorno(const DatiFormaSez& salvato, const DatiFormaSez& generato) {
     if (salvato.numVertici != generato.numVertici) return false;
     const std::vector<Punto> p = centrati(salvato);
     const std::vector<Punto> q = centrati(generato);
-    const double giro = girata ? giroMigliore(p, q) : 0.0;
+    const double giro = giroMigliore(p, q);
     const double c = std::cos(giro), s = std::sin(giro);
     double misura = 0.0;
     for (const Punto& v : q) misura = std::max(misura, std::hypot(v.x, v.y));
@@ -66,30 +66,29 @@ std::string dimensioneDetta(const std::string& nome, double valore) {
     return nome + " = " + formattaC("%.15g", valore);
 }
 
-// The values that generate the outline, as the section window names them.
+// The values that generate the outline, as the section window names them
+// (not the rotation: the outline is compared after any turn).
 std::string elencoDimensioni(const DatiFormaSez& f) {
     std::string elenco;
     const auto aggiungi = [&elenco](const std::string& voce) { elenco += (elenco.empty() ? "" : ", ") + voce; };
     if (f.tipoForma == TipoForma::Poligonale || f.tipoForma == TipoForma::PoligonaleCava)
         aggiungi(nomeCampo(kChiaveNumeroLati) + " = " + std::to_string(f.numLati));
     for (const CampoForma& c : campiForma(f.tipoForma)) aggiungi(dimensioneDetta(nomeCampo(c.chiave), f.*c.membro));
-    if (formaConRotazione(f.tipoForma)) aggiungi(dimensioneDetta(nomeCampo(kChiaveRotazione), f.rotazione));
     return elenco;
 }
 
 }  // namespace
 
-std::string difettoContornoDimensioni(const DatiFormaSez& f, bool giroScritto) {
+std::string difettoContornoDimensioni(const DatiFormaSez& f) {
     if (f.tipoForma <= TipoForma::Generica || f.tipoForma > TipoForma::TRovescia || f.numVertici <= 0) return {};
     FormaSez generata(f);
     // Dimensions that generate no outline stand behind none.
     if (aggiornaForma(generata, false) == 1) {
-        const bool girata = !giroScritto || !formaConRotazione(f.tipoForma);
-        if (stessoContorno(f, generata, girata)) return {};
+        if (stessoContorno(f, generata)) return {};
         // Either way round it is the same section: a calculation turns a
         // counter-clockwise outline clockwise, and a job may hold one.
         invertiVerso(generata);
-        if (stessoContorno(f, generata, girata)) return {};
+        if (stessoContorno(f, generata)) return {};
     }
     return leggiMessaggio(kChiaveContornoDiverso, elencoDimensioni(f).c_str());
 }

@@ -263,14 +263,14 @@ std::string difettoCoordinate(std::span<const PuntoSez> punti) {
     return {};
 }
 
-bool contornoLetto(const DatiFormaSez& f, const std::string& percorso, bool giroScritto) {
+bool contornoLetto(const DatiFormaSez& f, const std::string& percorso) {
     if (f.numVertici <= 0) return true;
     std::string difetto = difettoConteggiForma(f);
     // The dimensions that generate a parametric outline, as its window takes them.
     if (difetto.empty()) difetto = difettoDimensioniForma(f);
     if (difetto.empty()) difetto = difettoContorno(f);
     // The outline they generate, as the editor and the moves leave it.
-    if (difetto.empty()) difetto = difettoContornoDimensioni(f, giroScritto);
+    if (difetto.empty()) difetto = difettoContornoDimensioni(f);
     if (difetto.empty()) return true;
     errore(kChiaveContornoNonValidoFile, testoDaPercorso(percorso).c_str(), difetto.c_str());
     return false;

@@ -35,10 +35,9 @@ std::string difettoCoordinate(std::span<const PuntoSez> punti);
 // What every reader that makes an outline checks (the job file, a DOS
 // project): the counts of its shape, the dimensions that generate it
 // (difettoDimensioniForma), difettoContorno and then the outline the
-// dimensions generate (difettoContornoDimensioni, `giroScritto` for the
-// program's own files); false after the box (30784) that names the file and
-// the defect. An empty outline passes.
-bool contornoLetto(const DatiFormaSez& f, const std::string& percorso, bool giroScritto);
+// dimensions generate (difettoContornoDimensioni); false after the box
+// (30784) that names the file and the defect. An empty outline passes.
+bool contornoLetto(const DatiFormaSez& f, const std::string& percorso);
 
 // The vertex count the generator of a shape type 2..14 makes (closing repeat
 // included), with the side count of the outer contour; false for the generic

@@ -102,7 +102,7 @@ int FormaSez::leggiCorpo(FileBinario& f, bool interi16) {
     // The drawing and the calculation index the vertices of a shape by its
     // type, and take every side's direction: a list that does not fit its
     // shape, or that has a side of no length or a spike, is not an outline.
-    if (!contornoLetto(d, f.percorso(), !interi16)) {
+    if (!contornoLetto(d, f.percorso())) {
         f.segnaFallito();
         return 0;
     }

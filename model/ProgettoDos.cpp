@@ -198,7 +198,7 @@ int leggiProgettoDos(const std::string& percorso, const std::string& estLavoro, 
     if (esito < 0) return EsitoDos::Rifiutato;
     if (esito == 0) return EsitoDos::NonDos;
     // The outline takes the bounds of the job file's.
-    if (!contornoLetto(letto.forma, percorso, false)) return EsitoDos::Rifiutato;
+    if (!contornoLetto(letto.forma, percorso)) return EsitoDos::Rifiutato;
     p = std::move(letto);
     return EsitoDos::Letto;
 }

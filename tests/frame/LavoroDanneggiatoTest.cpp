@@ -351,8 +351,8 @@ TEST_F(LavoroDanneggiato, ADimensionNoWindowTakesRefusesTheJobNamingIt) {
 }
 
 // A dimension within its field's range that disagrees with the outline (a
-// flipped byte: the Base 30 became 31, the rotation 0 became 2) refuses the
-// job naming the dimensions: the drawing and the calculation would use the
+// flipped byte: the Base 30 became 31, the Altezza 50 became 48) refuses
+// the job naming the dimensions: the drawing and the calculation would use the
 // 30 x 50 outline while the section editor showed the other value. The job
 // in use stays as it was.
 TEST_F(LavoroDanneggiato, ADimensionThatDisagreesWithTheOutlineRefusesTheJobNamingIt) {
@@ -360,15 +360,14 @@ TEST_F(LavoroDanneggiato, ADimensionThatDisagreesWithTheOutlineRefusesTheJobNami
     const auto prima = impronta(q, t.file("impronta.bin"));
     // Byte 6 of a little-endian float64 holds the top of its mantissa.
     constexpr std::size_t kByteMantissaAlta = 6;
-    constexpr std::size_t kOffsetRotazione = 6 * 8 + 5 * 4 + 2 * 8;
     const struct {
         const char* nome;
         std::size_t offset;  // of the byte in the outline record
         unsigned char maschera;
         const char* detto;
     } casi[] = {
-        {"Base", kByteMantissaAlta, 0x01, "(Base = 31, Altezza = 50, Rotazione = 0)"},
-        {"rotation", kOffsetRotazione + kUltimoByteDouble, 0x40, "(Base = 30, Altezza = 50, Rotazione = 2)"},
+        {"Base", kByteMantissaAlta, 0x01, "(Base = 31, Altezza = 50)"},
+        {"Altezza", 8 + kByteMantissaAlta, 0x01, "(Base = 30, Altezza = 48)"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -83,7 +83,7 @@ TEST(CampiForma, ADimensionNoFieldTakesRefusesTheOutlineNamingIt) {
         // The outline of the dimensions, as the editor leaves it.
         aggiornaForma(f, false);
         const std::string difetto = difettoDimensioniForma(f);
-        EXPECT_EQ(contornoLetto(f, "dati.qv2", true), difetto.empty());
+        EXPECT_EQ(contornoLetto(f, "dati.qv2"), difetto.empty());
         if (std::string(c.difetto).empty()) {
             EXPECT_EQ(difetto, "");
             EXPECT_TRUE(r.boxes.empty());

@@ -13,9 +13,8 @@
 #include "tests/support/TestEnv.h"
 
 // The outline a job stores against the one its stored dimensions generate:
-// the moves of the program (a translation, turns that add to the rotation,
-// a centring, the clockwise turn of a calculation) and the other way round
-// keep the two in agreement; a dimension changed within its field's range alone does not,
+// the moves of the program (a translation, turns, a centring, the clockwise
+// turn of a calculation) and the other way round keep the two in agreement; a dimension changed within its field's range alone does not,
 // and the reader refuses the outline naming the dimensions.
 
 namespace {
@@ -70,24 +69,24 @@ TEST(ContornoDimensioni, AnOutlineMovedAndTurnedByTheProgramAgreesWithItsDimensi
         SCOPED_TRACE(forma.tipo);
         FormaSez f{&b.frame, "", "sez"};
         b.genera(f, forma);
-        EXPECT_EQ(difettoContornoDimensioni(f, true), "");
+        EXPECT_EQ(difettoContornoDimensioni(f), "");
         trasla(f, 12.5, -7.25);
         ruota(f, 200.0);
         ruota(f, 200.0);  // 430 degrees in all: the rotation 70
         EXPECT_NEAR(f.rotazione, 70.0, 1e-9);
-        EXPECT_EQ(difettoContornoDimensioni(f, true), "");
+        EXPECT_EQ(difettoContornoDimensioni(f), "");
         f.centraSuBaricentro();
         rendiContornoOrario(f);
         ruota(f, -359.5);
         trasla(f, -4000.0, 3000.0);
-        EXPECT_EQ(difettoContornoDimensioni(f, true), "");
+        EXPECT_EQ(difettoContornoDimensioni(f), "");
         // Run the other way round it is the same section, as a job may hold it.
         invertiVerso(f);
-        EXPECT_EQ(difettoContornoDimensioni(f, true), "");
+        EXPECT_EQ(difettoContornoDimensioni(f), "");
         // A file's rounding of its vertices is no disagreement.
         f.vertici[1].x += 1e-4;
-        EXPECT_EQ(difettoContornoDimensioni(f, true), "");
-        EXPECT_TRUE(contornoLetto(f, "dati.qv2", true));
+        EXPECT_EQ(difettoContornoDimensioni(f), "");
+        EXPECT_TRUE(contornoLetto(f, "dati.qv2"));
         EXPECT_TRUE(b.r.boxes.empty());
     }
 }
@@ -104,9 +103,9 @@ TEST(ContornoDimensioni, AnOutlineACalculationTurnedClockwiseAgreesWithItsDimens
         f.inclinazione = inclinazione;
         ASSERT_EQ(aggiornaForma(f, false), 1);
         ASSERT_TRUE(rendiContornoOrario(f));
-        EXPECT_EQ(difettoContornoDimensioni(f, true), "");
+        EXPECT_EQ(difettoContornoDimensioni(f), "");
         f.altezza *= 1.25;
-        EXPECT_NE(difettoContornoDimensioni(f, true), "");
+        EXPECT_NE(difettoContornoDimensioni(f), "");
     }
 }
 
@@ -127,7 +126,7 @@ TEST(ContornoDimensioni, ADimensionChangedWithinItsRangeRefusesTheOutlineNamingT
             f.*c.membro = prima > 0.0 ? prima * 1.25 : 2.0;
             ASSERT_EQ(difettoDimensioniForma(f), "");  // within the range
             b.r.boxes.clear();
-            EXPECT_FALSE(contornoLetto(f, "dati.qv2", true));
+            EXPECT_FALSE(contornoLetto(f, "dati.qv2"));
             ASSERT_EQ(b.r.boxes.size(), 1u);
             EXPECT_EQ(b.r.boxes[0].chiave, kChiaveContornoNonValido);
             const std::string& detto = b.r.boxes[0].testo;
@@ -139,36 +138,34 @@ TEST(ContornoDimensioni, ADimensionChangedWithinItsRangeRefusesTheOutlineNamingT
     }
 }
 
-// The rotation of a shape the generator turns is the turn of its outline in
-// the program's own files; a circle's generator does not turn it, nor is the
-// rotation of a DOS project known to have turned its outline.
-TEST(ContornoDimensioni, TheRotationIsTheTurnOfTheOutlineInTheProgramsOwnFiles) {
+// Any turn of the outline is taken, whatever the rotation stored: a
+// circle's generator does not turn it, and a job made from a DOS project
+// holds the project's rotation beside an outline it is not known to have
+// turned. The rotation is held to its field's range only.
+TEST(ContornoDimensioni, AnyTurnOfTheOutlineIsTakenWhateverTheRotation) {
     Banco b;
     const struct {
         const char* nome;
         Forma forma;
-        double rotazione;  // stored instead of the 30 degrees the outline was turned by
-        bool giroScritto;
-        bool accettato;
+        double giro;       // a further turn of the outline, the rotation kept
+        double rotazione;  // stored instead of the 30 degrees of the outline
     } casi[] = {
-        {"rectangle, 31 degrees", {TipoForma::Rettangolare, 0}, 31.0, true, false},
-        {"rectangle, -330 degrees (the same turn)", {TipoForma::Rettangolare, 0}, -330.0, true, true},
-        {"I, 0 degrees", {TipoForma::SezI, 0}, 0.0, true, false},
-        {"rectangle of a DOS project, 31 degrees", {TipoForma::Rettangolare, 0}, 31.0, false, true},
-        {"circle, 45 degrees", {TipoForma::Circolare, 0}, 45.0, true, true},
-        {"ring, -10 degrees", {TipoForma::CircolareCava, 0}, -10.0, true, true},
+        {"rectangle turned 17 degrees more", {TipoForma::Rettangolare, 0}, 17.0, 30.0},
+        {"rectangle, rotation 12 (a DOS project)", {TipoForma::Rettangolare, 0}, 0.0, 12.0},
+        {"I, rotation 0", {TipoForma::SezI, 0}, 0.0, 0.0},
+        {"circle, 45 degrees", {TipoForma::Circolare, 0}, 17.0, 45.0},
+        {"ring, -10 degrees", {TipoForma::CircolareCava, 0}, 17.0, -10.0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         FormaSez f{&b.frame, "", "sez"};
         b.genera(f, c.forma);
-        f.ruota(c.forma.tipo == TipoForma::Circolare || c.forma.tipo == TipoForma::CircolareCava ? 17.0 : 0.0);
+        f.ruota(c.giro);
         f.rotazione = c.rotazione;
-        const std::string difetto = difettoContornoDimensioni(f, c.giroScritto);
-        EXPECT_EQ(difetto.empty(), c.accettato) << difetto;
-        if (!c.accettato) {
-            EXPECT_NE(difetto.find(formattaC("Rotazione = %.15g", c.rotazione)), std::string::npos) << difetto;
-        }
+        EXPECT_EQ(difettoContornoDimensioni(f), "");
+        // A dimension changed with it is still seen.
+        f.*campiForma(c.forma.tipo).front().membro *= 1.25;
+        EXPECT_NE(difettoContornoDimensioni(f), "");
     }
 }
 

@@ -194,10 +194,7 @@ TEST_F(StradaTaglioTorsioneTa, AnObliqueShearOnATurnedTeeKeepsItsStress) {
         SCOPED_TRACE(giro);
         forma = [giro](FormaSez& f) {
             formaTeeDi(f, 20, 40, 60, 12);
-            if (giro == 1) {
-                f.ruota(90);
-                f.rotazione = 90;
-            }
+            if (giro == 1) f.ruota(90);
         };
         if (giro == 1) {
             for (Barra& b : barre) b = {-b.y, b.x, b.diametro};

@@ -387,7 +387,6 @@ TEST_F(StradaVerdetti, ShearComponentsArePrintedWithTheDirectionTheyActAlong) {
             const auto gira = [c, s](PuntoSez& p) { p = {p.x * c - p.y * s, p.x * s + p.y * c}; };
             for (int i = 0; i < w.formaSez->numVertici; ++i) gira(w.formaSez->vertici[static_cast<std::size_t>(i)]);
             for (int i = 0; i < w.ferri->numFerri; ++i) gira(w.ferri->posizioni[static_cast<std::size_t>(i)]);
-            w.formaSez->rotazione += rotazione;
         }
         carichi(0, -10000, 3000);
         w.sollSlu->tx[0] = 90 * kN;
