@@ -85,6 +85,10 @@ bool formaConRotazione(int tipo) {
     return tipo != TipoForma::Generica && tipo != TipoForma::Circolare && tipo != TipoForma::CircolareCava;
 }
 
+double rotazioneSommata(double rotazione, double gradi) {
+    return std::fmod(rotazione + gradi, kMaxRotazione);
+}
+
 std::string difettoDimensioniForma(const DatiFormaSez& f) {
     const bool poligono = f.tipoForma == TipoForma::Poligonale || f.tipoForma == TipoForma::PoligonaleCava;
     if (poligono && (f.numLati < kMinLatiPoligono || f.numLati > massimoLatiForma(f.tipoForma)))
@@ -99,5 +103,9 @@ std::string difettoDimensioniForma(const DatiFormaSez& f) {
         return leggiMessaggio(kChiaveDimensioneFuoriCampo, nomeCampo(c.chiave).c_str(), formattaC("%.15g", v).c_str(),
                               suggerimentoIntervallo(kDecimaliIntervallo, c.minimo, c.massimo).c_str());
     }
+    if (!(std::fabs(f.rotazione) <= kMaxRotazione))
+        return leggiMessaggio(kChiaveDimensioneFuoriCampo, nomeCampo(kChiaveRotazione).c_str(),
+                              formattaC("%.15g", f.rotazione).c_str(),
+                              suggerimentoIntervallo(kDecimaliIntervallo, -kMaxRotazione, kMaxRotazione).c_str());
     return {};
 }

@@ -33,10 +33,19 @@ std::vector<CampoForma> campiForma(int tipoForma);
 
 // The shape types whose panel ends with the rotation field.
 bool formaConRotazione(int tipoForma);
+// The label of the rotation field, and its range (degrees, either way): the
+// field's and the rotate command's.
+constexpr int kChiaveRotazione = 11105;
+constexpr double kMaxRotazione = 360.0;
+// The rotation after a further turn of `gradi`: the same angle kept within
+// the open range -kMaxRotazione..kMaxRotazione (200 and 200 make 40), so
+// that the section window takes it and a job stores no other.
+double rotazioneSommata(double rotazione, double gradi);
 
 // The first dimension of a parametric outline outside the range its field
 // allows (a polygon's side also when zero, its side count from 3 to
-// massimoLatiForma), in words for the box of a
-// reader: "Base = 2621440 cm, fuori dall'intervallo 0.01 ÷ 10000 della
-// finestra della sezione"; empty when every one is within.
+// massimoLatiForma), then a rotation beyond kMaxRotazione either way (of
+// any outline: the calculation measures the web across it), in words for
+// the box of a reader: "Base = 2621440 cm, fuori dall'intervallo 0.01 ÷
+// 10000 della finestra della sezione"; empty when every one is within.
 std::string difettoDimensioniForma(const DatiFormaSez& f);

@@ -11,6 +11,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/TabellaStringhe.h"
 #include "model/CampiForma.h"
+#include "model/ContornoDimensioni.h"
 #include "model/Ferri.h"
 
 namespace {
@@ -268,6 +269,8 @@ bool contornoLetto(const DatiFormaSez& f, const std::string& percorso) {
     // The dimensions that generate a parametric outline, as its window takes them.
     if (difetto.empty()) difetto = difettoDimensioniForma(f);
     if (difetto.empty()) difetto = difettoContorno(f);
+    // The outline they generate, as the editor and the moves leave it.
+    if (difetto.empty()) difetto = difettoContornoDimensioni(f);
     if (difetto.empty()) return true;
     errore(kChiaveContornoNonValidoFile, testoDaPercorso(percorso).c_str(), difetto.c_str());
     return false;
@@ -457,12 +460,18 @@ bool orientaContornoEsterno(DatiFormaSez& f) {
     if (lati < 3) return false;
     // The outer contour's signed area, positive clockwise.
     if (!(doppiaAreaAnello(f, {0, lati}) < 0.0)) return false;
-    std::reverse(f.vertici.begin(), f.vertici.begin() + lati + 1);
-    if (n - 1 > lati) std::reverse(f.vertici.begin() + lati, f.vertici.begin() + n);
+    invertiVerso(f);
     return true;
 }
 
 }  // namespace
+
+void invertiVerso(DatiFormaSez& f) {
+    const int n = contoVertici(f);
+    const int lati = std::clamp(int(f.numLati), 0, std::max(n - 1, 0));
+    std::reverse(f.vertici.begin(), f.vertici.begin() + lati + 1);
+    if (n - 1 > lati) std::reverse(f.vertici.begin() + lati, f.vertici.begin() + n);
+}
 
 bool rendiContornoOrario(DatiFormaSez& f) {
     const bool ordinati = ordinaAnelli(f);

@@ -34,7 +34,8 @@ std::string difettoCoordinate(std::span<const PuntoSez> punti);
 
 // What every reader that makes an outline checks (the job file, a DOS
 // project): the counts of its shape, the dimensions that generate it
-// (difettoDimensioniForma) and difettoContorno; false after the box
+// (difettoDimensioniForma), difettoContorno and then the outline the
+// dimensions generate (difettoContornoDimensioni); false after the box
 // (30784) that names the file and the defect. An empty outline passes.
 bool contornoLetto(const DatiFormaSez& f, const std::string& percorso);
 
@@ -100,6 +101,12 @@ std::string difettoAnelli(const DatiFormaSez& f);
 // left back to it; numLati the outer contour's sides. The same section; true
 // when the list changed.
 bool ordinaAnelli(DatiFormaSez& f);
+
+// The same outline run the other way: the outer contour (points 0 ..
+// numLati) and the rest of the list (the bridges and holes, numLati ..
+// numVertici - 1) each reversed, so that the list still starts and ends at
+// point 0.
+void invertiVerso(DatiFormaSez& f);
 
 // Turns an outline as the calculation and the drawings take it: the loops
 // in order (ordinaAnelli), then an outer contour running counter-clockwise

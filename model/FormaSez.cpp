@@ -44,6 +44,8 @@ FormaSez::FormaSez(ServiziProgramma* proprietario, const std::string& nome, cons
     inizializza();
 }
 
+FormaSez::FormaSez(const DatiFormaSez& dati) : BaseFile(nullptr), DatiFormaSez(dati) {}
+
 std::string FormaSez::cartellaDefault() const {
     return proprietario ? proprietario->cartellaDelProgramma() : cartellaProgrammaPredefinita();
 }

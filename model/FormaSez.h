@@ -57,7 +57,7 @@ constexpr int kChiaveVerticiEsauriti = 29600;
 struct DatiFormaSez {
     double xGSalvato = 0.0;  // centroid recorded by the last translation
     double yGSalvato = 0.0;
-    double rotazione = 0.0;       // degrees, counter-clockwise positive, accumulated
+    double rotazione = 0.0;       // degrees, counter-clockwise positive, accumulated within -360..360
     std::int32_t numVertici = 0;  // vertices in use, closing repeat included
     std::int32_t numLati = 0;     // sides of the outer contour
     std::int32_t tipoForma = TipoForma::Rettangolare;
@@ -83,6 +83,9 @@ struct DatiFormaSez {
 class FormaSez : public BaseFile, public DatiFormaSez {
 public:
     FormaSez(ServiziProgramma* proprietario, const std::string& nome, const std::string& sigla);
+    // A scratch outline holding `dati`, of no owner, that reads and writes no
+    // defaults file: what the checks of a reader generate from.
+    explicit FormaSez(const DatiFormaSez& dati);
     ~FormaSez() override = default;
     FormaSez(const FormaSez&) = delete;
     FormaSez& operator=(const FormaSez&) = delete;

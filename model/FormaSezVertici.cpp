@@ -14,6 +14,7 @@
 #include "foundations/Messaggi.h"
 #include "foundations/ServiziProgramma.h"
 #include "foundations/UtilFile.h"
+#include "model/CampiForma.h"
 #include "model/ControlloContorno.h"
 #include "model/DialoghiForma.h"
 #include "model/Ferri.h"
@@ -254,6 +255,6 @@ void FormaSez::ruotaInput(Ferri* ferri) {
     if (dialoghi->rotazione(gradi) != 1) return;
     ruota(gradi);
     if (ferri) ferri->ruota(gradi);
-    rotazione += gradi;
+    rotazione = rotazioneSommata(rotazione, gradi);
     ridisegna(proprietario);
 }

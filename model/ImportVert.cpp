@@ -101,6 +101,15 @@ void campiRiga(const std::string& riga, std::string campi[2]) {
     if (inSeparatori && campo < 2) ++campo;  // the run at the end opens an empty field
 }
 
+// The first character of a word between two numbers of a line (its signs
+// read): only separators stand there, and "10 y 20" is no point (10; 20).
+// 0 when none.
+char32_t primoTraNumeri(const std::string& testo) {
+    const std::string parola = parolaTraNumeri(testo, kCaratteriNumeroVert);
+    std::size_t i = 0;
+    return parola.empty() ? 0 : leggiUtf8(parola, i);
+}
+
 // One field of a line as a coordinate: false after its error box, which
 // names the line and shows it.
 bool leggiCampo(const std::string& campo, double& valore, int numeroRiga, const std::string& riga) {
@@ -172,8 +181,9 @@ int leggiFileVertici(const std::string& percorso, int unita, std::vector<PuntoSe
             return 0;
         }
         const TestoNumeri t = segniRigaImport(pezzo);
-        if (t.rifiutato != 0) {
-            errore(kChiaveCarattereAccanto, numeroRiga, descrizioneCarattere(t.rifiutato).c_str(),
+        const char32_t rifiutato = t.rifiutato != 0 ? t.rifiutato : primoTraNumeri(t.testo);
+        if (rifiutato != 0) {
+            errore(kChiaveCarattereAccanto, numeroRiga, descrizioneCarattere(rifiutato).c_str(),
                    testoRigaMostrato(pezzo).c_str());
             punti.clear();
             return 0;

@@ -194,8 +194,8 @@ bool separatoreRiga(char c) { return separatore(c) || c == '\r' || c == '\n'; }
 
 // A word that holds a value for the readers: a character of a number, or a
 // word naming a value that is no number ("nan").
-bool parolaValore(const std::string& parola) {
-    return parola.find_first_of(kCaratteriNumero) != std::string::npos || parolaNonNumero(parola, 0) > 0;
+bool parolaValore(const std::string& parola, const char* caratteriNumero) {
+    return parola.find_first_of(caratteriNumero) != std::string::npos || parolaNonNumero(parola, 0) > 0;
 }
 
 struct ParolaRiga {
@@ -206,7 +206,7 @@ struct ParolaRiga {
     bool valore = false;
 };
 
-std::vector<ParolaRiga> paroleRiga(const std::string& riga) {
+std::vector<ParolaRiga> paroleRiga(const std::string& riga, const char* caratteriNumero) {
     std::vector<ParolaRiga> parole;
     int delimitatori = 0;
     int puntiVirgola = 0;
@@ -220,7 +220,7 @@ std::vector<ParolaRiga> paroleRiga(const std::string& riga) {
         std::size_t fine = i;
         while (fine < riga.size() && !separatoreRiga(riga[fine])) ++fine;
         ParolaRiga p{riga.substr(i, fine - i), delimitatori, puntiVirgola, parole.empty(), false};
-        p.valore = parolaValore(p.testo);
+        p.valore = parolaValore(p.testo, caratteriNumero);
         parole.push_back(std::move(p));
         delimitatori = 0;
         puntiVirgola = 0;
@@ -240,7 +240,7 @@ bool cellaVuotaPrimaDelPrimo(const ParolaRiga& p) {
 
 EsameRiga esaminaRigaCarichi(const std::string& riga) {
     EsameRiga e;
-    const std::vector<ParolaRiga> parole = paroleRiga(riga);
+    const std::vector<ParolaRiga> parole = paroleRiga(riga, kCaratteriNumero);
     const auto difetto = [&e](EsameRiga::Difetto d, const std::string& trovato) {
         e.difetto = d;
         e.trovato = trovato;
@@ -258,6 +258,15 @@ EsameRiga esaminaRigaCarichi(const std::string& riga) {
         ++e.valori;
     }
     return e;
+}
+
+std::string parolaTraNumeri(const std::string& riga, const char* caratteriNumero) {
+    const std::vector<ParolaRiga> parole = paroleRiga(riga, caratteriNumero);
+    const auto primo = std::find_if(parole.begin(), parole.end(), [](const ParolaRiga& p) { return p.valore; });
+    const auto ultimo = std::find_if(parole.rbegin(), parole.rend(), [](const ParolaRiga& p) { return p.valore; });
+    for (auto p = primo; p < ultimo.base(); ++p)
+        if (!p->valore) return p->testo;
+    return {};
 }
 
 std::array<std::string, kQuantitaImport> campiRigaTesto(const std::string& riga) {

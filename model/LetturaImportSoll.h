@@ -44,6 +44,12 @@ struct EsameRiga {
 };
 EsameRiga esaminaRigaCarichi(const std::string& riga);
 
+// The first word standing between two numbers of a line (a word holding a
+// character of `caratteriNumero`, or "nan"), as the line writes it; empty
+// when only blanks, tabs and ';' stand between them. Words before the first
+// number and after the last are labels.
+std::string parolaTraNumeri(const std::string& riga, const char* caratteriNumero);
+
 struct EsitoImportTesto {
     int esito = 0;  // 1 read, 0 refused
     std::vector<RigaSoll> righe;  // at most kMaxRigheImport, converted

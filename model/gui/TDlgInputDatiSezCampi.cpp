@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kChiaveRotazione = 11105;
 constexpr int kChiaveGradi = 11106;
 
 // Error boxes of the checks.
@@ -52,7 +51,6 @@ constexpr double kDimensioneNulla = 1.0;
 // outside them. A dimension goes as far as the calculation takes one.
 constexpr double kMin = kDimensioneMinima;
 constexpr double kMax = kLimiteLunghezza;
-constexpr double kMaxRotazione = 360.0;
 constexpr double kMinDiametro = 1.0;
 constexpr double kMinSpesMin = 0.1;
 constexpr int kLunghezzaLati = 4;

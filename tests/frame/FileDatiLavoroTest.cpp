@@ -15,6 +15,7 @@
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
 #include "tests/support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,7 @@ struct Lavoro : ::testing::Test {
         q.ferri->posizioni[1] = {3.5, -7.25};
         q.ferri->aree[1] = 3.14;
         q.formaSez->base = 44;
+        aggiornaForma(*q.formaSez);
         q.sollSlu->numComb = 1;
         q.sollSlu->mt[0] = 9;
         q.sollFreq->numComb = 1;

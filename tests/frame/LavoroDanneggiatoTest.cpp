@@ -28,6 +28,8 @@
 #include "model/DatiSoll.h"
 #include "model/Ferri.h"
 #include "model/FormaSez.h"
+#include "model/GeneratoriForma.h"
+#include "frame/RuotaSezione.h"
 #include "tests/support/LavoroTrave.h"
 #include "tests/support/TestEnv.h"
 
@@ -316,6 +318,8 @@ TEST_F(LavoroDanneggiato, ADimensionNoWindowTakesRefusesTheJobNamingIt) {
         {0, 1966080.0, "Base vale 1966080, fuori dall'intervallo (0.01 \xF7 10000.00)"},
         {8, -50.0, "Altezza vale -50, fuori dall'intervallo (0.01 \xF7 10000.00)"},
         {8, 0.0, "Altezza vale 0, fuori"},
+        // The rotation: after the six dimensions, five reserved words and the saved centroid.
+        {6 * 8 + 5 * 4 + 2 * 8, 400.0, "Rotazione vale 400, fuori dall'intervallo (-360.00 \xF7 360.00)"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.detto);
@@ -332,12 +336,82 @@ TEST_F(LavoroDanneggiato, ADimensionNoWindowTakesRefusesTheJobNamingIt) {
         EXPECT_NE(messaggi[0].testo.find(c.detto), std::string::npos) << messaggi[0].testo;
         EXPECT_NE(messaggi[0].testo.find(t.file("lavori/dim.lav/dati.qv2")), std::string::npos) << messaggi[0].testo;
     }
-    // At the edge of the range the job opens.
+    // At the edge of the range the job opens, its outline that of the Base.
     r.boxes.clear();
-    const std::string job = creaLavoro("largo", conDouble(m.forma, 10000.0));
-    q.apriLavoro(&job);
-    EXPECT_EQ(q.fileLavoro, job);
+    Quarvo2Base largo;
+    TestCartella altra;
+    preparaLavoroTrave(largo, altra.percorso());
+    largo.formaSez->base = 10000.0;
+    generaRettangolo(*largo.formaSez);
+    ASSERT_TRUE(largo.salvaLavoro());
+    q.apriLavoro(&largo.fileLavoro);
+    EXPECT_TRUE(r.boxes.empty() || r.boxes.size() == 1u) << r.boxes.size();  // the question about the job in use
+    EXPECT_EQ(q.fileLavoro, largo.fileLavoro);
     EXPECT_EQ(q.formaSez->base, 10000.0);
+}
+
+// A dimension within its field's range that disagrees with the outline (a
+// flipped byte: the Base 30 became 31, the Altezza 50 became 48) refuses
+// the job naming the dimensions: the drawing and the calculation would use the
+// 30 x 50 outline while the section editor showed the other value. The job
+// in use stays as it was.
+TEST_F(LavoroDanneggiato, ADimensionThatDisagreesWithTheOutlineRefusesTheJobNamingIt) {
+    const std::string inUso = q.fileLavoro;
+    const auto prima = impronta(q, t.file("impronta.bin"));
+    // Byte 6 of a little-endian float64 holds the top of its mantissa.
+    constexpr std::size_t kByteMantissaAlta = 6;
+    const struct {
+        const char* nome;
+        std::size_t offset;  // of the byte in the outline record
+        unsigned char maschera;
+        const char* detto;
+    } casi[] = {
+        {"Base", kByteMantissaAlta, 0x01, "(Base = 31, Altezza = 50)"},
+        {"Altezza", 8 + kByteMantissaAlta, 0x01, "(Base = 30, Altezza = 48)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        r.boxes.clear();
+        auto b = buono;
+        b[m.forma + c.offset] ^= c.maschera;
+        const std::string job = creaLavoro(std::string("dis-") + c.nome, b);
+        q.apriLavoro(&job);
+        std::vector<RisponditoreTest::Box> messaggi;
+        for (const auto& box : r.boxes)
+            if ((box.flags & Mb::ButtonsMask) == Mb::Ok) messaggi.push_back(box);
+        ASSERT_EQ(messaggi.size(), 1u);
+        EXPECT_EQ(messaggi[0].chiave, kChiaveContornoNonValido);
+        const std::string& detto = messaggi[0].testo;
+        EXPECT_NE(detto.find(std::string("il contorno salvato non \xE8 quello che generano le dimensioni salvate con "
+                                         "esso ") + c.detto),
+                  std::string::npos)
+            << detto;
+        EXPECT_NE(detto.find(t.file("lavori/dis-" + std::string(c.nome) + ".lav/dati.qv2")), std::string::npos)
+            << detto;
+        EXPECT_NE(detto.find("La sezione non \xE8 stata letta."), std::string::npos) << detto;
+        EXPECT_EQ(q.fileLavoro, inUso);
+        EXPECT_EQ(impronta(q, t.file("impronta.bin")), prima) << "the job in use changed";
+    }
+}
+
+// Turned by 200 degrees twice with the rotate command, a job keeps the
+// rotation 40, which the section window takes, and opens again as saved.
+TEST_F(LavoroDanneggiato, AJobTurnedTwiceOpensAgainWithItsRotationWithinTheRange) {
+    Quarvo2Base girato;
+    TestCartella altra;
+    preparaLavoroTrave(girato, altra.percorso());
+    ruotaSezione(girato, 200.0);
+    ruotaSezione(girato, 200.0);
+    EXPECT_NEAR(girato.formaSez->rotazione, 40.0, 1e-9);
+    ASSERT_TRUE(girato.salvaLavoro());
+    r.boxes.clear();
+    q.apriLavoro(&girato.fileLavoro);
+    EXPECT_FALSE(r.mostrata(kChiaveContornoNonValido));
+    ASSERT_EQ(q.fileLavoro, girato.fileLavoro);
+    EXPECT_NEAR(q.formaSez->rotazione, 40.0, 1e-9);
+    for (int i = 0; i < q.formaSez->numVertici; ++i) {
+        EXPECT_EQ(q.formaSez->vertici[std::size_t(i)], girato.formaSez->vertici[std::size_t(i)]) << i;
+    }
 }
 
 // The refusal of a file that is not a regular file names what stands in its

@@ -56,6 +56,14 @@ const Caso kCasi[] = {
      "Larg. ala sin. vale -1"},
     {"I, lower flange thickness beyond 10000", TipoForma::SezI, [](FormaSez& f) { f.spessore2 = 1e6; },
      "Spess. ala inf.(cm) vale 1000000"},
+    // The rotation, of any outline, takes the range of its field and of the rotate command.
+    {"rectangle, rotation 400", TipoForma::Rettangolare, [](FormaSez& f) { f.rotazione = 400; },
+     "Rotazione vale 400, fuori dall'intervallo (-360.00 \xF7 360.00)"},
+    {"rectangle, rotation -360", TipoForma::Rettangolare, [](FormaSez& f) { f.rotazione = -360; }, ""},
+    {"circle, NaN rotation", TipoForma::Circolare,
+     [](FormaSez& f) { f.rotazione = std::numeric_limits<double>::quiet_NaN(); }, "Rotazione vale nan"},
+    {"generic, rotation 1e300", TipoForma::Generica, [](FormaSez& f) { f.rotazione = 1e300; },
+     "Rotazione vale 1e+300"},
     // The generic outline is its vertex list: its dimensions generate nothing.
     {"generic, any Base", TipoForma::Generica, [](FormaSez& f) { f.base = -5; }, ""},
 };
@@ -72,6 +80,8 @@ TEST(CampiForma, ADimensionNoFieldTakesRefusesTheOutlineNamingIt) {
         ASSERT_EQ(impostaTipoForma(f, c.tipo == TipoForma::Generica ? TipoForma::Rettangolare : c.tipo), 1);
         f.tipoForma = c.tipo;
         c.cambia(f);
+        // The outline of the dimensions, as the editor leaves it.
+        aggiornaForma(f, false);
         const std::string difetto = difettoDimensioniForma(f);
         EXPECT_EQ(contornoLetto(f, "dati.qv2"), difetto.empty());
         if (std::string(c.difetto).empty()) {

@@ -100,6 +100,7 @@ TEST_F(FormaSezTest, WriteReadRoundTripIsByteExact) {
     FormaSez f(&frame, "", "sez");
     impostaTipoForma(f, TipoForma::SezI);
     f.rotazione = 12.5;
+    aggiornaForma(f);
     f.xGSalvato = 1.25;
     f.yGSalvato = -3.5;
     f.areaSalvata = 777.0;

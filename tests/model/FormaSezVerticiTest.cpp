@@ -143,8 +143,11 @@ TEST(LetturaFileVertici, TableOfFiles) {
         std::string valore;    // text the box quotes
     };
     const Caso casi[] = {
-        {"separators CR LF", "10 20\r\n30;40\r\nx 50 y 60\r\n", 0, 1, {{10, 20}, {30, 40}, {50, 60}}, 0, ""},
-        {"separators LF", "10 20\n30;40\nx 50 y 60\n", 0, 1, {{10, 20}, {30, 40}, {50, 60}}, 0, ""},
+        {"separators CR LF", "10 20\r\n30;40\r\nx 50\t60\r\n", 0, 1, {{10, 20}, {30, 40}, {50, 60}}, 0, ""},
+        {"separators LF", "10 20\n30;40\nx 50\t60\n", 0, 1, {{10, 20}, {30, 40}, {50, 60}}, 0, ""},
+        // A label may open the line, never stand between its numbers.
+        {"a label between the numbers", "10 20\r\n30;40\r\nx 50 y 60\r\n", 0, 0, {}, 32746,
+         "Riga 3 del file: il carattere 'y' (U+0079) accanto"},
         // Beside a number only a separator of the line stands: "x=50" is
         // refused naming the '=' (it read 50, as "(12)" read 12).
         {"an equals sign beside a number", "10 20\nx=50 y=60\n", 0, 0, {}, 32746,
@@ -165,6 +168,10 @@ TEST(LetturaFileVertici, TableOfFiles) {
         {"nan", "nan 0 5\n", 0, 0, {}, 30601, "Riga 1 del file: il valore 'nan'"},
         {"an exponent", "1e2 -2.5E1\n", 0, 1, {{100, -25}}, 0, ""},
         {"a word after a number", "5 7 fine\n", 0, 1, {{5, 7}}, 0, ""},
+        // Between any two numbers of a line only separators stand.
+        {"a word between the numbers", "5 7\n10 y 20\n", 0, 0, {}, 32746,
+         "Riga 2 del file: il carattere 'y' (U+0079) accanto"},
+        {"a word before a third number", "5 7 fine 9\n", 0, 0, {}, 32746, "il carattere 'f' (U+0066)"},
         {"a letter after a number", "5 7\n5e 7\n", 0, 0, {}, 32746, "Riga 2 del file: il carattere 'e' (U+0065)"},
         // A character inside a number keeps it one value, which is refused:
         // it was split into two coordinates ("-12,5 25,0" gave (-12; 5)).

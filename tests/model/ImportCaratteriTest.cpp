@@ -134,6 +134,65 @@ TEST(ImportCaratteri, ACharacterBesideANumberRefusesTheLineOnEveryReaderNamingIt
         }
 }
 
+// Between two numbers only the separators of the line stand: a word alone
+// there refuses the line, naming it (the load readers name the word, whose
+// skipping would move the values after it into the wrong columns; the
+// vertex reader its character). "10 y 20" was read as the point (10; 20).
+TEST(ImportCaratteri, AWordAloneBetweenTwoNumbersRefusesTheLineOnEveryReader) {
+    constexpr int kChiaveParolaTraValori = 32520;
+    struct Caso {
+        const char* tra;       // UTF-8, what stands between the first two numbers
+        const char* nominato;  // how the vertex reader names it; null when read
+        // A word of a number's characters is a value to the load readers,
+        // refused then as one more than the row holds.
+        const char* conteggio = nullptr;
+    };
+    const Caso casi[] = {
+        {" x ", "il carattere 'x' (U+0078)"},
+        {" y\t", "il carattere 'y' (U+0079)"},
+        {" e ", "il carattere 'e' (U+0065)", "7 valori"},  // no exponent of any number
+        {" abc ", "il carattere 'a' (U+0061)"},
+        {" , ", "il carattere ',' (U+002C)"},
+        {" \u2014 ", "il carattere '\u2014' (U+2014)"},  // an em dash alone
+        {" ; ", nullptr},
+        {"\t", nullptr},
+        {" \t ", nullptr},
+    };
+    for (const Caso& c : casi)
+        for (const Lettore& l : kLettori) {
+            SCOPED_TRACE(std::string("[") + c.tra + "] " + l.nome);
+            TestCartella t;
+            RisponditoreTest r;
+            const bool vertici = std::string(l.nome) == "vertices";
+            const std::string riga = vertici ? std::string("10") + c.tra + "20" : std::string("10") + c.tra + "2 3 4 5 6";
+            double primo = 0.0;
+            const bool esito = l.leggi(t, riga, riga, primo);
+            if (c.nominato == nullptr) {
+                EXPECT_TRUE(esito);
+                EXPECT_TRUE(r.boxes.empty());
+                EXPECT_EQ(primo, 10.0);
+                continue;
+            }
+            EXPECT_FALSE(esito);
+            ASSERT_EQ(r.boxes.size(), 1u);
+            const std::string detto = utf8DaCp1252(r.boxes[0].testo);
+            const std::string inizio = "Riga " + std::to_string(l.riga) + " del file: ";
+            if (vertici) {
+                EXPECT_EQ(r.boxes[0].chiave, kChiaveCarattereAccanto);
+                EXPECT_EQ(detto.rfind(inizio + c.nominato + " accanto", 0), 0u) << detto;
+            } else if (c.conteggio != nullptr) {
+                EXPECT_EQ(detto.rfind(inizio + c.conteggio, 0), 0u) << detto;
+            } else {
+                EXPECT_EQ(r.boxes[0].chiave, kChiaveParolaTraValori);
+                std::string parola = c.tra;
+                parola.erase(0, parola.find_first_not_of(" \t"));
+                parola.erase(parola.find_last_not_of(" \t") + 1);
+                EXPECT_EQ(detto.rfind(inizio + "tra i valori c'\u00E8 '" + parola + "'", 0), 0u) << detto;
+            }
+            EXPECT_NE(detto.find("Testo della riga: \"" + riga + "\""), std::string::npos) << detto;
+        }
+}
+
 // Labels stand apart from the numbers: before the first, after the last.
 TEST(ImportCaratteri, ALabelApartFromTheNumbersIsNoCharacterBesideThem) {
     for (const Lettore& l : kLettori) {

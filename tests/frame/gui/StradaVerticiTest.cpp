@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "foundations/Cp1252.h"
 #include "foundations/FDC.h"
@@ -298,33 +299,48 @@ TEST(StradaVertici, ATypographicMinusIsReadAsTheMinusOrTheFileIsRefusedNamingIt)
     }
 }
 
-// Tools, processing and Cancel: the outline and the bars come back as they were.
-// A vertex "(12) 25" (a file as a user saved it) refuses the file at the
-// editor's import button naming the parenthesis and the line, and the outline
-// stays; it was read as (12; 25).
+// A vertex "(12) 25" (a file as a user saved it), or a word alone between
+// the two numbers of a vertex ("10 y 20"), refuses the file at the editor's
+// import button naming the character and the line, and the outline stays;
+// they were read as (12; 25) and (10; 20).
 TEST(StradaVertici, ACharacterBesideANumberRefusesTheFileAndTheOutlineStays) {
-    Strada s;
-    FinestraVertici& w = s.w;
     std::ifstream in(std::string(QUARVO_DATI_MODEL) + "vertices-parentheses-dropped.txt", std::ios::binary);
-    const std::string file = s.t.file("vertici.txt");
-    std::ofstream(file, std::ios::binary) << in.rdbuf();
-    s.apriEditore();
-    s.sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
-    const Punti prima = s.vertici(*w.formaSez);
-    w.file.push_back(file);
-    {
-        UtenteFerri u(w);
-        u.rispondi<TDlgImportVert>([](TDlgImportVert& d) { d.voci[0]->setChecked(true); });
-        QTest::mouseClick(s.sezione.ButtonImpFile, Qt::LeftButton);
-        EXPECT_TRUE(u.finito());
+    std::stringstream salvato;
+    salvato << in.rdbuf();
+    const struct {
+        std::string testo;
+        const char* inizio;
+        const char* riga;
+    } casi[] = {
+        {salvato.str(), "Riga 4 del file: il carattere '(' (U+0028) accanto a un numero", "(12) 25"},
+        {"0 0\r\n40 0\r\n40 y 30\r\n0 30\r\n", "Riga 3 del file: il carattere 'y' (U+0079) accanto a un numero",
+         "40 y 30"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        Strada s;
+        FinestraVertici& w = s.w;
+        const std::string file = s.t.file("vertici.txt");
+        std::ofstream(file, std::ios::binary) << c.testo;
+        s.apriEditore();
+        s.sezione.ComboBoxFor->setCurrentIndex(TipoForma::Generica - 1);
+        const Punti prima = s.vertici(*w.formaSez);
+        w.file.push_back(file);
+        {
+            UtenteFerri u(w);
+            u.rispondi<TDlgImportVert>([](TDlgImportVert& d) { d.voci[0]->setChecked(true); });
+            QTest::mouseClick(s.sezione.ButtonImpFile, Qt::LeftButton);
+            EXPECT_TRUE(u.finito());
+        }
+        ASSERT_EQ(s.r.boxes.size(), 1u);
+        const std::string detto = utf8DaCp1252(s.r.boxes[0].testo);
+        EXPECT_EQ(detto.rfind(c.inizio, 0), 0u) << detto;
+        EXPECT_NE(detto.find(std::string("Testo della riga: \"") + c.riga + "\""), std::string::npos) << detto;
+        EXPECT_EQ(s.vertici(*w.formaSez), prima);
     }
-    ASSERT_EQ(s.r.boxes.size(), 1u);
-    const std::string detto = utf8DaCp1252(s.r.boxes[0].testo);
-    EXPECT_EQ(detto.rfind("Riga 4 del file: il carattere '(' (U+0028) accanto a un numero", 0), 0u) << detto;
-    EXPECT_NE(detto.find("Testo della riga: \"(12) 25\""), std::string::npos) << detto;
-    EXPECT_EQ(s.vertici(*w.formaSez), prima);
 }
 
+// Tools, processing and Cancel: the outline and the bars come back as they were.
 TEST(StradaVertici, CancelRestoresTheOutlineAndTheBarsAfterToolsAndProcessing) {
     Strada s;
     FinestraVertici& w = s.w;
