@@ -89,6 +89,11 @@ double rotazioneSommata(double rotazione, double gradi) {
     return std::fmod(rotazione + gradi, kMaxRotazione);
 }
 
+double rotazioneLetta(double rotazione) {
+    if (!(std::fabs(rotazione) <= kTurniLettiMassimi * kMaxRotazione)) return rotazione;
+    return std::fmod(rotazione, kMaxRotazione);
+}
+
 std::string difettoDimensioniForma(const DatiFormaSez& f) {
     const bool poligono = f.tipoForma == TipoForma::Poligonale || f.tipoForma == TipoForma::PoligonaleCava;
     if (poligono && (f.numLati < kMinLatiPoligono || f.numLati > massimoLatiForma(f.tipoForma)))

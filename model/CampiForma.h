@@ -41,6 +41,13 @@ constexpr double kMaxRotazione = 360.0;
 // the open range -kMaxRotazione..kMaxRotazione (200 and 200 make 40), so
 // that the section window takes it and a job stores no other.
 double rotazioneSommata(double rotazione, double gradi);
+// A rotation as a file holds it: the rotate commands of earlier versions
+// added turns without bound (200 twice stored 400), so a rotation within
+// kTurniLettiMassimi full turns is the same angle within one turn; one
+// beyond them, or not finite, is no angle a command made and stays as
+// read, for the range check to refuse.
+inline constexpr double kTurniLettiMassimi = 100.0;
+double rotazioneLetta(double rotazione);
 
 // The first dimension of a parametric outline outside the range its field
 // allows (a polygon's side also when zero, its side count from 3 to

@@ -263,7 +263,8 @@ std::string difettoCoordinate(std::span<const PuntoSez> punti) {
     return {};
 }
 
-bool contornoLetto(const DatiFormaSez& f, const std::string& percorso) {
+bool contornoLetto(DatiFormaSez& f, const std::string& percorso) {
+    f.rotazione = rotazioneLetta(f.rotazione);
     if (f.numVertici <= 0) return true;
     std::string difetto = difettoConteggiForma(f);
     // The dimensions that generate a parametric outline, as its window takes them.

@@ -37,7 +37,9 @@ std::string difettoCoordinate(std::span<const PuntoSez> punti);
 // (difettoDimensioniForma), difettoContorno and then the outline the
 // dimensions generate (difettoContornoDimensioni); false after the box
 // (30784) that names the file and the defect. An empty outline passes.
-bool contornoLetto(const DatiFormaSez& f, const std::string& percorso);
+// A rotation stored beyond a full turn is first brought within one
+// (rotazioneLetta).
+bool contornoLetto(DatiFormaSez& f, const std::string& percorso);
 
 // The vertex count the generator of a shape type 2..14 makes (closing repeat
 // included), with the side count of the outer contour; false for the generic

@@ -48,6 +48,9 @@ constexpr int kChiaveAzioniPiccole = 20115;
 constexpr int kChiaveNonFinitoCalcolo = 29504;
 // Offset of numVertici inside the outline record: six float64, five reserved
 // int32, three float64, the type and the side count.
+// The rotation in the outline record: after the six dimensions, five
+// reserved words and the saved centroid.
+constexpr std::size_t kOffsetRotazione = 6 * 8 + 5 * 4 + 2 * 8;
 constexpr std::size_t kOffsetNumVertici = 6 * 8 + 5 * 4 + 3 * 8 + 4 + 4;
 // First vertex: numVertici, area, six reserved float64, sub-type, three
 // reserved int32, three float64, five reserved float64.
@@ -318,8 +321,8 @@ TEST_F(LavoroDanneggiato, ADimensionNoWindowTakesRefusesTheJobNamingIt) {
         {0, 1966080.0, "Base vale 1966080, fuori dall'intervallo (0.01 \xF7 10000.00)"},
         {8, -50.0, "Altezza vale -50, fuori dall'intervallo (0.01 \xF7 10000.00)"},
         {8, 0.0, "Altezza vale 0, fuori"},
-        // The rotation: after the six dimensions, five reserved words and the saved centroid.
-        {6 * 8 + 5 * 4 + 2 * 8, 400.0, "Rotazione vale 400, fuori dall'intervallo (-360.00 \xF7 360.00)"},
+        // A rotation beyond the turns an earlier rotate command could add.
+        {kOffsetRotazione, 1e6, "Rotazione vale 1000000, fuori dall'intervallo (-360.00 \xF7 360.00)"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.detto);
@@ -395,7 +398,9 @@ TEST_F(LavoroDanneggiato, ADimensionThatDisagreesWithTheOutlineRefusesTheJobNami
 }
 
 // Turned by 200 degrees twice with the rotate command, a job keeps the
-// rotation 40, which the section window takes, and opens again as saved.
+// rotation 40, which the section window takes, and opens again as saved. A
+// job an earlier version saved with 400 (its rotate command added turns
+// without bound) opens with the same angle, 40, and its outline as stored.
 TEST_F(LavoroDanneggiato, AJobTurnedTwiceOpensAgainWithItsRotationWithinTheRange) {
     Quarvo2Base girato;
     TestCartella altra;
@@ -412,6 +417,12 @@ TEST_F(LavoroDanneggiato, AJobTurnedTwiceOpensAgainWithItsRotationWithinTheRange
     for (int i = 0; i < q.formaSez->numVertici; ++i) {
         EXPECT_EQ(q.formaSez->vertici[std::size_t(i)], girato.formaSez->vertici[std::size_t(i)]) << i;
     }
+    r.boxes.clear();
+    const std::string vecchio = creaLavoro("vecchio", conDouble(m.forma + kOffsetRotazione, 400.0));
+    q.apriLavoro(&vecchio);
+    EXPECT_FALSE(r.mostrata(kChiaveContornoNonValido));
+    ASSERT_EQ(q.fileLavoro, vecchio);
+    EXPECT_NEAR(q.formaSez->rotazione, 40.0, 1e-9);
 }
 
 // The refusal of a file that is not a regular file names what stands in its

@@ -56,9 +56,11 @@ const Caso kCasi[] = {
      "Larg. ala sin. vale -1"},
     {"I, lower flange thickness beyond 10000", TipoForma::SezI, [](FormaSez& f) { f.spessore2 = 1e6; },
      "Spess. ala inf.(cm) vale 1000000"},
-    // The rotation, of any outline, takes the range of its field and of the rotate command.
-    {"rectangle, rotation 400", TipoForma::Rettangolare, [](FormaSez& f) { f.rotazione = 400; },
-     "Rotazione vale 400, fuori dall'intervallo (-360.00 \xF7 360.00)"},
+    // The rotation, of any outline, takes the range of its field and of the
+    // rotate command (read from a file, within a hundred turns it is first
+    // brought within one).
+    {"rectangle, rotation 40000", TipoForma::Rettangolare, [](FormaSez& f) { f.rotazione = 40000; },
+     "Rotazione vale 40000, fuori dall'intervallo (-360.00 \xF7 360.00)"},
     {"rectangle, rotation -360", TipoForma::Rettangolare, [](FormaSez& f) { f.rotazione = -360; }, ""},
     {"circle, NaN rotation", TipoForma::Circolare,
      [](FormaSez& f) { f.rotazione = std::numeric_limits<double>::quiet_NaN(); }, "Rotazione vale nan"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "foundations/FormatoNumeri.h"
@@ -179,4 +181,20 @@ TEST(ContornoDimensioni, AFurtherTurnKeepsTheRotationWithinTheFieldsRange) {
         SCOPED_TRACE(std::to_string(c.rotazione) + " + " + std::to_string(c.gradi));
         EXPECT_NEAR(rotazioneSommata(c.rotazione, c.gradi), c.somma, 1e-12);
     }
+}
+
+// A rotation read from a file: what an earlier rotate command stored beyond a
+// full turn is the same angle within one; a value no command made stays as
+// read, for the range check to refuse.
+TEST(ContornoDimensioni, ARotationReadBeyondAFullTurnIsTheSameAngleWithinOne) {
+    const struct {
+        double letta, tenuta;
+    } casi[] = {
+        {400, 40}, {-725, -5}, {720, 0}, {36000, 0}, {30, 30}, {-360, -0.0}, {36000.5, 36000.5}, {-1e6, -1e6},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.letta);
+        EXPECT_NEAR(rotazioneLetta(c.letta), c.tenuta, 1e-9);
+    }
+    EXPECT_TRUE(std::isnan(rotazioneLetta(std::numeric_limits<double>::quiet_NaN())));
 }
