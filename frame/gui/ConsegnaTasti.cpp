@@ -10,9 +10,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -191,8 +193,15 @@ bool ConsegnaTasti::nativeEventFilter(const QByteArray& tipo, void* messaggio, q
             // Qt reads the mouse through the X input extension.
             const auto tipoXi = static_cast<const xcb_ge_generic_event_t*>(messaggio)->event_type;
             if (tipoXi != kXiPulsantePremuto && tipoXi != kXiPulsanteRilasciato) return false;
+            const char* dati = static_cast<const char*>(messaggio);
             // Behind keys typed before it that are held, the click waits.
-            if (!trattenuti.empty() || inviati > 0) return clicNativo(static_cast<const char*>(messaggio));
+            if (!trattenuti.empty() || inviati > 0) return clicNativo(dati);
+            if (const std::optional<Tasto> clic = leggiClic(dati)) {
+                // The second press of a double click whose first was held:
+                // Qt never saw the first, so the double click is made here.
+                if (secondoDiUnDoppio(*clic)) return clicNativo(dati);
+                doppioClic(*clic, false);
+            }
             passaAQt();
             return false;
         }
@@ -228,25 +237,65 @@ bool ConsegnaTasti::tastoNativo(const char* dati) {
     return true;
 }
 
-bool ConsegnaTasti::clicNativo(const char* dati) {
+std::optional<ConsegnaTasti::Tasto> ConsegnaTasti::leggiClic(const char* dati) {
     // Anything shorter than a button event goes on.
     const auto lunghezza = reinterpret_cast<const xcb_ge_generic_event_t*>(dati)->length;
-    if (kByteXiSenzaCoda + 4 * lunghezza < sizeof(PulsanteXi)) return false;
+    if (kByteXiSenzaCoda + 4 * lunghezza < sizeof(PulsanteXi)) return std::nullopt;
     PulsanteXi pulsante;
     std::memcpy(&pulsante, dati, sizeof pulsante);
+    // The X server sends a button twice: from the mouse itself and from the
+    // pointer it moves, which is the one Qt takes; the mouse's own goes on.
+    if (pulsante.deviceid == pulsante.sourceid) return std::nullopt;
     static const std::map<std::uint32_t, Qt::MouseButton> pulsanti = {
         {1, Qt::LeftButton}, {2, Qt::MiddleButton}, {3, Qt::RightButton}};
     const auto p = pulsanti.find(pulsante.detail);
-    if (p == pulsanti.end()) return false;  // the wheel
+    if (p == pulsanti.end()) return std::nullopt;  // the wheel
     Tasto t{{}, pulsante.event, Clic{}};
     t.clic->punto = QPointF(pulsante.event_x / kUnoFisso, pulsante.event_y / kUnoFisso);
     t.clic->schermo = QPointF(pulsante.root_x / kUnoFisso, pulsante.root_y / kUnoFisso);
     t.clic->pulsante = p->second;
     t.clic->premuto = pulsante.event_type == kXiPulsantePremuto;
     t.clic->modificatori = modificatoriQt(pulsante.mods_effective);
-    trattenuti.push_back(t);
+    t.clic->tempo = pulsante.time;
+    return t;
+}
+
+bool ConsegnaTasti::clicNativo(const char* dati) {
+    std::optional<Tasto> t = leggiClic(dati);
+    if (!t) return false;
+    trattenuti.push_back(*t);
     controllo.start();
     return true;
+}
+
+// A press of the same button in the same window as the press before it,
+// within the double click's interval and distance, as Qt tells them.
+bool ConsegnaTasti::formaDoppio(const Pressione& prima, const Tasto& t) {
+    const Clic& c = *t.clic;
+    const QStyleHints& s = *QGuiApplication::styleHints();
+    const QPointF scarto = c.schermo - prima.schermo;
+    return c.premuto && prima.finestra == t.finestra && prima.pulsante == c.pulsante &&
+           c.tempo - prima.tempo < static_cast<std::uint32_t>(s.mouseDoubleClickInterval()) &&
+           std::abs(scarto.x()) <= s.mouseDoubleClickDistance() && std::abs(scarto.y()) <= s.mouseDoubleClickDistance();
+}
+
+// The second press of a double click whose first press was handed over here.
+bool ConsegnaTasti::secondoDiUnDoppio(const Tasto& t) const {
+    return ultimaPressione && ultimaPressione->consegnata && formaDoppio(*ultimaPressione, t);
+}
+
+// Whether the press makes a double click with the one before it; either way
+// it is the one before the next, but the second press of a double click
+// starts none: a third is a press alone.
+bool ConsegnaTasti::doppioClic(const Tasto& t, bool consegnato) {
+    const Clic& c = *t.clic;
+    if (!c.premuto) return false;
+    const bool doppio = ultimaPressione && formaDoppio(*ultimaPressione, t);
+    if (doppio)
+        ultimaPressione.reset();
+    else
+        ultimaPressione = Pressione{t.finestra, c.pulsante, c.schermo, c.tempo, consegnato};
+    return doppio;
 }
 
 // A key that may close its window or open another: Return, Esc, Space, a
@@ -266,9 +315,15 @@ void ConsegnaTasti::consegnaClic(const Tasto& t) {
     // A click on a window closed since: nothing is under it any more.
     if (f == nullptr || !f->isVisible()) return;
     const Clic& c = *t.clic;
+    const bool doppio = doppioClic(t, true);
     QMouseEvent evento(c.premuto ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, c.punto, c.schermo,
                        c.pulsante, c.premuto ? Qt::MouseButtons(c.pulsante) : Qt::NoButton, c.modificatori);
     QApplication::sendEvent(f, &evento);
+    if (!doppio) return;
+    // After the press, as Qt gives a double click.
+    QMouseEvent doppioEvento(QEvent::MouseButtonDblClick, c.punto, c.schermo, c.pulsante, c.pulsante,
+                             c.modificatori);
+    QApplication::sendEvent(f, &doppioEvento);
 }
 
 void ConsegnaTasti::passaAQt() {

@@ -43,7 +43,10 @@ class QWindow;
 // keyboard, or none took it within 3 s. After a Cancel, Esc or No
 // they go where the keyboard then is, the main window too. A click made
 // while keys typed before it are held waits behind them, so that it never
-// closes a window before the keys typed into it have reached it.
+// closes a window before the keys typed into it have reached it; a press
+// that makes a double click with the press before it (same button and
+// window, within Qt's interval and distance) brings its double click too,
+// as Qt gives it, whether the first press was held or not.
 //
 // A key with Alt is never text: a letter that no button or label of the
 // window takes goes on with no text (the section editor's dimension took
@@ -69,6 +72,7 @@ class ConsegnaTasti : public QObject, public QAbstractNativeEventFilter {
         Qt::MouseButton pulsante;
         bool premuto;
         Qt::KeyboardModifiers modificatori;
+        std::uint32_t tempo;  // the X server's time, in ms
     };
     // A key held, or a click held behind the keys typed before it.
     struct Tasto {
@@ -79,6 +83,9 @@ class ConsegnaTasti : public QObject, public QAbstractNativeEventFilter {
 
     bool tastoNativo(const char* evento);
     bool clicNativo(const char* evento);
+    static std::optional<Tasto> leggiClic(const char* evento);
+    bool doppioClic(const Tasto& t, bool consegnato);
+    bool secondoDiUnDoppio(const Tasto& t) const;
     bool cambiaFinestra(const Tasto& t, const QWindow& f) const;
     void consegnaClic(const Tasto& t);
     bool pronta(const QWindow* f) const;
@@ -108,6 +115,16 @@ class ConsegnaTasti : public QObject, public QAbstractNativeEventFilter {
         QElapsedTimer da;
     };
     std::vector<InArrivo> inArrivo;
+    // The last press of a button, for the double click of the next.
+    struct Pressione {
+        unsigned finestra;
+        Qt::MouseButton pulsante;
+        QPointF schermo;
+        std::uint32_t tempo;
+        bool consegnata;  // held and handed to its window here, not by Qt
+    };
+    std::optional<Pressione> ultimaPressione;
+    static bool formaDoppio(const Pressione& prima, const Tasto& t);
     QPointer<QWidget> finestraEsc;  // the window that took an Escape last
     bool ultimaConfermata = false;  // how the last window closed
 };
