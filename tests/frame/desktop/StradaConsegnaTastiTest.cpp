@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@
 #include "tests/support/RelazioneTrave.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AltroSchermo.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
 #include "tests/support/gui/GestoreFinestre.h"
@@ -628,26 +630,31 @@ void dopoUnErroreDelTab(Lavoro& l, int ritmo, Tastiera& k, int) {
     EXPECT_TRUE(visti.testi[0].contains(QStringLiteral("Dimensione del carattere"))) << visti.testi[0].toStdString();
 }
 
-const Caso kCasi[] = {
-    {"Tab out of a bad size, error box", dopoUnErroreDelTab},
-    {"Down Down into the section editor's type", frecceNelTipoDiForma},
+// The hand-overs between the data windows: dialogs and the two modeless
+// editors, in the data successions.
+const Caso kCasiDati[] = {
     {"Opzioni > In successione", opzioniInSuccessione},
     {"section editor OK, Dati armature", dallaSezioneAlleArmature},
     {"bar editor OK, loads grid", dalleBarreAlleSollecitazioni},
-    {"after an error box", dopoUnErrore},
     {"Escape into Dati materiali", escNeiMateriali},
     {"materials OK, section editor", dimensioniDopoIMateriali},
     {"Alt+L in the bar editor", altLNellEditorBarre},
+};
+
+// The hand-overs to and from message boxes, and from the menus.
+const Caso kCasiBoxEMenu[] = {
+    {"Tab out of a bad size, error box", dopoUnErroreDelTab},
+    {"after an error box", dopoUnErrore},
     {"Si to the results, Return", returnDopoSiAiRisultati},
+    {"Down Down into the section editor's type", frecceNelTipoDiForma},
     {"Prezzi from its menu", prezziDalMenu},
 };
 
 // Each hand-over at each pace, on the windows' first opening in the main
 // window and on the next: the keys reach the next window and its fields.
-TEST(StradaConsegnaTasti, TheKeysTypedAsOneWindowClosesReachTheNext) {
-    RICHIEDI_GESTORE_FINESTRE();
-    RICHIEDI_XDOTOOL();
-    for (const Caso& c : kCasi)
+// Then once more on a screen of the other size.
+void ogniCasoAOgniRitmo(std::span<const Caso> casi) {
+    for (const Caso& c : casi)
         for (int ritmo : kRitmi) {
             SCOPED_TRACE(std::string(c.nome) + ", " + std::to_string(ritmo) + " ms a key");
             Lavoro l;
@@ -665,6 +672,21 @@ TEST(StradaConsegnaTasti, TheKeysTypedAsOneWindowClosesReachTheNext) {
             ASSERT_TRUE(l.w.salvaERiapri(l.file));
             l.w.close();
         }
+    ancheSullAltroSchermo();
+}
+
+// Two tests, each within the time a window test is given with its run on
+// the other screen.
+TEST(StradaConsegnaTasti, TheKeysTypedAsOneWindowClosesReachTheNext) {
+    RICHIEDI_GESTORE_FINESTRE();
+    RICHIEDI_XDOTOOL();
+    ogniCasoAOgniRitmo(kCasiDati);
+}
+
+TEST(StradaConsegnaTasti, TheKeysTypedAroundABoxOrAMenuReachTheWindowMeant) {
+    RICHIEDI_GESTORE_FINESTRE();
+    RICHIEDI_XDOTOOL();
+    ogniCasoAOgniRitmo(kCasiBoxEMenu);
 }
 
 // The first start of the program (no settings yet): the settings in
