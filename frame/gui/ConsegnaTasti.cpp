@@ -77,22 +77,23 @@ static_assert(sizeof(PulsanteXi) == 80);
 constexpr std::uint32_t kByteXiSenzaCoda = 36;  // the xcb header with full_sequence
 constexpr double kUnoFisso = 65536.0;            // 1 in 16.16 fixed point
 
-// The keys that only type inside a window, by their X symbol: the printable
-// Latin-1 characters but the space, BackSpace, the keypad's digits and the
-// modifiers alone. A key that moves the focus or the current cell (Tab, the
-// arrows, Home, End, the pages) is not one: leaving a field or a cell checks
-// it, and its error box comes up while Qt delivers that key.
+// The keys that only type or move inside a window, by their X symbol: the
+// printable Latin-1 characters but the space, BackSpace, the arrows, Home,
+// End, the pages, the keypad's digits and the modifiers alone. Tab is not
+// one: leaving a field checks it, and its error box comes up while Qt
+// delivers the Tab.
 bool soloTesto(std::uint32_t simbolo) {
     constexpr std::uint32_t kPrimoStampabile = 0x21, kUltimoAscii = 0x7e;
     constexpr std::uint32_t kPrimoLatino1 = 0xa0, kUltimoLatino1 = 0xff;
     constexpr std::uint32_t kBackSpace = 0xff08;
+    constexpr std::uint32_t kHome = 0xff50, kEnd = 0xff57;  // the arrows and pages between
     constexpr std::uint32_t kPrimoTastierino = 0xffaa, kUltimoTastierino = 0xffb9;  // * + , - . / 0-9
     constexpr std::uint32_t kPrimoModificatore = 0xffe1, kUltimoModificatore = 0xffee;
     constexpr std::uint32_t kAltGr = 0xfe03;  // ISO_Level3_Shift
     const auto tra = [simbolo](std::uint32_t a, std::uint32_t b) { return simbolo >= a && simbolo <= b; };
     return tra(kPrimoStampabile, kUltimoAscii) || tra(kPrimoLatino1, kUltimoLatino1) || simbolo == kBackSpace ||
-           tra(kPrimoTastierino, kUltimoTastierino) || tra(kPrimoModificatore, kUltimoModificatore) ||
-           simbolo == kAltGr;
+           tra(kHome, kEnd) || tra(kPrimoTastierino, kUltimoTastierino) ||
+           tra(kPrimoModificatore, kUltimoModificatore) || simbolo == kAltGr;
 }
 
 Qt::KeyboardModifiers modificatoriQt(std::uint32_t stato) {
@@ -300,9 +301,8 @@ bool ConsegnaTasti::doppioClic(const Tasto& t, bool consegnato) {
 
 // A key that may close its window or open another: Return, Esc, Space, a
 // function key, one with Alt or Ctrl, any key in a message box (its buttons
-// take their letter alone), and a key that leaves a field or a cell (Tab,
-// the arrows, Home, End, the pages), whose check may say no in a box. The
-// keys that only type inside the window cannot.
+// take their letter alone), and Tab, which leaves a field whose check may
+// say no in a box. The keys that only type or move inside the window cannot.
 bool ConsegnaTasti::cambiaFinestra(const Tasto& t, const QWindow& f) const {
     const auto& evento = *reinterpret_cast<const xcb_key_press_event_t*>(t.evento.data());
     if (evento.state & (kXCtrl | kXAlt)) return true;

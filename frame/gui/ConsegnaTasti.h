@@ -29,12 +29,15 @@ class QWindow;
 // Esc, Space, a function key, a key with Alt or Ctrl, any key in a message
 // box, whose buttons take their letter alone) the next waits until Qt has
 // delivered it, as after a click, or after a button pressed by its letter
-// until it has clicked. A key that leaves a field or a cell (Tab, the
-// arrows, Home, End, the pages) is one of them: the field's check may say no
-// in a box, and the keys typed after it then go to the box, as they would
-// had the program been quick (Return closes it, the field refused takes the
-// rest), never to the window behind it, where Qt drops them. The keys that
-// only type inside a window (characters, Backspace) go straight on. A key whose window is closed, is behind a box, or while a
+// until it has clicked. Tab is one of them: the check of the field it
+// leaves may say no in a box, and the keys typed after it then go to the
+// box, as they would had the program been quick (Return closes it, the field
+// refused takes the rest), never to the window behind it, where Qt drops
+// them. The keys that only type or move inside a window (characters,
+// Backspace, the arrows, Home, End, the pages: no field of the program
+// checks itself on them) go straight on: waiting after each, a burst of
+// arrows in the section editor's type box was re-sent key by key, each
+// after the outline was drawn again. A key whose window is closed, is behind a box, or while a
 // window just shown has not taken the keyboard yet, is held; once a window
 // has the keyboard (shown, active, not behind a box, none other on its way)
 // the keys held are sent back through the X server to it, one at a time, as
