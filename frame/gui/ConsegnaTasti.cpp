@@ -10,9 +10,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -76,21 +78,22 @@ constexpr std::uint32_t kByteXiSenzaCoda = 36;  // the xcb header with full_sequ
 constexpr double kUnoFisso = 65536.0;            // 1 in 16.16 fixed point
 
 // The keys that only type or move inside a window, by their X symbol: the
-// printable Latin-1 characters but the space, Tab, BackSpace, the arrows,
-// Home, End, Page Up and Down, the keypad's digits and the modifiers alone.
-bool soloDentroLaFinestra(std::uint32_t simbolo) {
+// printable Latin-1 characters but the space, BackSpace, the arrows, Home,
+// End, the pages, the keypad's digits and the modifiers alone. Tab is not
+// one: leaving a field checks it, and its error box comes up while Qt
+// delivers the Tab.
+bool soloTesto(std::uint32_t simbolo) {
     constexpr std::uint32_t kPrimoStampabile = 0x21, kUltimoAscii = 0x7e;
     constexpr std::uint32_t kPrimoLatino1 = 0xa0, kUltimoLatino1 = 0xff;
-    constexpr std::uint32_t kTab = 0xff09, kTabIndietro = 0xfe20, kBackSpace = 0xff08;
+    constexpr std::uint32_t kBackSpace = 0xff08;
     constexpr std::uint32_t kHome = 0xff50, kEnd = 0xff57;  // the arrows and pages between
     constexpr std::uint32_t kPrimoTastierino = 0xffaa, kUltimoTastierino = 0xffb9;  // * + , - . / 0-9
     constexpr std::uint32_t kPrimoModificatore = 0xffe1, kUltimoModificatore = 0xffee;
     constexpr std::uint32_t kAltGr = 0xfe03;  // ISO_Level3_Shift
     const auto tra = [simbolo](std::uint32_t a, std::uint32_t b) { return simbolo >= a && simbolo <= b; };
-    return tra(kPrimoStampabile, kUltimoAscii) || tra(kPrimoLatino1, kUltimoLatino1) || simbolo == kTab ||
-           simbolo == kTabIndietro || simbolo == kBackSpace || tra(kHome, kEnd) ||
-           tra(kPrimoTastierino, kUltimoTastierino) || tra(kPrimoModificatore, kUltimoModificatore) ||
-           simbolo == kAltGr;
+    return tra(kPrimoStampabile, kUltimoAscii) || tra(kPrimoLatino1, kUltimoLatino1) || simbolo == kBackSpace ||
+           tra(kHome, kEnd) || tra(kPrimoTastierino, kUltimoTastierino) ||
+           tra(kPrimoModificatore, kUltimoModificatore) || simbolo == kAltGr;
 }
 
 Qt::KeyboardModifiers modificatoriQt(std::uint32_t stato) {
@@ -191,8 +194,15 @@ bool ConsegnaTasti::nativeEventFilter(const QByteArray& tipo, void* messaggio, q
             // Qt reads the mouse through the X input extension.
             const auto tipoXi = static_cast<const xcb_ge_generic_event_t*>(messaggio)->event_type;
             if (tipoXi != kXiPulsantePremuto && tipoXi != kXiPulsanteRilasciato) return false;
+            const char* dati = static_cast<const char*>(messaggio);
             // Behind keys typed before it that are held, the click waits.
-            if (!trattenuti.empty() || inviati > 0) return clicNativo(static_cast<const char*>(messaggio));
+            if (!trattenuti.empty() || inviati > 0) return clicNativo(dati);
+            if (const std::optional<Tasto> clic = leggiClic(dati)) {
+                // The second press of a double click whose first was held:
+                // Qt never saw the first, so the double click is made here.
+                if (secondoDiUnDoppio(*clic)) return clicNativo(dati);
+                doppioClic(*clic, false);
+            }
             passaAQt();
             return false;
         }
@@ -209,7 +219,7 @@ bool ConsegnaTasti::tastoNativo(const char* dati) {
     if (evento.response_type & kInviatoDaAltri) {
         // One of ours back from the X server (or another program's): Qt
         // hands it to the window it was sent to.
-        if (inviati > 0) {
+            if (inviati > 0) {
             --inviati;
             passaAQt();
         }
@@ -228,36 +238,76 @@ bool ConsegnaTasti::tastoNativo(const char* dati) {
     return true;
 }
 
-bool ConsegnaTasti::clicNativo(const char* dati) {
+std::optional<ConsegnaTasti::Tasto> ConsegnaTasti::leggiClic(const char* dati) {
     // Anything shorter than a button event goes on.
     const auto lunghezza = reinterpret_cast<const xcb_ge_generic_event_t*>(dati)->length;
-    if (kByteXiSenzaCoda + 4 * lunghezza < sizeof(PulsanteXi)) return false;
+    if (kByteXiSenzaCoda + 4 * lunghezza < sizeof(PulsanteXi)) return std::nullopt;
     PulsanteXi pulsante;
     std::memcpy(&pulsante, dati, sizeof pulsante);
+    // The X server sends a button twice: from the mouse itself and from the
+    // pointer it moves, which is the one Qt takes; the mouse's own goes on.
+    if (pulsante.deviceid == pulsante.sourceid) return std::nullopt;
     static const std::map<std::uint32_t, Qt::MouseButton> pulsanti = {
         {1, Qt::LeftButton}, {2, Qt::MiddleButton}, {3, Qt::RightButton}};
     const auto p = pulsanti.find(pulsante.detail);
-    if (p == pulsanti.end()) return false;  // the wheel
+    if (p == pulsanti.end()) return std::nullopt;  // the wheel
     Tasto t{{}, pulsante.event, Clic{}};
     t.clic->punto = QPointF(pulsante.event_x / kUnoFisso, pulsante.event_y / kUnoFisso);
     t.clic->schermo = QPointF(pulsante.root_x / kUnoFisso, pulsante.root_y / kUnoFisso);
     t.clic->pulsante = p->second;
     t.clic->premuto = pulsante.event_type == kXiPulsantePremuto;
     t.clic->modificatori = modificatoriQt(pulsante.mods_effective);
-    trattenuti.push_back(t);
+    t.clic->tempo = pulsante.time;
+    return t;
+}
+
+bool ConsegnaTasti::clicNativo(const char* dati) {
+    std::optional<Tasto> t = leggiClic(dati);
+    if (!t) return false;
+    trattenuti.push_back(*t);
     controllo.start();
     return true;
 }
 
+// A press of the same button in the same window as the press before it,
+// within the double click's interval and distance, as Qt tells them.
+bool ConsegnaTasti::formaDoppio(const Pressione& prima, const Tasto& t) {
+    const Clic& c = *t.clic;
+    const QStyleHints& s = *QGuiApplication::styleHints();
+    const QPointF scarto = c.schermo - prima.schermo;
+    return c.premuto && prima.finestra == t.finestra && prima.pulsante == c.pulsante &&
+           c.tempo - prima.tempo < static_cast<std::uint32_t>(s.mouseDoubleClickInterval()) &&
+           std::abs(scarto.x()) <= s.mouseDoubleClickDistance() && std::abs(scarto.y()) <= s.mouseDoubleClickDistance();
+}
+
+// The second press of a double click whose first press was handed over here.
+bool ConsegnaTasti::secondoDiUnDoppio(const Tasto& t) const {
+    return ultimaPressione && ultimaPressione->consegnata && formaDoppio(*ultimaPressione, t);
+}
+
+// Whether the press makes a double click with the one before it; either way
+// it is the one before the next, but the second press of a double click
+// starts none: a third is a press alone.
+bool ConsegnaTasti::doppioClic(const Tasto& t, bool consegnato) {
+    const Clic& c = *t.clic;
+    if (!c.premuto) return false;
+    const bool doppio = ultimaPressione && formaDoppio(*ultimaPressione, t);
+    if (doppio)
+        ultimaPressione.reset();
+    else
+        ultimaPressione = Pressione{t.finestra, c.pulsante, c.schermo, c.tempo, consegnato};
+    return doppio;
+}
+
 // A key that may close its window or open another: Return, Esc, Space, a
-// function key, one with Alt or Ctrl, or any key in a message box (its
-// buttons take their letter alone). The keys that only type or move inside
-// the window cannot.
+// function key, one with Alt or Ctrl, any key in a message box (its buttons
+// take their letter alone), and Tab, which leaves a field whose check may
+// say no in a box. The keys that only type or move inside the window cannot.
 bool ConsegnaTasti::cambiaFinestra(const Tasto& t, const QWindow& f) const {
     const auto& evento = *reinterpret_cast<const xcb_key_press_event_t*>(t.evento.data());
     if (evento.state & (kXCtrl | kXAlt)) return true;
     if (qobject_cast<const QMessageBox*>(QWidget::find(idX(f))) != nullptr) return true;
-    return !soloDentroLaFinestra(simboloX(evento.detail));
+    return !soloTesto(simboloX(evento.detail));
 }
 
 void ConsegnaTasti::consegnaClic(const Tasto& t) {
@@ -265,9 +315,15 @@ void ConsegnaTasti::consegnaClic(const Tasto& t) {
     // A click on a window closed since: nothing is under it any more.
     if (f == nullptr || !f->isVisible()) return;
     const Clic& c = *t.clic;
+    const bool doppio = doppioClic(t, true);
     QMouseEvent evento(c.premuto ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, c.punto, c.schermo,
                        c.pulsante, c.premuto ? Qt::MouseButtons(c.pulsante) : Qt::NoButton, c.modificatori);
     QApplication::sendEvent(f, &evento);
+    if (!doppio) return;
+    // After the press, as Qt gives a double click.
+    QMouseEvent doppioEvento(QEvent::MouseButtonDblClick, c.punto, c.schermo, c.pulsante, c.pulsante,
+                             c.modificatori);
+    QApplication::sendEvent(f, &doppioEvento);
 }
 
 void ConsegnaTasti::passaAQt() {

@@ -29,8 +29,15 @@ class QWindow;
 // Esc, Space, a function key, a key with Alt or Ctrl, any key in a message
 // box, whose buttons take their letter alone) the next waits until Qt has
 // delivered it, as after a click, or after a button pressed by its letter
-// until it has clicked; the keys that only type or move inside a window go
-// straight on. A key whose window is closed, is behind a box, or while a
+// until it has clicked. Tab is one of them: the check of the field it
+// leaves may say no in a box, and the keys typed after it then go to the
+// box, as they would had the program been quick (Return closes it, the field
+// refused takes the rest), never to the window behind it, where Qt drops
+// them. The keys that only type or move inside a window (characters,
+// Backspace, the arrows, Home, End, the pages: no field of the program
+// checks itself on them) go straight on: waiting after each, a burst of
+// arrows in the section editor's type box was re-sent key by key, each
+// after the outline was drawn again. A key whose window is closed, is behind a box, or while a
 // window just shown has not taken the keyboard yet, is held; once a window
 // has the keyboard (shown, active, not behind a box, none other on its way)
 // the keys held are sent back through the X server to it, one at a time, as
@@ -39,7 +46,10 @@ class QWindow;
 // keyboard, or none took it within 3 s. After a Cancel, Esc or No
 // they go where the keyboard then is, the main window too. A click made
 // while keys typed before it are held waits behind them, so that it never
-// closes a window before the keys typed into it have reached it.
+// closes a window before the keys typed into it have reached it; a press
+// that makes a double click with the press before it (same button and
+// window, within Qt's interval and distance) brings its double click too,
+// as Qt gives it, whether the first press was held or not.
 //
 // A key with Alt is never text: a letter that no button or label of the
 // window takes goes on with no text (the section editor's dimension took
@@ -65,6 +75,7 @@ class ConsegnaTasti : public QObject, public QAbstractNativeEventFilter {
         Qt::MouseButton pulsante;
         bool premuto;
         Qt::KeyboardModifiers modificatori;
+        std::uint32_t tempo;  // the X server's time, in ms
     };
     // A key held, or a click held behind the keys typed before it.
     struct Tasto {
@@ -75,6 +86,9 @@ class ConsegnaTasti : public QObject, public QAbstractNativeEventFilter {
 
     bool tastoNativo(const char* evento);
     bool clicNativo(const char* evento);
+    static std::optional<Tasto> leggiClic(const char* evento);
+    bool doppioClic(const Tasto& t, bool consegnato);
+    bool secondoDiUnDoppio(const Tasto& t) const;
     bool cambiaFinestra(const Tasto& t, const QWindow& f) const;
     void consegnaClic(const Tasto& t);
     bool pronta(const QWindow* f) const;
@@ -104,6 +118,16 @@ class ConsegnaTasti : public QObject, public QAbstractNativeEventFilter {
         QElapsedTimer da;
     };
     std::vector<InArrivo> inArrivo;
+    // The last press of a button, for the double click of the next.
+    struct Pressione {
+        unsigned finestra;
+        Qt::MouseButton pulsante;
+        QPointF schermo;
+        std::uint32_t tempo;
+        bool consegnata;  // held and handed to its window here, not by Qt
+    };
+    std::optional<Pressione> ultimaPressione;
+    static bool formaDoppio(const Pressione& prima, const Tasto& t);
     QPointer<QWidget> finestraEsc;  // the window that took an Escape last
     bool ultimaConfermata = false;  // how the last window closed
 };

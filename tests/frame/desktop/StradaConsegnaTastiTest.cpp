@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,8 +50,10 @@
 #include "tests/model/gui/UtenteFerri.h"
 #include "tests/support/ClientiReali.h"
 #include "tests/support/ImpostaUnita.h"
+#include "tests/support/RelazioneTrave.h"
 #include "tests/support/Ripristina.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/gui/AltroSchermo.h"
 #include "tests/support/gui/AttivaFinestra.h"
 #include "tests/support/gui/BoxReale.h"
 #include "tests/support/gui/GestoreFinestre.h"
@@ -529,24 +534,127 @@ void prezziDalMenu(Lavoro& l, int ritmo, Tastiera& k, int giro) {
     l.w.veri.clear();
 }
 
-const Caso kCasi[] = {
+// Dati > Forma sezione clicked in its menu and Down Down typed at once: the
+// type box of the section editor, which opens on it, moves two types on;
+// kept after OK and in the job saved and opened again.
+void frecceNelTipoDiForma(Lavoro& l, int ritmo, Tastiera& k, int) {
+    const int tipo = l.w.formaSez->tipoForma;
+    const int atteso = tipo + 2;
+    const auto menuAperto = [] {
+        const auto* m = qobject_cast<const QMenu*>(QApplication::activePopupWidget());
+        return m != nullptr && m->isVisible();
+    };
+    recita([] {},
+           {{"the main window", [&] { return l.w.isActiveWindow(); },
+             [&] { EXPECT_TRUE(k.battiDopo(voceDiMenu(l.w, "MnDatiForma", true), {}, 0)); }},
+            {"the Dati menu", menuAperto,
+             [&] {
+                 EXPECT_TRUE(k.battiDopo(voceDiMenu(l.w, "MnDatiForma", false), {"Down", "Down"}, ritmo));
+             }},
+            {"the type two on in the section editor",
+             [&] {
+                 return l.sezione.isActiveWindow() && k.fatta() &&
+                        l.sezione.ComboBoxFor->currentIndex() + 1 == atteso;
+             },
+             [&] { QTimer::singleShot(0, &l.sezione, [&] { l.sezione.ButtonOk->click(); }); },
+             [&] { return l.sezione.ComboBoxFor->currentText() + " / " + finestraDavanti(); }}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !l.sezione.isVisible(); }, kAttesaPassoMs));
+    dopoOkERiaperto(l, [&] { EXPECT_EQ(l.w.formaSez->tipoForma, atteso); });
+}
+
+// The texts of the message boxes that came up while it lived.
+class BoxVisti : public QObject {
+  public:
+    BoxVisti() { qApp->installEventFilter(this); }
+    ~BoxVisti() override { qApp->removeEventFilter(this); }
+    QStringList testi;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* b = qobject_cast<QMessageBox*>(o)) testi << b->text();
+        return false;
+    }
+};
+
+constexpr int kLarghezzaEditore = 1200;
+// The window manager places a window it resized: a place kept this long is
+// where the next click lands.
+constexpr qint64 kPostoFermoMs = 200;
+
+// The report editor widened, a click into its font size box, then x Tab
+// Return 1 6 Return typed at once: leaving the box with 12 and an x says so in a
+// box, which the Return closes; the box gives the keyboard back to the size,
+// all selected, which the 16 replaces and the last Return applies. The keys
+// typed after the Tab never reach the editor behind the box, nor are lost.
+void dopoUnErroreDelTab(Lavoro& l, int ritmo, Tastiera& k, int) {
+    const BoxReale box(&l.w);
+    const BoxVisti visti;
+    const std::string file = l.t.file("Nota.rtf");
+    scriviTestoFile(file, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Dominio resistente\\par}");
+    TDlgEditorRtf* e = l.w.editorRtf();
+    QPoint posto;
+    QElapsedTimer fermo;
+    const auto boxFermo = [&] {
+        if (!e->isActiveWindow() || e->width() != kLarghezzaEditore || !e->cmbFontSize->isVisible()) return false;
+        const QPoint p = e->cmbFontSize->mapToGlobal(e->cmbFontSize->rect().center());
+        if (p != posto || !fermo.isValid()) {
+            posto = p;
+            fermo.start();
+        }
+        return fermo.hasExpired(kPostoFermoMs);
+    };
+    recita([&] { l.w.apriEditorInterno(file); },
+           {{"the report editor", [e] { return e->isActiveWindow(); },
+             // Widened as the user does, for the tool bar to show the box.
+             [e] { e->resize(kLarghezzaEditore, e->height()); }},
+            {"the report editor with its size box in place", boxFermo,
+             [&] { EXPECT_TRUE(k.batti({}, 0, e->cmbFontSize)); }},
+            {"the keyboard in the size box", [e] { return e->focusWidget() == e->cmbFontSize; },
+             [&] { EXPECT_TRUE(k.batti({"x", "Tab", "Return", "1", "6", "Return"}, ritmo)); }},
+            {"16 in the size box, the box said once",
+             [&] {
+                 return e->isActiveWindow() && k.fatta() && visti.testi.size() == 1 &&
+                        e->cmbFontSize->currentText() == "16" && e->focusWidget() == e->cmbFontSize;
+             },
+             [e] {
+                 e->rve->document()->setModified(false);
+                 QTimer::singleShot(0, e, [e] { e->close(); });
+             },
+             [&] {
+                 return e->cmbFontSize->currentText() + " | text: " + e->rve->toPlainText() +
+                        " | boxes: " + visti.testi.join(" / ") + " | " + finestraDavanti();
+             }}});
+    EXPECT_TRUE(QTest::qWaitFor([e] { return !e->isVisible(); }, kAttesaPassoMs));
+    ASSERT_EQ(visti.testi.size(), 1);
+    EXPECT_TRUE(visti.testi[0].contains(QStringLiteral("Dimensione del carattere"))) << visti.testi[0].toStdString();
+}
+
+// The hand-overs between the data windows: dialogs and the two modeless
+// editors, in the data successions.
+const Caso kCasiDati[] = {
     {"Opzioni > In successione", opzioniInSuccessione},
     {"section editor OK, Dati armature", dallaSezioneAlleArmature},
     {"bar editor OK, loads grid", dalleBarreAlleSollecitazioni},
-    {"after an error box", dopoUnErrore},
     {"Escape into Dati materiali", escNeiMateriali},
     {"materials OK, section editor", dimensioniDopoIMateriali},
     {"Alt+L in the bar editor", altLNellEditorBarre},
+};
+
+// The hand-overs to and from message boxes, and from the menus.
+const Caso kCasiBoxEMenu[] = {
+    {"Tab out of a bad size, error box", dopoUnErroreDelTab},
+    {"after an error box", dopoUnErrore},
     {"Si to the results, Return", returnDopoSiAiRisultati},
+    {"Down Down into the section editor's type", frecceNelTipoDiForma},
     {"Prezzi from its menu", prezziDalMenu},
 };
 
 // Each hand-over at each pace, on the windows' first opening in the main
 // window and on the next: the keys reach the next window and its fields.
-TEST(StradaConsegnaTasti, TheKeysTypedAsOneWindowClosesReachTheNext) {
-    RICHIEDI_GESTORE_FINESTRE();
-    RICHIEDI_XDOTOOL();
-    for (const Caso& c : kCasi)
+// Then once more on a screen of the other size.
+void ogniCasoAOgniRitmo(std::span<const Caso> casi) {
+    for (const Caso& c : casi)
         for (int ritmo : kRitmi) {
             SCOPED_TRACE(std::string(c.nome) + ", " + std::to_string(ritmo) + " ms a key");
             Lavoro l;
@@ -564,6 +672,21 @@ TEST(StradaConsegnaTasti, TheKeysTypedAsOneWindowClosesReachTheNext) {
             ASSERT_TRUE(l.w.salvaERiapri(l.file));
             l.w.close();
         }
+    ancheSullAltroSchermo();
+}
+
+// Two tests, each within the time a window test is given with its run on
+// the other screen.
+TEST(StradaConsegnaTasti, TheKeysTypedAsOneWindowClosesReachTheNext) {
+    RICHIEDI_GESTORE_FINESTRE();
+    RICHIEDI_XDOTOOL();
+    ogniCasoAOgniRitmo(kCasiDati);
+}
+
+TEST(StradaConsegnaTasti, TheKeysTypedAroundABoxOrAMenuReachTheWindowMeant) {
+    RICHIEDI_GESTORE_FINESTRE();
+    RICHIEDI_XDOTOOL();
+    ogniCasoAOgniRitmo(kCasiBoxEMenu);
 }
 
 // The first start of the program (no settings yet): the settings in

@@ -266,6 +266,17 @@ TEST(StradaGrigliaSollecitazioni, TheKeysEditTheGridAsASpreadsheetDoes) {
         {"a double click edits in place",
          [](Gesti& g) { g.doppioClic(1, kColMx).tasti("1 Return"); },
          {{10, 1801, 30, 40, 50, 60}, seconda}},
+        // Behind the keys that wait for the Tab to be delivered, the double
+        // click waits too: it came as two clicks, and the cell took the 1 in
+        // place of its value.
+        {"keys, then a double click edits in place",
+         [](Gesti& g) { g.tasti("Tab 7 7 7 7").doppioClic(2, kColMx).tasti("1 Return"); },
+         {{10, 7777, 30, 40, 50, 60}, {20, 701, 0, 0, 0, 0}}},
+        // One click behind them is one click: the X server sends it twice
+        // (from the mouse and from its pointer), and both were handed over.
+        {"keys, then a click, then typing",
+         [](Gesti& g) { g.tasti("Tab 7 7 7 7").clic(2, kColMx).tasti("1 Return"); },
+         {{10, 7777, 30, 40, 50, 60}, {20, 1, 0, 0, 0, 0}}},
         {"Del empties the selected cells, a whole row too",
          [](Gesti& g) { g.tasti("Right shift+Right Delete Down shift+space Delete"); },
          {{10, 0, 0, 40, 50, 60}}},
