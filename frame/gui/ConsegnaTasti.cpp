@@ -219,7 +219,7 @@ bool ConsegnaTasti::tastoNativo(const char* dati) {
     if (evento.response_type & kInviatoDaAltri) {
         // One of ours back from the X server (or another program's): Qt
         // hands it to the window it was sent to.
-            if (inviati > 0) {
+        if (inviati > 0) {
             --inviati;
             passaAQt();
         }
