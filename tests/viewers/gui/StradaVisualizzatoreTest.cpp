@@ -1144,20 +1144,28 @@ TEST_F(StradaVisualizzatore, AfterTheOptionsTheViewShowsTheNewDomain) {
             d->EditNumMeridiani->setText(QStringLiteral("20"));
             d->accept();
         });
-        const int disegnate = v.disegniScenaIntera;
         const std::size_t primaDelleOpzioni = disegni.elementi.size();
         voce(v, "MnOpzioniGraf")->trigger();
         ASSERT_EQ(v.numMeridiani, 20);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return v.disegniScenaIntera > disegnate; }, 10000));
-        // The whole scene drawn since the options is that of the new grids
-        // (the current combination's lines may be drawn over it before or
-        // after, with their own count).
+        // A whole scene drawn since the options is that of the new grids (the
+        // current combination's lines may be drawn over it before or after,
+        // with their own count). The old picture may be painted again while
+        // the options box closes, before the new grids are built.
         ScenaDominio attesa = v.costruisciScena(false);
         v.togliCombinazioneCorrente(attesa);
-        const std::vector<std::size_t> dopoLeOpzioni(
-            disegni.elementi.begin() + static_cast<std::ptrdiff_t>(primaDelleOpzioni), disegni.elementi.end());
-        EXPECT_NE(std::find(dopoLeOpzioni.begin(), dopoLeOpzioni.end(), attesa.elementi.size()), dopoLeOpzioni.end())
-            << "expected a scene of " << attesa.elementi.size() << " elements";
+        const auto dopoLeOpzioni = [&] {
+            return std::vector<std::size_t>(disegni.elementi.begin() + static_cast<std::ptrdiff_t>(primaDelleOpzioni),
+                                            disegni.elementi.end());
+        };
+        const bool disegnata = QTest::qWaitFor(
+            [&] {
+                const std::vector<std::size_t> d = dopoLeOpzioni();
+                return std::find(d.begin(), d.end(), attesa.elementi.size()) != d.end();
+            },
+            10000);
+        std::string scene;
+        for (const std::size_t n : dopoLeOpzioni()) scene += " " + std::to_string(n);
+        EXPECT_TRUE(disegnata) << "expected a scene of " << attesa.elementi.size() << " elements, drawn:" << scene;
         // The picture holds the domain: its 20 meridians, a fifth of the 100.
         const int dopo = pixelDelColore(v.immagineVista(), v.coloreMeridiani);
         EXPECT_GT(dopo, prima / 10) << prima;
